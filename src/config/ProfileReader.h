@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "config/ProfileFile.h"
+
+namespace balvestra {
+
+// How the configuration file stood at the last lookup.
+enum class ProfileFileState { Readable, Missing, Unreadable };
+
+// Looks values up in one profile file on disk. Every lookup checks the file
+// afresh, so an edit is seen by the next lookup; the parse is reused while
+// the file keeps its size, modification time and identity. The file is never
+// held open between lookups, and never written.
+class ProfileReader {
+ public:
+  explicit ProfileReader(std::filesystem::path file);
+
+  const std::filesystem::path& Path() const { return path_; }
+
+  // The value, or nothing when the file, the section or the key is missing.
+  std::optional<std::string> Find(std::string_view section, std::string_view key);
+
+  // The platform lookup the program relies on: the value (or `fallback` when
+  // it cannot be found) cut to fit a buffer of `bufferSize` characters, that is
+  // at most bufferSize - 1 characters, never inside a multi-byte character.
+  // An empty result means nothing was copied.
+  std::string GetProfileString(std::string_view section, std::string_view key,
+                               std::string_view fallback, std::size_t bufferSize);
+
+  // The state seen by the last lookup.
+  ProfileFileState State() const { return state_; }
+
+  // How often the file has been read and parsed; lets tests and benchmarks
+  // see the reuse.
+  std::size_t ParseCount() const { return parseCount_; }
+
+ private:
+  struct Stamp {
+    std::uintmax_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  void Refresh();
+
+  std::filesystem::path path_;
+  std::optional<Stamp> stamp_;
+  ProfileFile parsed_;
+  ProfileFileState state_ = ProfileFileState::Missing;
+  std::size_t parseCount_ = 0;
+};
+
+}  // namespace balvestra

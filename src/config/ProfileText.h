@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace balvestra {
+
+// Turns the bytes of a profile file into UTF-8 text: a UTF-8 byte-order mark
+// is skipped, bytes that are valid UTF-8 are kept, anything else is read as
+// Windows-1252 (what older editors on Windows save).
+std::string DecodeProfileText(std::string_view bytes);
+
+// The first `maxCharacters` characters of a UTF-8 text, never cut inside a
+// multi-byte character.
+std::string_view FirstCharacters(std::string_view utf8, std::size_t maxCharacters);
+
+}  // namespace balvestra

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "core/LooseValue.h"
+
+namespace balvestra {
+
+inline constexpr int kMaxPassengers = 1000;
+
+// ClassCode as stored per slot: 0 means the slot was never written.
+enum class ClassCode : std::uint8_t { None = 0, First = 1, Business = 2, Coach = 3 };
+
+// Passenger slots are addressed 1..1000. Any other number is refused with
+// std::out_of_range instead of touching memory that is not there.
+template <typename T>
+class PassengerSlots {
+ public:
+  static constexpr bool Contains(long long n) { return n >= 1 && n <= kMaxPassengers; }
+
+  T& operator[](long long n) { return slots_[Index(n)]; }
+  const T& operator[](long long n) const { return slots_[Index(n)]; }
+
+ private:
+  static std::size_t Index(long long n) {
+    if (!Contains(n)) throw std::out_of_range("passenger slot " + std::to_string(n));
+    return static_cast<std::size_t>(n - 1);
+  }
+  std::array<T, kMaxPassengers> slots_{};
+};
+
+// The record of the chosen aircraft and the current load. Form1 owns the one
+// instance; every procedure reads and writes it, none keeps load data of its own.
+struct LoadState {
+  LooseValue PaxCount;
+  float PaxIndex = 0;
+  std::int16_t FirstOccupied = 0;
+  LooseValue FirstSeats;
+  std::int16_t BusinessOccupied = 0;
+  LooseValue BusinessSeats;
+  std::int16_t CoachOccupied = 0;
+  LooseValue CoachSeats;
+  std::uint8_t ClassDraw = 0;
+  LooseValue TotalPaxWeight;
+  LooseValue TotalCarryOn;
+  std::int32_t TotalBaggage = 0;
+  LooseValue PaxWeight;
+  LooseValue PaxCarryOn;
+  std::int32_t PaxBaggage = 0;
+  PassengerSlots<LooseValue> PaxNumbers;
+  PassengerSlots<LooseValue> PaxWeights;
+  PassengerSlots<LooseValue> PaxCarryOns;
+  PassengerSlots<std::int16_t> PaxBaggages;
+  PassengerSlots<std::uint8_t> PaxClasses;
+  LooseValue ConfigSection;
+  LooseValue ConfigValue;
+  LooseValue ConfigKey;
+  std::string AircraftName;
+};
+
+}  // namespace balvestra

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "core/LoadState.h"
+#include "core/LooseValue.h"
+#include "core/Toolkit.h"
+
+namespace balvestra {
+
+// "Passenger # 007 -- Weight: 152 -- Carry-On: 08 -- Baggage: 23 -- Class: 3"
+std::string MakeLine(const LooseValue& number, const LooseValue& weight,
+                     const LooseValue& carryOn, double baggage, int classCode);
+
+// The manifest line of a stored slot (1..1000).
+std::string SlotLine(const LoadState& state, int slot);
+
+// How many slots PaxCount covers: its strict number, at most 1000; 0 when it
+// is empty, not a number, or below 1.
+int StoredSlotCount(const LoadState& state);
+
+// Clears lstPaxs and writes a line for every slot up to PaxCount.
+void RebuildList(const LoadState& state, IListBox& lstPaxs);
+
+}  // namespace balvestra
