@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ToolsFixture.h"
+#include "tools/PassengerInfo.h"
+
+namespace balvestra {
+namespace {
+
+class PassengerInfoTest : public ::testing::Test, protected tools_test::ToolsFixture {
+ protected:
+  // Types `answer` into the input box and returns the texts shown afterwards.
+  const std::vector<ShownMessage>& Ask(const std::string& answer) {
+    form.input.ScriptAnswer(answer);
+    PassengerInfo(state, form.controls);
+    return form.messages.Shown();
+  }
+};
+
+TEST_F(PassengerInfoTest, ShowsThePlainValuesOfTheTypedPassenger) {
+  for (int slot = 1; slot <= 20; ++slot) Store(slot, 140 + slot, 5, 20, ClassCode::Coach);
+  Store(7, 152, 8, 23, ClassCode::Coach);
+  state.PaxCount = 20.0;
+
+  const auto& shown = Ask("7");
+
+  EXPECT_EQ(form.input.LastPrompt(), "Type in Passenger's Number:");
+  EXPECT_EQ(form.input.LastTitle(), "PAX INFO");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text,
+            "Passenger Number: 7\r\nPassenger Weight: 152\r\nCarry-On Weight: 8\r\n"
+            "Baggage Weight: 23");
+  EXPECT_EQ(shown[0].title, "Passenger Info");
+  EXPECT_EQ(shown[0].buttons, MessageButtons::Ok);
+}
+
+TEST_F(PassengerInfoTest, ShowsASlotAnEarlierLargerLoadLeftBehind) {
+  for (int slot = 1; slot <= 20; ++slot) Store(slot, 140 + slot, 5, 20, ClassCode::Coach);
+  state.PaxCount = 10.0;
+
+  const auto& shown = Ask("15");
+
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text,
+            "Passenger Number: 15\r\nPassenger Weight: 155\r\nCarry-On Weight: 5\r\n"
+            "Baggage Weight: 20");
+}
+
+TEST_F(PassengerInfoTest, NeverWrittenSlotShowsBlanksAndZeroBaggage) {
+  const auto& shown = Ask("999");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text,
+            "Passenger Number: \r\nPassenger Weight: \r\nCarry-On Weight: \r\nBaggage Weight: 0");
+}
+
+// A typed text and the slot it stands for.
+using TypedCase = std::pair<std::string, int>;
+
+class PassengerInfoNumberTest : public PassengerInfoTest,
+                                public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(PassengerInfoNumberTest, RoundsTheTypedNumberHalvesToEven) {
+  const auto [typed, slot] = GetParam();
+  Store(slot, 160, 9, 30, ClassCode::Business);
+
+  const auto& shown = Ask(typed);
+
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text.substr(0, shown[0].text.find('\r')),
+            "Passenger Number: " + std::to_string(slot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, PassengerInfoNumberTest,
+                         ::testing::Values(TypedCase{"7.5", 8}, TypedCase{"8.5", 8},
+                                           TypedCase{" 1 ", 1}, TypedCase{"1000", 1000},
+                                           TypedCase{"0.6", 1}));
+
+class PassengerInfoQuietTest : public PassengerInfoTest,
+                               public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(PassengerInfoQuietTest, EndsWithoutAMessage) {
+  Store(1, 160, 9, 30, ClassCode::Business);
+  Store(1000, 160, 9, 30, ClassCode::Business);
+  EXPECT_TRUE(Ask(GetParam()).empty());
+  EXPECT_EQ(form.input.TimesShown(), 1);
+}
+
+// "" is what a cancelled input box returns.
+INSTANTIATE_TEST_SUITE_P(Refused, PassengerInfoQuietTest,
+                         ::testing::Values("", "0", "0.5", "1001", "-1", "2147483648", "abc", "7 8",
+                                           "1e400"));
+
+}  // namespace
+}  // namespace balvestra
