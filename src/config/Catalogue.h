@@ -45,7 +45,7 @@ enum class ChooseOutcome {
 // Takes the combo box text as AircraftName and looks its seat counts up. A
 // section whose name equals the text wins; otherwise the first section, in
 // order, whose name begins with it.
-ChooseOutcome ChooseAircraft(LoadState& state, ConfigContext& context,
-                             const IComboBox& cboAircraft, ITextBox& txtPasNum);
+ChooseOutcome ChooseAircraft(LoadState& state, ConfigContext& context, const IComboBox& cboAircraft,
+                             ITextBox& txtPasNum);
 
 }  // namespace balvestra

@@ -49,7 +49,10 @@ class ProfileReader {
     std::uint64_t inode = 0;
     bool operator==(const Stamp&) const = default;
   };
+  // Stats the file and parses it again when its stamp changed.
   void Refresh();
+  // Drops the last parse: lookups find nothing until the file can be read.
+  void Forget(ProfileFileState state);
 
   std::filesystem::path path_;
   std::optional<Stamp> stamp_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,8 @@ std::string DecodeProfileText(std::string_view bytes);
 // The first `maxCharacters` characters of a UTF-8 text, never cut inside a
 // multi-byte character.
 std::string_view FirstCharacters(std::string_view utf8, std::size_t maxCharacters);
+
+// The number of characters (code points) of a UTF-8 text.
+std::size_t CharacterCount(std::string_view utf8);
 
 }  // namespace balvestra

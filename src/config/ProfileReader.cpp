@@ -1,0 +1,89 @@
+#include "config/ProfileReader.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <fstream>
+#include <utility>
+
+#include "config/ProfileText.h"
+
+namespace balvestra {
+namespace {
+
+// Reads the whole file and closes it again; nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::uintmax_t expectedSize) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string content;
+  content.reserve(expectedSize);
+  char chunk[64 * 1024];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    content.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return std::nullopt;
+  return content;
+}
+
+}  // namespace
+
+ProfileReader::ProfileReader(std::filesystem::path file) : path_(std::move(file)) {}
+
+void ProfileReader::Forget(ProfileFileState state) {
+  state_ = state;
+  stamp_.reset();
+  parsed_ = ProfileFile{};
+}
+
+void ProfileReader::Refresh() {
+  struct stat info {};
+  if (::stat(path_.c_str(), &info) != 0) {
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
+    Forget(missing ? ProfileFileState::Missing : ProfileFileState::Unreadable);
+    return;
+  }
+  // Only a regular file is read: a folder has no content, and a pipe or a
+  // device could block or never end.
+  if (!S_ISREG(info.st_mode)) {
+    Forget(ProfileFileState::Unreadable);
+    return;
+  }
+  const Stamp stamp{
+      .size = static_cast<std::uintmax_t>(info.st_size),
+      .modifiedNs =
+          static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+      .device = static_cast<std::uint64_t>(info.st_dev),
+      .inode = static_cast<std::uint64_t>(info.st_ino),
+  };
+  if (stamp_ == stamp) return;
+
+  std::optional<std::string> content = ReadWholeFile(path_, stamp.size);
+  if (!content) {
+    Forget(ProfileFileState::Unreadable);
+    return;
+  }
+  // The stamp was taken before reading: a change made while reading shows as
+  // a different stamp at the next lookup, which reads the file again.
+  parsed_ = ProfileFile::Parse(*content);
+  stamp_ = stamp;
+  state_ = ProfileFileState::Readable;
+  ++parseCount_;
+}
+
+std::optional<std::string> ProfileReader::Find(std::string_view section, std::string_view key) {
+  Refresh();
+  const std::optional<std::string_view> value = parsed_.Find(section, key);
+  if (!value) return std::nullopt;
+  return std::string(*value);
+}
+
+std::string ProfileReader::GetProfileString(std::string_view section, std::string_view key,
+                                            std::string_view fallback, std::size_t bufferSize) {
+  if (bufferSize == 0) return {};
+  const std::optional<std::string> value = Find(section, key);
+  const std::string_view text = value ? std::string_view(*value) : fallback;
+  return std::string(FirstCharacters(text, bufferSize - 1));
+}
+
+}  // namespace balvestra

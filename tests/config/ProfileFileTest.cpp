@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "config/ProfileFile.h"
+
+namespace balvestra {
+namespace {
+
+using namespace std::string_view_literals;
+
+// One file exercising every reading rule; the rows below look values up in it.
+constexpr std::string_view kRules =
+    "Orphan=before any section\r\n"
+    "[Misc]\r\n"
+    "NumOfAircraft=3\r\n"
+    "  [ 1 ]  \n"
+    "Name =  Boeing 737  \n"
+    "\tCoach\t=\t148\t\n"
+    "Double=\"  spaced  \"\n"
+    "Single='x'\n"
+    "Mismatched=\"x'\n"
+    "LoneQuote=\"\n"
+    "  ; Commented=out\n"
+    "No equals sign here\n"
+    "name=a later duplicate key\n"
+    "LoneCR=a\rb\n"
+    "Empty=\n"
+    "Equation=a=b\n"
+    "[MISC]\n"
+    "NumOfAircraft=99\n"
+    "Extra=belongs to the repeated header\n"
+    "[\xC3\x84rger]\n"
+    "Key=umlaut section\n"
+    "[2]\n"
+    "Name=last line without a line break";
+
+struct LookupCase {
+  std::string_view section;
+  std::string_view key;
+  std::optional<std::string_view> value;
+};
+
+void PrintTo(const LookupCase& row, std::ostream* out) {
+  *out << "[" << row.section << "] " << row.key;
+}
+
+class ProfileFileRulesTest : public ::testing::TestWithParam<LookupCase> {
+ protected:
+  static const ProfileFile& Rules() {
+    static const ProfileFile file = ProfileFile::Parse(kRules);
+    return file;
+  }
+};
+
+TEST_P(ProfileFileRulesTest, FindsWhatTheRulesSay) {
+  const LookupCase& row = GetParam();
+  EXPECT_EQ(Rules().Find(row.section, row.key), row.value) << "[" << row.section << "] " << row.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ProfileFileRulesTest,
+    ::testing::Values(
+        LookupCase{"Misc", "NumOfAircraft", "3"},
+        LookupCase{"mIsC", "numofaircraft", "3"},   // first of two [Misc] headers
+        LookupCase{"Misc", "Extra", std::nullopt},  // the repeat adds nothing
+        LookupCase{"1", "Name", "Boeing 737"},      // blanks around name, key and value
+        LookupCase{"1", "NAME", "Boeing 737"},      // first key wins over "name="
+        LookupCase{"1", "Coach", "148"},            // tabs count as blanks
+        LookupCase{"1", "Double", "  spaced  "},    // quotes go, what they enclose stays
+        LookupCase{"1", "Single", "x"}, LookupCase{"1", "Mismatched", "\"x'"},
+        LookupCase{"1", "LoneQuote", "\""}, LookupCase{"1", "Commented", std::nullopt},
+        LookupCase{"1", "; Commented", std::nullopt},
+        LookupCase{"1", "No equals sign here", std::nullopt},
+        LookupCase{"1", "LoneCR", "a\rb"},  // a lone CR does not end a line
+        LookupCase{"1", "Empty", ""}, LookupCase{"1", "Equation", "a=b"},
+        LookupCase{"\xC3\x84rger", "key", "umlaut section"},
+        LookupCase{"\xC3\xA4rger", "Key", std::nullopt},  // only ASCII letters fold
+        LookupCase{"2", "Name", "last line without a line break"},
+        LookupCase{"", "Orphan", std::nullopt}, LookupCase{"Misc", "Orphan", std::nullopt},
+        LookupCase{"3", "Name", std::nullopt}));
+
+TEST(ProfileFileTest, CountsEachSectionOnce) {
+  EXPECT_EQ(ProfileFile::Parse(kRules).SectionCount(), 4u);
+}
+
+TEST(ProfileFileTest, DecodesTheFileBeforeReadingIt) {
+  const ProfileFile file =
+      ProfileFile::Parse("\xEF\xBB\xBF[Misc]\r\nNumOfAircraft=2\r\n[1]\r\nName=Caf\xE9\r\n");
+  EXPECT_EQ(file.Find("Misc", "NumOfAircraft"), "2");
+  EXPECT_EQ(file.Find("1", "Name"), "Caf\xC3\xA9");
+}
+
+TEST(ProfileFileTest, KeepsALoneCarriageReturnAtTheEnd) {
+  const ProfileFile file = ProfileFile::Parse("[1]\r\nCoach=148\r\nName=Tail\r");
+  EXPECT_EQ(file.Find("1", "Coach"), "148");
+  EXPECT_EQ(file.Find("1", "Name"), "Tail\r");
+}
+
+TEST(ProfileFileTest, KeepsNulBytesAsOrdinaryCharacters) {
+  const ProfileFile file = ProfileFile::Parse("[1]\nName=A\0B\n[2\0]\nk=v\n"sv);
+  EXPECT_EQ(file.Find("1", "Name"), "A\0B"sv);
+  EXPECT_EQ(file.Find("2\0"sv, "k"), "v");
+}
+
+TEST(ProfileFileTest, SurvivesBinaryGarbage) {
+  std::mt19937 bytes(20240611);
+  std::string garbage(1 << 20, '\0');
+  for (char& c : garbage) c = static_cast<char>(bytes() & 0xFF);
+  garbage += "\n[Misc]\nNumOfAircraft=7\n";
+  const ProfileFile file = ProfileFile::Parse(garbage);
+  EXPECT_EQ(file.Find("Misc", "NumOfAircraft"), "7");
+}
+
+TEST(ProfileFileTest, HoldsAMillionSections) {
+  constexpr int kSections = 1'000'000;
+  std::string text;
+  text.reserve(kSections * 28);
+  for (int i = 1; i <= kSections; ++i) {
+    text += "[" + std::to_string(i) + "]\nName=Type " + std::to_string(i) + "\n";
+  }
+  const ProfileFile file = ProfileFile::Parse(text);
+  EXPECT_EQ(file.SectionCount(), static_cast<std::size_t>(kSections));
+  EXPECT_EQ(file.Find("1", "Name"), "Type 1");
+  EXPECT_EQ(file.Find("1000000", "Name"), "Type 1000000");
+}
+
+TEST(ProfileFileTest, ReadsAFiftyMegabyteValue) {
+  const std::string text = "[1]\nName=" + std::string(50'000'000, 'x') + "\nCoach=148\n";
+  const ProfileFile file = ProfileFile::Parse(text);
+  ASSERT_TRUE(file.Find("1", "Name").has_value());
+  EXPECT_EQ(file.Find("1", "Name")->size(), 50'000'000u);
+  EXPECT_EQ(file.Find("1", "Coach"), "148");
+}
+
+}  // namespace
+}  // namespace balvestra

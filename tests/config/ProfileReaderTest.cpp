@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "TempFolder.h"
+#include "config/ProfileReader.h"
+
+namespace balvestra {
+namespace {
+
+namespace fs = std::filesystem;
+using fixtures::TempFolder;
+
+ino_t InodeOf(const fs::path& file) {
+  struct stat info {};
+  EXPECT_EQ(::stat(file.c_str(), &info), 0);
+  return info.st_ino;
+}
+
+std::size_t OpenDescriptorCount() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+class ProfileReaderTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  fs::path file = folder.Path() / "Configs.ini";
+  ProfileReader reader{file};
+};
+
+TEST_F(ProfileReaderTest, ParsesAnUnchangedFileOnce) {
+  TempFolder::WriteBytes(file, "[1]\nName=A320\nCoach=138\n");
+  for (int i = 0; i < 100; ++i) {
+    ASSERT_EQ(reader.Find("1", "Name"), "A320");
+    ASSERT_EQ(reader.Find("1", "Coach"), "138");
+  }
+  EXPECT_EQ(reader.ParseCount(), 1u);
+  EXPECT_EQ(reader.State(), ProfileFileState::Readable);
+}
+
+TEST_F(ProfileReaderTest, SeesARewriteInPlaceOfTheSameSize) {
+  TempFolder::WriteBytes(file, "[1]\nName=A320\n");
+  ASSERT_EQ(reader.Find("1", "Name"), "A320");
+  const ino_t inode = InodeOf(file);
+  const fs::file_time_type written = fs::last_write_time(file);
+
+  TempFolder::WriteBytes(file, "[1]\nName=B737\n");
+  // A coarse clock could leave the time as it was; make sure it moved.
+  fs::last_write_time(file, written + std::chrono::seconds(1));
+  ASSERT_EQ(InodeOf(file), inode) << "the file must be the same one, rewritten";
+
+  EXPECT_EQ(reader.Find("1", "Name"), "B737");
+  EXPECT_EQ(reader.ParseCount(), 2u);
+}
+
+TEST_F(ProfileReaderTest, SeesAReplacementWithTheSameSizeAndTime) {
+  TempFolder::WriteBytes(file, "[1]\nName=A320\n");
+  ASSERT_EQ(reader.Find("1", "Name"), "A320");
+  const ino_t inode = InodeOf(file);
+
+  const fs::path replacement = folder.Path() / "Configs.new";
+  TempFolder::WriteBytes(replacement, "[1]\nName=B737\n");
+  fs::last_write_time(replacement, fs::last_write_time(file));
+  fs::rename(replacement, file);
+  ASSERT_NE(InodeOf(file), inode) << "the file must be a different one";
+
+  EXPECT_EQ(reader.Find("1", "Name"), "B737");
+}
+
+TEST_F(ProfileReaderTest, FollowsTheFileAppearingAndDisappearing) {
+  EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
+  EXPECT_EQ(reader.State(), ProfileFileState::Missing);
+
+  TempFolder::WriteBytes(file, "[1]\nName=A320\n");
+  EXPECT_EQ(reader.Find("1", "Name"), "A320");
+  EXPECT_EQ(reader.State(), ProfileFileState::Readable);
+
+  fs::remove(file);
+  EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
+  EXPECT_EQ(reader.State(), ProfileFileState::Missing);
+
+  TempFolder::WriteBytes(file, "[1]\nName=A320\n");
+  EXPECT_EQ(reader.Find("1", "Name"), "A320");
+  EXPECT_EQ(reader.ParseCount(), 2u);
+}
+
+TEST_F(ProfileReaderTest, ReportsAFolderAsUnreadable) {
+  fs::create_directory(file);
+  EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
+  EXPECT_EQ(reader.State(), ProfileFileState::Unreadable);
+  EXPECT_EQ(reader.GetProfileString("1", "Name", "fallback", 51), "fallback");
+}
+
+TEST_F(ProfileReaderTest, ReportsAFileWithoutReadPermissionAsUnreadable) {
+  TempFolder::WriteBytes(file, "[1]\nName=A320\n");
+  fs::permissions(file, fs::perms::none);
+  if (std::ifstream(file).is_open()) GTEST_SKIP() << "permissions do not bind this user";
+  EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
+  EXPECT_EQ(reader.State(), ProfileFileState::Unreadable);
+}
+
+TEST_F(ProfileReaderTest, ForgetsTheOldParseWhenTheFileTurnsUnreadable) {
+  TempFolder::WriteBytes(file, "[1]\nName=A320\n");
+  ASSERT_EQ(reader.Find("1", "Name"), "A320");
+  fs::remove(file);
+  fs::create_directory(file);
+  EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
+  EXPECT_EQ(reader.State(), ProfileFileState::Unreadable);
+}
+
+TEST_F(ProfileReaderTest, DoesNotHoldTheFileOpen) {
+  TempFolder::WriteBytes(file, "[1]\nName=A320\n");
+  const std::size_t before = OpenDescriptorCount();
+  ASSERT_EQ(reader.Find("1", "Name"), "A320");
+  EXPECT_EQ(OpenDescriptorCount(), before);
+}
+
+struct ProfileStringCase {
+  const char* what;
+  std::string key;
+  std::size_t bufferSize;
+  std::string expected;
+};
+
+void PrintTo(const ProfileStringCase& row, std::ostream* out) { *out << row.what; }
+
+class GetProfileStringTest : public ProfileReaderTest,
+                             public ::testing::WithParamInterface<ProfileStringCase> {};
+
+TEST_P(GetProfileStringTest, CopiesWhatFitsTheBuffer) {
+  const std::string sixty(60, 'x');
+  std::string eAcutes;
+  for (int i = 0; i < 60; ++i) eAcutes += "\xC3\xA9";
+  TempFolder::WriteBytes(
+      file, "[1]\nSixty=" + sixty + "\nAcutes=" + eAcutes + "\nSpaced=   148   \nEmpty=\n");
+  const ProfileStringCase& row = GetParam();
+  EXPECT_EQ(reader.GetProfileString("1", row.key, "/a/fallback/path/Configs.ini", row.bufferSize),
+            row.expected)
+      << row.what;
+}
+
+std::string Repeat(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetProfileStringTest,
+    ::testing::Values(
+        ProfileStringCase{"long value cut to size - 1", "Sixty", 51, std::string(50, 'x')},
+        ProfileStringCase{"never inside a character", "Acutes", 51, Repeat("\xC3\xA9", 50)},
+        ProfileStringCase{"blanks removed", "Spaced", 51, "148"},
+        ProfileStringCase{"present but empty", "Empty", 51, ""},
+        ProfileStringCase{"missing key gives the fallback", "Nothing", 51,
+                          "/a/fallback/path/Configs.ini"},
+        ProfileStringCase{"fallback cut as well", "Nothing", 8, "/a/fall"},
+        ProfileStringCase{"room for the terminator only", "Sixty", 1, ""},
+        ProfileStringCase{"no buffer at all", "Sixty", 0, ""}));
+
+}  // namespace
+}  // namespace balvestra

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "config/ProfileText.h"
+
+namespace balvestra {
+namespace {
+
+using namespace std::string_view_literals;
+
+struct DecodeCase {
+  const char* what;
+  std::string_view bytes;
+  std::string_view text;
+};
+
+void PrintTo(const DecodeCase& row, std::ostream* out) { *out << row.what; }
+
+class DecodeProfileTextTest : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeProfileTextTest, DecodesAsExpected) {
+  EXPECT_EQ(DecodeProfileText(GetParam().bytes), GetParam().text) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeProfileTextTest,
+    ::testing::Values(
+        DecodeCase{"plain ASCII kept", "[1]\r\nName=A320", "[1]\r\nName=A320"},
+        DecodeCase{"byte-order mark skipped", "\xEF\xBB\xBF[Misc]", "[Misc]"},
+        DecodeCase{"valid UTF-8 kept", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x9B\xAB",
+                   "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x9B\xAB"},
+        DecodeCase{"Windows-1252 e acute", "Caf\xE9", "Caf\xC3\xA9"},
+        DecodeCase{"Windows-1252 euro and quotes", "\x80\x93x\x94",
+                   "\xE2\x82\xAC\xE2\x80\x9Cx\xE2\x80\x9D"},
+        DecodeCase{"undefined 1252 bytes become controls", "\x81\x8D\x8F\x90\x9D",
+                   "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+        DecodeCase{"one bad byte makes the whole file 1252", "\xC3\xA9 \xE9",
+                   "\xC3\x83\xC2\xA9 \xC3\xA9"},
+        DecodeCase{"overlong form is not UTF-8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+        DecodeCase{"surrogate is not UTF-8", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        DecodeCase{"beyond U+10FFFF is not UTF-8", "\xF4\x90\x80\x80",
+                   "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
+        DecodeCase{"sequence cut off at the end", "ab\xC3", "ab\xC3\x83"},
+        DecodeCase{"mark skipped before a 1252 file", "\xEF\xBB\xBFx\xE9", "x\xC3\xA9"},
+        DecodeCase{"NUL bytes kept", "a\0b"sv, "a\0b"sv}));
+
+struct CutCase {
+  std::string_view text;
+  std::size_t maxCharacters;
+  std::string_view first;
+};
+
+void PrintTo(const CutCase& row, std::ostream* out) {
+  *out << '"' << row.text << "\" to " << row.maxCharacters;
+}
+
+class FirstCharactersTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(FirstCharactersTest, CutsAtCharacterBoundaries) {
+  EXPECT_EQ(FirstCharacters(GetParam().text, GetParam().maxCharacters), GetParam().first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstCharactersTest,
+    ::testing::Values(CutCase{"abcdef", 3, "abc"}, CutCase{"abc", 3, "abc"},
+                      CutCase{"abc", 50, "abc"}, CutCase{"abc", 0, ""}, CutCase{"", 5, ""},
+                      // Two-, three- and four-byte characters count as one each.
+                      CutCase{"\xC3\xA9\xC3\xA9\xC3\xA9", 2, "\xC3\xA9\xC3\xA9"},
+                      CutCase{"a\xE2\x82\xAC"
+                              "b",
+                              2, "a\xE2\x82\xAC"},
+                      CutCase{"\xF0\x9F\x9B\xAB\xF0\x9F\x9B\xAB", 1, "\xF0\x9F\x9B\xAB"}));
+
+TEST(CharacterCountTest, CountsCodePointsNotBytes) {
+  EXPECT_EQ(CharacterCount(""), 0u);
+  EXPECT_EQ(CharacterCount("B737"), 4u);
+  EXPECT_EQ(CharacterCount("Caf\xC3\xA9 \xE2\x82\xAC\xF0\x9F\x9B\xAB"), 7u);
+}
+
+}  // namespace
+}  // namespace balvestra
