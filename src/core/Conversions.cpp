@@ -97,7 +97,9 @@ std::string ZeroFilled(double value, std::size_t width) {
 std::string Pounds(double value) {
   const std::string digits = FixedDigits(value, 0);
   if (AllZeros(digits)) return {};
-  return (value < 0 ? "-" : "") + GroupThousands(digits);
+  std::string text = value < 0 ? "-" : "";
+  text += GroupThousands(digits);
+  return text;
 }
 
 std::string Kilograms(double value) {
@@ -105,8 +107,11 @@ std::string Kilograms(double value) {
   const auto point = fixed.find('.');
   std::string decimals = fixed.substr(point + 1);
   while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
-  const bool negative = value < 0 && !AllZeros(fixed);
-  return (negative ? "-" : "") + GroupThousands(fixed.substr(0, point)) + "." + decimals;
+  std::string text = value < 0 && !AllZeros(fixed) ? "-" : "";
+  text += GroupThousands(fixed.substr(0, point));
+  text += '.';
+  text += decimals;
+  return text;
 }
 
 }  // namespace
