@@ -22,8 +22,9 @@ std::uint64_t ClockSeed();
 // The top 53 bits of `bits` as a fraction of 2^53: in [0, 1), never 1.0.
 double UnitFromBits(std::uint64_t bits);
 
-// 64-bit Mersenne Twister. Every Reseed() asks the seed provider for a new
-// seed: the clock by default, or a fixed seed so that a run can be repeated.
+// 64-bit Mersenne Twister. Construction and every Reseed() ask the seed
+// provider for a new seed: the clock by default, or a fixed seed so that a run
+// can be repeated.
 class Mt64RandomSource final : public IRandomSource {
  public:
   using SeedProvider = std::function<std::uint64_t()>;

@@ -7,11 +7,13 @@
 
 namespace balvestra {
 
-// Number of seats of a class: the leading value of its seat text.
+// Number of seats of a class: the leading value of its seat text (0 for
+// ClassCode::None).
 double SeatsOf(const LoadState& state, ClassCode code);
 std::int16_t OccupiedOf(const LoadState& state, ClassCode code);
 
-// A class is full when its occupied count equals its seats, as numbers.
+// A class is full when its occupied count equals its seats, as numbers, or
+// when the 16-bit count cannot go up any more.
 bool ClassIsFull(const LoadState& state, ClassCode code);
 
 // Seats one passenger: draws Int(R * 20) into ClassDraw (0 First, 1-3

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "GenerationFixture.h"
+#include "generation/Manifest.h"
+
+namespace balvestra {
+namespace {
+
+using ::testing::HasSubstr;
+
+// After a previous load, a run that refuses its count must leave that load's
+// count, captions and slots alone and place nobody.
+class RefusedCountTest : public GenerationTest {
+ protected:
+  void SetUp() override {
+    RunPreviousLoad("6");
+    previousCaptions_ = Captions();
+    previousFirstSlot_ = SlotLine(state, 1);
+    window.messages.Forget();
+  }
+
+  void ExpectNothingChanged() const {
+    EXPECT_EQ(window.lstPaxs.Count(), 0);
+    EXPECT_EQ(Placed(), 0);
+    EXPECT_EQ(state.PaxCount, LooseValue("6"));
+    EXPECT_EQ(Captions(), previousCaptions_);
+    EXPECT_EQ(SlotLine(state, 1), previousFirstSlot_);
+  }
+
+  const ShownMessage& OnlyMessage() const {
+    const std::vector<ShownMessage>& shown = window.messages.Shown();
+    EXPECT_EQ(shown.size(), 1u);
+    static const ShownMessage kNone{};
+    return shown.empty() ? kNone : shown.front();
+  }
+
+ private:
+  std::vector<std::string> previousCaptions_;
+  std::string previousFirstSlot_;
+};
+
+TEST_F(RefusedCountTest, TypedCountThatIsNotANumberIsExplained) {
+  for (const char* typed : {"abc", "1,5x", "&H10", "1,000", "12 3", "1e400"}) {
+    window.messages.Forget();
+    window.txtPax.SetText(typed);
+    Run();
+    const ShownMessage& message = OnlyMessage();
+    EXPECT_EQ(message.title, "Balvestra");
+    EXPECT_EQ(message.buttons, MessageButtons::Ok);
+    EXPECT_EQ(message.text,
+              std::string("The number in \"Specific # of PAX:\" must be a number, such as "
+                          "120.\r\nIt now reads: ") +
+                  typed);
+    ExpectNothingChanged();
+  }
+  EXPECT_EQ(random.Drawn(), 0);
+}
+
+TEST_F(RefusedCountTest, VeryLongTypedTextIsCutInTheMessage) {
+  const std::string typed = "x" + std::string(5000, '9');
+  window.txtPax.SetText(typed);
+  Run();
+  const std::string& text = OnlyMessage().text;
+  EXPECT_THAT(text, HasSubstr("It now reads: x999"));
+  EXPECT_LT(text.size(), 200u);
+  ExpectNothingChanged();
+}
+
+TEST_F(RefusedCountTest, MaximumThatIsNotANumberIsExplained) {
+  window.txtPax.SetText("");
+  window.txtPasNum.SetText("Infinity");
+  window.lblLoad.SetCaption("Random");
+  Run();
+  EXPECT_EQ(OnlyMessage().text, MaximumNotANumberMessage("Infinity"));
+  EXPECT_THAT(OnlyMessage().text, HasSubstr("It now reads: Infinity"));
+  ExpectNothingChanged();
+}
+
+struct PastLastSlot {
+  const char* first;
+  const char* business;
+  const char* coach;
+  const char* typed;  // "": the Random profile draws the count
+};
+
+class PastLastSlotTest : public RefusedCountTest,
+                         public ::testing::WithParamInterface<PastLastSlot> {};
+
+// Some class can never fill, or the seats add up to more than 1000: the run
+// would need slot 1001.
+TEST_P(PastLastSlotTest, RefusesBeforePlacingAnyone) {
+  const PastLastSlot& c = GetParam();
+  ChooseAircraft(c.first, c.business, c.coach);
+  window.lblLoad.SetCaption("Random");
+  window.txtPax.SetText(c.typed);
+  if (*c.typed == '\0') random.Add(kAlmostOne);  // the whole maximum
+
+  Run();
+
+  const ShownMessage& message = OnlyMessage();
+  EXPECT_EQ(message.text, kAtMostThousandPassengers);
+  EXPECT_EQ(message.title, "Balvestra");
+  EXPECT_EQ(random.Remaining(), 0u);
+  ExpectNothingChanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, PastLastSlotTest,
+                         ::testing::Values(PastLastSlot{"2.5", "0", "0", "1001"},
+                                           PastLastSlot{"0", "-1", "0", "5000"},
+                                           PastLastSlot{"1", "2", "3.5", "99999999999999999999"},
+                                           PastLastSlot{"600", "300", "200", "1001"},
+                                           PastLastSlot{"0", "0", "40000", "1e300"},
+                                           PastLastSlot{"1000", "500", "500", ""}));
+
+struct NearLastSlot {
+  const char* first;
+  const char* business;
+  const char* coach;
+  const char* typed;
+  int placed;
+  bool tooMany;
+};
+
+class NearLastSlotTest : public GenerationTest,
+                         public ::testing::WithParamInterface<NearLastSlot> {};
+
+// Counts that reach 1000 or beyond but end at or before the last slot run as usual.
+TEST_P(NearLastSlotTest, RunsAsUsual) {
+  const NearLastSlot& c = GetParam();
+  ChooseAircraft(c.first, c.business, c.coach);
+  window.lblLoad.SetCaption("Business");
+  window.txtPax.SetText(c.typed);
+  Mt64RandomSource seeded([] { return std::uint64_t{1000}; });
+
+  Run(seeded);
+
+  EXPECT_EQ(Placed(), c.placed);
+  if (c.tooMany) {
+    ExpectTooManyMessages();
+    EXPECT_EQ(window.lstPaxs.Count(), 0);
+    EXPECT_EQ(window.lblPassengers.Caption(), "0");
+  } else {
+    EXPECT_TRUE(window.messages.Shown().empty());
+    EXPECT_EQ(window.lstPaxs.Count(), c.placed);
+    EXPECT_EQ(window.lblPassengers.Caption(), c.typed);
+  }
+  EXPECT_EQ(state.PaxClasses[c.placed], c.placed > 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, NearLastSlotTest,
+                         ::testing::Values(NearLastSlot{"2.5", "0", "0", "1000", 1000, false},
+                                           NearLastSlot{"2.5", "0", "0", "1e3", 1000, false},
+                                           NearLastSlot{"2.5", "0", "0", "1000.9", 1000, false},
+                                           NearLastSlot{"1000", "0", "0", "1001", 1000, true},
+                                           NearLastSlot{"1000", "0", "0", "5000", 1000, true},
+                                           NearLastSlot{"2", "0", "0", "5000", 2, true},
+                                           NearLastSlot{"2", "0", "0", "99999999999999999999", 2,
+                                                        true}));
+
+TEST_F(GenerationTest, SixteenSeatsAndAHugeCountStopAfterSixteen) {
+  ChooseAircraft("2", "4", "10");
+  window.lblLoad.SetCaption("Random");
+  window.txtPax.SetText("5000");
+  Mt64RandomSource seeded([] { return std::uint64_t{16}; });
+  Run(seeded);
+  ExpectTooManyMessages();
+  EXPECT_EQ(Placed(), 16);
+  EXPECT_EQ(state.PaxCount, LooseValue("5000"));
+}
+
+TEST_F(GenerationTest, TypedCountWithoutAChosenProfileUsesTheRandomWeights) {
+  for (const char* profile : {"LOADTYPE", "Holiday"}) {
+    ChooseAircraft("0", "0", "5");
+    window.lblLoad.SetCaption(profile);
+    window.txtPax.SetText("2");
+    random.Add({kAlmostOne, kAlmostOne, kAlmostOne, 0.5});
+    random.Add({0.0, 0.0, 0.0, 0.5});
+
+    Run();
+
+    EXPECT_EQ(window.lstPaxs.Items(),
+              (std::vector<std::string>{
+                  "Passenger # 001 -- Weight: 219 -- Carry-On: 12 -- Baggage: 84 -- Class: 3",
+                  "Passenger # 002 -- Weight: 110 -- Carry-On: 00 -- Baggage: 05 -- Class: 3"}))
+        << profile;
+    EXPECT_EQ(window.lblTotalPL.Caption(), "430 lbs") << profile;
+  }
+  EXPECT_EQ(random.Remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace balvestra

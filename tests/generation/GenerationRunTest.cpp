@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include "GenerationFixture.h"
+#include "generation/Manifest.h"
+
+namespace balvestra {
+namespace {
+
+TEST_F(GenerationTest, TypedCountPlacesThatManyWithTheProfileWeights) {
+  ChooseAircraft("12", "30", "108");
+  state.AircraftName = "not what the list shows";
+  window.lblLoad.SetCaption("Business");
+  window.txtPax.SetText("3");
+  // Per passenger: body weight, carry-on, baggage, seat class.
+  random.Add({0.0, 0.0, 0.0, 0.0});
+  random.Add({0.5, 0.5, 0.5, 0.1});
+  random.Add({kAlmostOne, kAlmostOne, kAlmostOne, 0.5});
+
+  Run();
+
+  EXPECT_EQ(random.Reseeds(), 1);
+  EXPECT_EQ(random.Remaining(), 0u);
+  EXPECT_EQ(window.lstPaxs.Items(),
+            (std::vector<std::string>{
+                "Passenger # 001 -- Weight: 150 -- Carry-On: 00 -- Baggage: 00 -- Class: 1",
+                "Passenger # 002 -- Weight: 175 -- Carry-On: 16 -- Baggage: 20 -- Class: 2",
+                "Passenger # 003 -- Weight: 199 -- Carry-On: 32 -- Baggage: 39 -- Class: 3"}));
+  EXPECT_EQ(state.PaxCount, LooseValue("3"));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{
+                            "3",
+                            "B737-800\r\n\r\nAvailable Seats:\r\nFirst: 12\r\nBusiness: 30\r\n"
+                            "Coach: 108\r\n\r\nSeats Occupied:\r\nFirst: 1\r\nBusiness: 1\r\n"
+                            "Coach: 1",
+                            "524 lbs", "48 lbs", "59 lbs", "572 lbs", "631 lbs"}));
+  EXPECT_EQ(state.TotalPaxWeight, LooseValue(524.0));
+  EXPECT_EQ(state.TotalCarryOn, LooseValue(48.0));
+  EXPECT_EQ(state.TotalBaggage, 59);
+  EXPECT_EQ(state.PaxNumbers[2], LooseValue(2.0));
+  EXPECT_EQ(state.PaxWeights[2], LooseValue(175.0));
+  EXPECT_EQ(state.PaxCarryOns[2], LooseValue(16.0));
+  EXPECT_EQ(state.PaxBaggages[2], 20);
+  EXPECT_EQ(state.PaxClasses[3], 3);
+}
+
+TEST_F(GenerationTest, WithoutATypedCountTheProfileDrawsTheCountFirst) {
+  ChooseAircraft("1", "1", "1");
+  window.lblLoad.SetCaption("Random");
+  random.Add(kAlmostOne);  // Int(R * 3) + 1 = 3 passengers
+  random.Add({0.0, 0.0, 0.0, 0.0});
+  random.Add({0.0, 0.0, 0.0, 0.1});
+  random.Add({0.0, 0.0, 0.0, 0.5});
+
+  Run();
+
+  EXPECT_EQ(state.PaxCount, LooseValue(3.0));
+  EXPECT_EQ(window.lblPassengers.Caption(), "3");
+  EXPECT_EQ(window.lstPaxs.Count(), 3);
+  EXPECT_EQ(window.lstPaxs.Items()[2],
+            "Passenger # 003 -- Weight: 110 -- Carry-On: 00 -- Baggage: 05 -- Class: 3");
+  EXPECT_EQ(random.Remaining(), 0u);
+  EXPECT_EQ(window.lblTotalPL.Caption(), "345 lbs");
+}
+
+TEST_F(GenerationTest, ThousandsInTheTotalsAreGrouped) {
+  ChooseAircraft("0", "0", "20");
+  window.lblLoad.SetCaption("Vacation");
+  window.txtPax.SetText("10");
+  for (int passenger = 0; passenger < 10; ++passenger) random.Add({kAlmostOne, 0, 0, 0.5});
+
+  Run();
+
+  EXPECT_EQ(TotalCaptions(), (std::vector<std::string>{"2,290 lbs", "100 lbs", "200 lbs",
+                                                       "2,390 lbs", "2,590 lbs"}));
+}
+
+TEST_F(GenerationTest, RebuildAfterANormalRunShowsTheSameLines) {
+  ChooseAircraft("12", "30", "108");
+  window.lblLoad.SetCaption("Weekend");
+  Mt64RandomSource seeded([] { return std::uint64_t{99}; });
+  Run(seeded);
+  const std::vector<std::string> lines = window.lstPaxs.Items();
+  ASSERT_GE(lines.size(), 90u);  // Weekend with 150 seats: 90..149
+
+  RebuildList(state, window.lstPaxs);
+
+  EXPECT_EQ(window.lstPaxs.Items(), lines);
+}
+
+TEST_F(GenerationTest, SecondRunStartsAfreshButLeavesHigherSlots) {
+  RunPreviousLoad("6");
+  const std::string sixth = SlotLine(state, 6);
+  window.txtPax.SetText("2");
+  Mt64RandomSource seeded([] { return std::uint64_t{5}; });
+
+  Run(seeded);
+
+  EXPECT_EQ(window.lstPaxs.Count(), 2);
+  EXPECT_EQ(Placed(), 2);
+  EXPECT_EQ(SlotLine(state, 6), sixth);
+}
+
+struct EarlyStop {
+  const char* name;
+  const char* maximum;
+  const char* profile;
+};
+
+class GenerationEarlyStopTest : public GenerationTest,
+                                public ::testing::WithParamInterface<EarlyStop> {};
+
+// No aircraft and nothing typed; or no count typed and no profile chosen yet.
+TEST_P(GenerationEarlyStopTest, ClearsListAndCountsButKeepsThePreviousLoad) {
+  RunPreviousLoad();
+  const std::vector<std::string> previousLines = window.lstPaxs.Items();
+  const std::vector<std::string> previousCaptions = Captions();
+  window.txtPax.SetText("");
+  window.txtPasNum.SetText(GetParam().maximum);
+  window.lblLoad.SetCaption(GetParam().profile);
+
+  Run();
+
+  EXPECT_EQ(random.Reseeds(), 1);
+  EXPECT_EQ(window.lstPaxs.Count(), 0);
+  EXPECT_EQ(Placed(), 0);
+  EXPECT_EQ(state.TotalPaxWeight.NumberOrZero(), 0);
+  EXPECT_EQ(state.TotalCarryOn.NumberOrZero(), 0);
+  EXPECT_EQ(state.TotalBaggage, 0);
+  EXPECT_EQ(state.PaxCount, LooseValue("6"));
+  EXPECT_EQ(Captions(), previousCaptions);
+  EXPECT_TRUE(window.messages.Shown().empty());
+  RebuildList(state, window.lstPaxs);
+  EXPECT_EQ(window.lstPaxs.Items(), previousLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, GenerationEarlyStopTest,
+                         ::testing::Values(EarlyStop{"NothingToGoOn", "", "Random"},
+                                           EarlyStop{"NoProfileYet", "16", "LOADTYPE"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GenerationTest, TypedCountIsShownAsTypedAndPlacesWholePassengers) {
+  struct Row {
+    const char* typed;
+    int placed;
+  };
+  const Row rows[] = {{"0", 0},    {"-3", 0},  {"0.5", 0}, {"2.5", 2},
+                      {" 2.5", 2}, {"2.7", 2}, {"+2", 2}};
+  for (const Row& row : rows) {
+    ChooseAircraft("2", "4", "10");
+    window.lblLoad.SetCaption("Random");
+    window.txtPax.SetText(row.typed);
+    Mt64RandomSource seeded([] { return std::uint64_t{3}; });
+    Run(seeded);
+    EXPECT_EQ(window.lblPassengers.Caption(), row.typed);
+    EXPECT_EQ(state.PaxCount, LooseValue(row.typed));
+    EXPECT_EQ(Placed(), row.placed) << row.typed;
+    EXPECT_EQ(window.lstPaxs.Count(), row.placed) << row.typed;
+    EXPECT_TRUE(window.messages.Shown().empty()) << row.typed;
+  }
+  // Nobody placed: the totals print no digits at all.
+  window.txtPax.SetText("0");
+  Run();
+  EXPECT_EQ(TotalCaptions(), std::vector<std::string>(5, " lbs"));
+  EXPECT_NE(window.lblVerteilung.Caption().find("Seats Occupied:\r\nFirst: 0\r\nBusiness: 0"),
+            std::string::npos);
+}
+
+struct AllFullAtOnce {
+  const char* name;
+  const char* seats;  // the same text for every class; nullptr: no aircraft chosen
+  const char* typed;
+  LooseValue paxCount;
+  int draws;  // the first passenger's weights, plus the count when drawn
+};
+
+class GenerationAllFullTest : public GenerationTest,
+                              public ::testing::WithParamInterface<AllFullAtOnce> {};
+
+TEST_P(GenerationAllFullTest, FirstPassengerMeetsAllFull) {
+  const AllFullAtOnce& c = GetParam();
+  if (c.seats) ChooseAircraft(c.seats, c.seats, c.seats);
+  window.lblLoad.SetCaption("Random");
+  window.txtPax.SetText(c.typed);
+  window.lblVerteilung.SetCaption("earlier distribution");
+  window.lblTotalPL.SetCaption("earlier total");
+  for (int draw = 0; draw < c.draws; ++draw) random.Add(0.5);
+
+  Run();
+
+  ExpectTooManyMessages();
+  EXPECT_EQ(random.Remaining(), 0u);
+  EXPECT_EQ(window.lstPaxs.Count(), 0);
+  EXPECT_EQ(window.lblPassengers.Caption(), "0");
+  EXPECT_EQ(state.PaxCount, c.paxCount);
+  EXPECT_EQ(window.lblVerteilung.Caption(), "earlier distribution");
+  EXPECT_EQ(window.lblTotalPL.Caption(), "earlier total");
+  EXPECT_EQ(state.PaxClasses[1], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, GenerationAllFullTest,
+    ::testing::Values(AllFullAtOnce{"NoAircraftFiveTyped", nullptr, "5", LooseValue("5"), 3},
+                      AllFullAtOnce{"NoSeatsRandomCount", "0", "", LooseValue(1.0), 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GenerationTest, MorePassengersThanSeatsStopsAfterTheLastSeat) {
+  ChooseAircraft("2", "4", "10");
+  window.lblLoad.SetCaption("Weekend");
+  window.txtPax.SetText("17");
+  window.lblVerteilung.SetCaption("earlier distribution");
+  const std::vector<std::string> earlierTotals = TotalCaptions();
+  Mt64RandomSource seeded([] { return std::uint64_t{17}; });
+
+  Run(seeded);
+
+  ExpectTooManyMessages();
+  EXPECT_EQ(window.lstPaxs.Count(), 0);
+  EXPECT_EQ(window.lblPassengers.Caption(), "0");
+  EXPECT_EQ(window.lblVerteilung.Caption(), "earlier distribution");
+  EXPECT_EQ(TotalCaptions(), earlierTotals);
+  EXPECT_EQ(state.PaxCount, LooseValue("17"));
+  EXPECT_EQ(state.FirstOccupied, 2);
+  EXPECT_EQ(state.BusinessOccupied, 4);
+  EXPECT_EQ(state.CoachOccupied, 10);
+  // The totals keep what the sixteen placed passengers brought.
+  double weights = 0;
+  for (int slot = 1; slot <= 16; ++slot) weights += state.PaxWeights[slot].NumberOrZero();
+  EXPECT_EQ(state.TotalPaxWeight.NumberOrZero(), weights);
+  EXPECT_GE(weights, 16 * 100);
+  EXPECT_EQ(state.PaxClasses[17], 0);
+}
+
+TEST_F(GenerationTest, RebuildAfterTheTooManyStopListsEverySlotUpToTheCount) {
+  RunPreviousLoad("4");
+  const std::string earlierThird = SlotLine(state, 3);
+  const std::string earlierFourth = SlotLine(state, 4);
+  ChooseAircraft("1", "1", "0");
+  window.txtPax.SetText("6");
+  Mt64RandomSource seeded([] { return std::uint64_t{8}; });
+  Run(seeded);
+  ExpectTooManyMessages();
+  const std::string never =
+      "Passenger # 000 -- Weight: 000 -- Carry-On: 00 -- Baggage: 00 -- Class: 0";
+
+  RebuildList(state, window.lstPaxs);
+
+  ASSERT_EQ(window.lstPaxs.Count(), 6);
+  const std::vector<std::string>& lines = window.lstPaxs.Items();
+  EXPECT_EQ(lines[0].substr(0, 15), "Passenger # 001");
+  EXPECT_EQ(lines[1].substr(0, 15), "Passenger # 002");
+  EXPECT_EQ(lines[2], earlierThird);
+  EXPECT_EQ(lines[3], earlierFourth);
+  EXPECT_EQ(lines[4], never);
+  EXPECT_EQ(lines[5], never);
+}
+
+TEST(DistributionTextTest, ShowsLeadingValuesOfTheSeatTexts) {
+  LoadState state;
+  state.FirstSeats = "2.5 seats";
+  state.CoachSeats = "-1";
+  state.BusinessOccupied = 3;
+  EXPECT_EQ(DistributionText(state, ""),
+            "\r\n\r\nAvailable Seats:\r\nFirst: 2.5\r\nBusiness: 0\r\nCoach: -1\r\n\r\n"
+            "Seats Occupied:\r\nFirst: 0\r\nBusiness: 3\r\nCoach: 0");
+}
+
+}  // namespace
+}  // namespace balvestra
