@@ -18,8 +18,4 @@ struct SlotText {
 
 SlotText ReadSlotText(const LoadState& state, int slot);
 
-// How many slots the current PaxCount covers: its whole number (halves to
-// even), at most 1000; 0 when it is empty, not a number, or below 1.
-int CoveredSlotCount(const LoadState& state);
-
 }  // namespace balvestra

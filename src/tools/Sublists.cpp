@@ -1,6 +1,7 @@
 #include "tools/Sublists.h"
 
 #include "core/Conversions.h"
+#include "generation/Manifest.h"
 #include "tools/SlotText.h"
 #include "tools/SublistSums.h"
 
@@ -47,7 +48,7 @@ void ShowClass(ClassCode code, const LoadState& state, Form1Controls& form) {
   form.lstWeight.Clear();
   form.lstCOWeight.Clear();
   form.lstBaggage.Clear();
-  const int slots = CoveredSlotCount(state);
+  const int slots = StoredSlotCount(state);
   for (int i = 1; i <= slots; ++i) {
     if (state.PaxClasses[i] == static_cast<std::uint8_t>(code)) AppendSlot(state, i, form);
   }

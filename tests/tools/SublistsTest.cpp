@@ -186,7 +186,8 @@ TEST_P(ShowClassCountTest, CoversSlotsByPaxCount) {
 INSTANTIATE_TEST_SUITE_P(PaxCounts, ShowClassCountTest,
                          ::testing::Values(CountCase{LooseValue(), 0}, CountCase{"abc", 0},
                                            CountCase{"-3", 0}, CountCase{" 12 ", 12},
-                                           CountCase{"10.5", 10}, CountCase{"5000", 1000},
+                                           CountCase{"10.5", 10}, CountCase{"3.5", 3},
+                                           CountCase{"5000", 1000},
                                            CountCase{1000.0, 1000}));
 
 }  // namespace
