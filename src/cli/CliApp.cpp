@@ -1,0 +1,45 @@
+#include "cli/CliApp.h"
+
+#include <system_error>
+
+#include "cli/CliOptions.h"
+#include "cli/ExitCodes.h"
+#include "cli/LoadBuilder.h"
+#include "cli/LoadFormat.h"
+#include "config/Catalogue.h"
+
+namespace balvestra::cli {
+
+std::filesystem::path DefaultConfigFile(const char* argv0) {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error && executable.has_parent_path()) return ConfigFilePath(executable.parent_path());
+  std::filesystem::path folder = std::filesystem::path(argv0 ? argv0 : "").parent_path();
+  if (folder.empty()) folder = ".";
+  return ConfigFilePath(folder);
+}
+
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const ParsedCommandLine parsed = ParseCommandLine(argc, argv, out, err);
+  if (!parsed.options) return parsed.exitCode;
+  CliOptions options = *parsed.options;
+  if (options.configFile.empty()) options.configFile = DefaultConfigFile(argc > 0 ? argv[0] : "");
+
+  if (options.list) {
+    const ListingResult listing = ListCatalogue(options, err);
+    if (listing.exitCode != kExitDone) return listing.exitCode;
+    out << FormatListing(listing.aircraft);
+    return kExitDone;
+  }
+  const LoadResult result = BuildLoad(options, err);
+  if (!result.load) return result.exitCode;
+  out << FormatLoad(*result.load, options.format);
+  // csv rows have no place for the seed; a clock seed is still worth knowing
+  // to repeat the load.
+  if (options.format == OutputFormat::Csv && !options.seed) {
+    err << "seed " << result.load->seed << '\n';
+  }
+  return kExitDone;
+}
+
+}  // namespace balvestra::cli

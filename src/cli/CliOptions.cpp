@@ -1,0 +1,162 @@
+#include "cli/CliOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <limits>
+
+#include "cli/ExitCodes.h"
+#include "cli/UsageError.h"
+#include "core/Conversions.h"
+#include "generation/LoadProfile.h"
+
+#ifndef BALVESTRA_CLI_VERSION
+#error "BALVESTRA_CLI_VERSION must be defined by the build"
+#endif
+
+namespace balvestra::cli {
+namespace {
+
+constexpr const char* kInterface =
+    "Builds a random passenger load for an aircraft type of Configs.ini.\n"
+    "\n"
+    "  balvestra-cli [--config FILE] --list\n"
+    "  balvestra-cli [--config FILE] --aircraft NAME [--profile NAME] [--pax COUNT]\n"
+    "                [--seed N] [--station N] [--format text|csv|json]\n"
+    "  balvestra-cli --help | --version\n";
+
+constexpr const char* kExitStatus =
+    "Exit status: 0 done; 1 the load could not be built (too many passengers, or a\n"
+    "configuration error); 2 usage error (unknown option, bad value, unknown aircraft\n"
+    "or profile).";
+
+template <typename Number>
+std::optional<Number> WholeNumber(std::string_view text) {
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+  return value;
+}
+
+ParsedCommandLine Refuse(std::ostream& err, const std::string& reason) {
+  WriteUsageError(err, reason);
+  return {std::nullopt, kExitUsage};
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+  return WholeNumber<std::uint64_t>(text);
+}
+
+std::optional<int> ParseStation(std::string_view text) {
+  const std::optional<int> station = WholeNumber<int>(text);
+  if (!station || *station < 0 || *station > kMaxStation) return std::nullopt;
+  return station;
+}
+
+std::optional<OutputFormat> ParseFormat(std::string_view text) {
+  if (text == "text") return OutputFormat::Text;
+  if (text == "csv") return OutputFormat::Csv;
+  if (text == "json") return OutputFormat::Json;
+  return std::nullopt;
+}
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                   std::ostream& err) {
+  CLI::App app(kInterface, std::string(kProgramName));
+  app.footer(kExitStatus);
+  app.set_version_flag("--version", std::string(kProgramName) + " " + BALVESTRA_CLI_VERSION,
+                       "Print the version and exit");
+
+  CliOptions options;
+  std::string configFile;
+  std::string pax;
+  std::string seed;
+  std::string station;
+  std::string format;
+  CLI::Option* configOption =
+      app.add_option("--config", configFile,
+                     "Configs.ini to read (default: the one beside the program)")
+          ->type_name("FILE");
+  app.add_flag("--list", options.list, "List the aircraft types with their seats");
+  CLI::Option* aircraftOption =
+      app.add_option("--aircraft", options.aircraft, "Aircraft type to load, as listed")
+          ->type_name("NAME");
+  CLI::Option* profileOption =
+      app.add_option("--profile", options.profile,
+                     "Load profile: Random (default), Weekend, Vacation or Business")
+          ->type_name("NAME");
+  CLI::Option* paxOption =
+      app.add_option("--pax", pax, "Passenger count instead of the profile's")->type_name("COUNT");
+  CLI::Option* seedOption =
+      app.add_option("--seed", seed, "Seed, 0 to 18446744073709551615 (default: from the clock)")
+          ->type_name("N");
+  CLI::Option* stationOption =
+      app.add_option("--station", station, "Index after station_load., 0 to 999 (default 0)")
+          ->type_name("N");
+  CLI::Option* formatOption = app.add_option("--format", format, "Output format (default text)")
+                                  ->type_name("text|csv|json");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return {std::nullopt, kExitDone};
+  } catch (const CLI::CallForVersion& version) {
+    out << version.what() << '\n';
+    return {std::nullopt, kExitDone};
+  } catch (const CLI::ParseError& error) {
+    return Refuse(err, error.what());
+  }
+
+  const bool loadWanted = aircraftOption->count() > 0;
+  if (options.list && loadWanted) return Refuse(err, "give either --list or --aircraft, not both");
+  if (!options.list && !loadWanted) return Refuse(err, "give --list or --aircraft NAME");
+  for (const CLI::Option* loadOption :
+       {profileOption, paxOption, seedOption, stationOption, formatOption}) {
+    if (!loadWanted && loadOption->count() > 0) {
+      return Refuse(err, loadOption->get_name() + " needs --aircraft");
+    }
+  }
+  if (loadWanted && options.aircraft.empty()) {
+    return Refuse(err, "--aircraft needs the name of an aircraft type");
+  }
+  if (configOption->count() > 0) {
+    if (configFile.empty()) return Refuse(err, "--config needs a file name");
+    options.configFile = configFile;
+  }
+  if (!ProfileFromName(options.profile)) {
+    return Refuse(err, "--profile: " + Quoted(options.profile) +
+                           " is not one of Random, Weekend, Vacation, Business");
+  }
+  if (paxOption->count() > 0) {
+    if (!StrictNumber(pax)) return Refuse(err, "--pax: " + Quoted(pax) + " is not a number");
+    options.pax = pax;
+  }
+  if (seedOption->count() > 0) {
+    options.seed = ParseSeed(seed);
+    if (!options.seed) {
+      return Refuse(err, "--seed: " + Quoted(seed) + " is not a whole number from 0 to " +
+                             std::to_string(std::numeric_limits<std::uint64_t>::max()));
+    }
+  }
+  if (stationOption->count() > 0) {
+    const std::optional<int> index = ParseStation(station);
+    if (!index) {
+      return Refuse(err, "--station: " + Quoted(station) + " is not a whole number from 0 to " +
+                             std::to_string(kMaxStation));
+    }
+    options.station = *index;
+  }
+  if (formatOption->count() > 0) {
+    const std::optional<OutputFormat> chosen = ParseFormat(format);
+    if (!chosen) return Refuse(err, "--format: " + Quoted(format) + " is not text, csv or json");
+    options.format = *chosen;
+  }
+  return {options, kExitDone};
+}
+
+}  // namespace balvestra::cli

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace balvestra::cli {
+
+enum class OutputFormat { Text, Csv, Json };
+
+inline constexpr int kMaxStation = 999;
+
+struct CliOptions {
+  // Empty: Configs.ini beside the executable.
+  std::filesystem::path configFile;
+  bool list = false;
+  std::string aircraft;
+  std::string profile = "Random";
+  // What would be typed into "Specific # of PAX:"; nothing leaves the box empty.
+  std::optional<std::string> pax;
+  // Nothing: seed from the clock.
+  std::optional<std::uint64_t> seed;
+  int station = 0;
+  OutputFormat format = OutputFormat::Text;
+};
+
+// Either the options of a load or listing to make, or the exit status of a
+// command line that has been answered already (--help, --version) or refused
+// (a usage error; the reason went to `err`).
+struct ParsedCommandLine {
+  std::optional<CliOptions> options;
+  int exitCode = 0;
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                   std::ostream& err);
+
+// The value checks of the options, each accepting exactly its documented form.
+std::optional<std::uint64_t> ParseSeed(std::string_view text);
+std::optional<int> ParseStation(std::string_view text);
+std::optional<OutputFormat> ParseFormat(std::string_view text);
+
+}  // namespace balvestra::cli

@@ -1,0 +1,129 @@
+#include "cli/LoadFormat.h"
+
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+#include "cli/TextLines.h"
+#include "core/Conversions.h"
+#include "tools/WeightConverter.h"
+
+namespace balvestra::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Whole values become JSON integers (1000, not 1000.0); other finite values
+// stay fractions; a value that is not finite has no JSON form and is null.
+Json JsonNumber(double value) {
+  if (!std::isfinite(value)) return nullptr;
+  // Below 2^53 every whole double converts to int64 exactly.
+  constexpr double kExactWholeLimit = 9007199254740992.0;
+  if (value == std::floor(value) && std::fabs(value) < kExactWholeLimit) {
+    return static_cast<std::int64_t>(value);
+  }
+  return value;
+}
+
+Json JsonClassCounts(const ClassCounts& counts) {
+  return Json{{"first", JsonNumber(counts.first)},
+              {"business", JsonNumber(counts.business)},
+              {"coach", JsonNumber(counts.coach)}};
+}
+
+double RoundToHundredths(double value) { return std::round(value * 100.0) / 100.0; }
+
+}  // namespace
+
+std::string_view ClassName(ClassCode code) {
+  switch (code) {
+    case ClassCode::First:
+      return "first";
+    case ClassCode::Business:
+      return "business";
+    case ClassCode::Coach:
+      return "coach";
+    case ClassCode::None:
+      break;
+  }
+  return "none";
+}
+
+std::string FormatText(const BuiltLoad& load) {
+  std::string text = "seed " + std::to_string(load.seed) + "\n";
+  for (const std::string& line : load.manifest) text += line + "\n";
+  text += "\n" + WithLineFeeds(load.distribution) + "\n\n";
+  text += "Passengers: " + load.passengersCaption + "\n";
+  text += "Passenger Weight: " + load.passengerWeightCaption + "\n";
+  text += "Carry-On Weight: " + load.carryOnCaption + "\n";
+  text += "Cabin Payload Wt: " + load.cabinPayloadCaption + "\n";
+  text += "Baggage Weight: " + load.baggageCaption + "\n";
+  text += "Total Payload Wt: " + load.totalPayloadCaption + "\n";
+  text += "\n" + load.entryLine + "\n";
+  return text;
+}
+
+std::string FormatCsv(const BuiltLoad& load) {
+  std::string csv = "passenger,class,weight_lbs,carry_on_lbs,baggage_lbs\n";
+  for (const PlacedPassenger& passenger : load.passengers) {
+    csv += PlainText(passenger.number) + "," + std::string(ClassName(passenger.seatClass)) + "," +
+           PlainText(passenger.weight) + "," + PlainText(passenger.carryOn) + "," +
+           PlainText(passenger.baggage) + "\n";
+  }
+  return csv;
+}
+
+std::string FormatJson(const BuiltLoad& load) {
+  Json passengers = Json::array();
+  for (const PlacedPassenger& passenger : load.passengers) {
+    passengers.push_back({{"number", JsonNumber(passenger.number)},
+                          {"class", ClassName(passenger.seatClass)},
+                          {"weight", JsonNumber(passenger.weight)},
+                          {"carry_on", JsonNumber(passenger.carryOn)},
+                          {"baggage", JsonNumber(passenger.baggage)}});
+  }
+  const Json totals{
+      {"passengers", load.passengers.size()},
+      {"passenger_weight", JsonNumber(load.passengerWeight)},
+      {"carry_on", JsonNumber(load.carryOnWeight)},
+      {"baggage", JsonNumber(load.baggageWeight)},
+      {"cabin_payload", JsonNumber(load.cabinPayload)},
+      {"total_payload", JsonNumber(load.totalPayload)},
+      {"total_payload_kg", JsonNumber(RoundToHundredths(load.totalPayload * kKilogramsPerPound))}};
+  const Json document{{"aircraft", load.aircraft},
+                      {"profile", load.profile},
+                      {"seed", load.seed},
+                      {"seats", JsonClassCounts(load.seats)},
+                      {"occupied", JsonClassCounts(load.occupied)},
+                      {"passengers", passengers},
+                      {"totals", totals},
+                      {"station_load", load.entryLine}};
+  // The aircraft text comes from the command line and need not be UTF-8: a
+  // stray byte becomes U+FFFD instead of failing the whole load.
+  return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string FormatLoad(const BuiltLoad& load, OutputFormat format) {
+  switch (format) {
+    case OutputFormat::Csv:
+      return FormatCsv(load);
+    case OutputFormat::Json:
+      return FormatJson(load);
+    case OutputFormat::Text:
+      break;
+  }
+  return FormatText(load);
+}
+
+std::string FormatListing(const std::vector<ListedAircraft>& aircraft) {
+  std::string text;
+  for (const ListedAircraft& entry : aircraft) {
+    const ClassCounts& seats = entry.seats;
+    text += entry.name + "\t" + PlainText(seats.first) + "\t" + PlainText(seats.business) + "\t" +
+            PlainText(seats.coach) + "\t" + PlainText(seats.first + seats.business + seats.coach) +
+            "\n";
+  }
+  return text;
+}
+
+}  // namespace balvestra::cli
