@@ -1,5 +1,6 @@
 #include "core/Conversions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -34,8 +35,38 @@ std::size_t NumberPrefixLength(std::string_view text) {
   return i;
 }
 
+// Decimal order of magnitude of a number text matching the grammar (no sign):
+// the power of ten of its first significant digit. Only called for numbers a
+// double cannot hold, so it tells overflow from underflow.
+long long OrderOfMagnitude(std::string_view number) {
+  const auto exponentAt = number.find_first_of("eE");
+  const std::string_view mantissa = number.substr(0, exponentAt);
+  long long exponent = 0;
+  if (exponentAt != std::string_view::npos) {
+    std::size_t i = exponentAt + 1;
+    const bool negative = i < number.size() && number[i] == '-';
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+    for (; i < number.size(); ++i) {
+      exponent = std::min<long long>(exponent * 10 + (number[i] - '0'), 1'000'000'000LL);
+    }
+    if (negative) exponent = -exponent;
+  }
+  const auto point = mantissa.find('.');
+  const std::string_view whole = mantissa.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
+  const auto firstWhole = whole.find_first_not_of('0');
+  if (firstWhole != std::string_view::npos) {
+    return exponent + static_cast<long long>(whole.size() - firstWhole) - 1;
+  }
+  const auto firstFraction = fraction.find_first_not_of('0');
+  if (firstFraction == std::string_view::npos) return 0;
+  return exponent - static_cast<long long>(firstFraction) - 1;
+}
+
 // Parses a text already known to match the number grammar. Locale-independent.
-// Returns nothing when the magnitude is beyond a double.
+// Returns nothing when the magnitude is beyond a double; numbers too small for
+// one read as 0.
 std::optional<double> ParseNumber(std::string_view number) {
   bool negative = false;
   if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
@@ -45,11 +76,8 @@ std::optional<double> ParseNumber(std::string_view number) {
   double value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (error == std::errc::result_out_of_range) {
-    // from_chars reports both overflow and underflow; tell them apart by size.
-    const auto exponentAt = number.find_first_of("eE");
-    const bool tiny = exponentAt != std::string_view::npos &&
-                      exponentAt + 1 < number.size() && number[exponentAt + 1] == '-';
-    if (!tiny) return std::nullopt;
+    // from_chars reports both overflow and underflow.
+    if (OrderOfMagnitude(number) > 0) return std::nullopt;
     value = 0;
   } else if (error != std::errc{} || end != number.data() + number.size()) {
     return std::nullopt;

@@ -84,6 +84,22 @@ TEST(LeadingValueTest, SaturatesInsteadOfOverflowing) {
   EXPECT_EQ(LeadingValue("1e-400"), 0);
 }
 
+// Overflow and underflow are told apart by the size of the whole number, not
+// by the sign of its exponent: long digit runs can hide either.
+TEST(ConversionRangeTest, LongDigitRunsOverflowOrUnderflowByTheirSize) {
+  const std::string tinyByZeros = "0." + std::string(400, '0') + "1";
+  const std::string tinyDespitePlusExponent = "0." + std::string(330, '0') + "1e+5";
+  const std::string hugeDespiteMinusExponent = "1" + std::string(400, '0') + "e-1";
+  EXPECT_EQ(LeadingValue(tinyByZeros), 0);
+  EXPECT_EQ(StrictNumber(tinyByZeros), 0.0);
+  EXPECT_EQ(LeadingValue(tinyDespitePlusExponent), 0);
+  EXPECT_EQ(StrictNumber(tinyDespitePlusExponent), 0.0);
+  EXPECT_EQ(LeadingValue(hugeDespiteMinusExponent), std::numeric_limits<double>::max());
+  EXPECT_EQ(StrictNumber(hugeDespiteMinusExponent), std::nullopt);
+  EXPECT_EQ(StrictNumber("1e999999999999999999999"), std::nullopt);
+  EXPECT_EQ(StrictNumber("1e-999999999999999999999"), 0.0);
+}
+
 struct StrictRow {
   const char* text;
   std::optional<double> value;
