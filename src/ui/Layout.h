@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace balvestra {
+
+// The windows are laid out in twips (1/1440 inch) and shown at 15 twips per
+// pixel, the usual scale of a 96 dpi desktop.
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int TwipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+// A rectangle given as left, top, width and height in twips.
+struct TwipsRect {
+  int left;
+  int top;
+  int width;
+  int height;
+
+  QRect ToPixels() const {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+  }
+};
+
+inline QSize TwipsSize(int width, int height) {
+  return {TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+// Verdana in the given size, or DejaVu Sans where Verdana is not installed.
+QFont UiFont(double pointSize, bool bold = false);
+
+// Moves a top-level window so that it sits in the middle of its screen.
+void CentreOnScreen(QWidget& window);
+
+}  // namespace balvestra

@@ -1,0 +1,125 @@
+#include "ui/QtControls.h"
+
+#include <QMouseEvent>
+
+namespace balvestra {
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+std::string ToStdString(const QString& text) { return text.toStdString(); }
+
+QtLabel::QtLabel(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setWordWrap(true);
+}
+
+void QtLabel::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  QString shown = ToQString(caption);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  setText(shown);
+}
+
+void QtLabel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  QLabel::mousePressEvent(event);
+}
+
+void QtLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  QLabel::mouseReleaseEvent(event);
+  if (click) emit clicked();
+}
+
+QtComboBox::QtComboBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  // When typing ends on an entry's exact text, QComboBox reports it as
+  // activated. These two connections bracket its own one (slots run in the
+  // order they were connected), so that report is known for what it is.
+  auto* edit = new QLineEdit(this);
+  connect(edit, &QLineEdit::editingFinished, this, [this] { finishingTyping_ = true; });
+  setLineEdit(edit);
+  connect(edit, &QLineEdit::editingFinished, this, [this] { finishingTyping_ = false; });
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    if (!finishingTyping_) emit entryPicked(index);
+  });
+}
+
+void QtComboBox::AppendEntry(const std::string& entry) {
+  // Adding the first entry would make it the current one and replace the
+  // text shown; the text stays what it was until the user picks an entry.
+  const QString shown = currentText();
+  addItem(ToQString(entry));
+  if (currentText() != shown) {
+    setCurrentIndex(-1);
+    setEditText(shown);
+  }
+}
+
+QtListBox::QtListBox(QWidget* parent) : QListWidget(parent) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSortingEnabled(false);
+  connect(this, &QListWidget::itemSelectionChanged, this, &QtListBox::SelectionMoved);
+}
+
+QtListBox::~QtListBox() {
+  // The list reports selection changes while it is taken apart; the handler
+  // must not reach controls that may already be gone.
+  blockSignals(true);
+}
+
+void QtListBox::SelectionMoved() {
+  if (clearing_) return;
+  const int index = SelectedIndex();
+  if (index == reportedIndex_) return;
+  reportedIndex_ = index;
+  if (onChanged_) onChanged_();
+}
+
+void QtListBox::Clear() {
+  clearing_ = true;
+  clear();
+  clearing_ = false;
+  reportedIndex_ = -1;
+}
+
+void QtListBox::Append(const std::string& entry) { addItem(ToQString(entry)); }
+
+int QtListBox::SelectedIndex() const {
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void QtListBox::SetSelectedIndex(int index) {
+  if (index < -1 || index >= count() || index == SelectedIndex()) return;
+  // Row -1 with Clear drops the selection and the current row together.
+  setCurrentRow(index,
+                index < 0 ? QItemSelectionModel::Clear : QItemSelectionModel::ClearAndSelect);
+}
+
+std::string QtListBox::SelectedText() const {
+  const int index = SelectedIndex();
+  return index < 0 ? std::string() : ToStdString(item(index)->text());
+}
+
+QtTimer::QtTimer(QObject* parent) : QTimer(parent) {
+  connect(this, &QTimer::timeout, this, [this] {
+    if (onTick_) onTick_();
+  });
+}
+
+QtTimer::~QtTimer() { blockSignals(true); }
+
+void QtTimer::SetEnabled(bool enabled) {
+  if (!enabled) {
+    stop();
+  } else if (!isActive()) {
+    start();
+  }
+}
+
+}  // namespace balvestra

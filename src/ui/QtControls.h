@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "core/Toolkit.h"
+
+namespace balvestra {
+
+// Qt widgets that carry the toolkit operations of the program's controls.
+// Texts cross the boundary as UTF-8.
+
+QString ToQString(const std::string& text);
+std::string ToStdString(const QString& text);
+
+// A label that keeps its caption exactly as set (CR LF included), shows each
+// CR LF as a line break and reports clicks.
+class QtLabel final : public QLabel, public ILabel {
+  Q_OBJECT
+
+ public:
+  explicit QtLabel(QWidget* parent = nullptr);
+
+  std::string Caption() const override { return caption_; }
+  void SetCaption(const std::string& caption) override;
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  std::string caption_;
+  bool pressed_ = false;
+};
+
+class QtTextBox final : public QLineEdit, public ITextBox {
+  Q_OBJECT
+
+ public:
+  explicit QtTextBox(QWidget* parent = nullptr) : QLineEdit(parent) {}
+
+  std::string Text() const override { return ToStdString(text()); }
+  void SetText(const std::string& text) override { setText(ToQString(text)); }
+  bool Enabled() const override { return isEnabled(); }
+  void SetEnabled(bool enabled) override { setEnabled(enabled); }
+};
+
+// An editable combo box: entries stay in insertion order, Enter adds nothing,
+// and typing is not completed from the entries. entryPicked reports an entry
+// picked from the list (by mouse or arrow keys); typed text is never a pick,
+// not even when it equals an entry.
+class QtComboBox final : public QComboBox, public IComboBox {
+  Q_OBJECT
+
+ public:
+  explicit QtComboBox(QWidget* parent = nullptr);
+
+  void AppendEntry(const std::string& entry) override;
+  int EntryCount() const override { return count(); }
+  std::string Text() const override { return ToStdString(currentText()); }
+
+ signals:
+  void entryPicked(int index);
+
+ private:
+  bool finishingTyping_ = false;
+};
+
+// A single-selection list. The selected index is the row of the selected
+// entry. The selection-change handler runs once whenever that row changes, by
+// the user or through SetSelectedIndex, but not when the list is cleared. It
+// follows the selection rather than the current row: a mouse press moves the
+// current row before it selects, and keyboard focus can make a row current
+// without selecting it.
+class QtListBox final : public QListWidget, public IListBox {
+  Q_OBJECT
+
+ public:
+  explicit QtListBox(QWidget* parent = nullptr);
+  ~QtListBox() override;
+
+  void Clear() override;
+  void Append(const std::string& entry) override;
+  int Count() const override { return count(); }
+  int SelectedIndex() const override;
+  void SetSelectedIndex(int index) override;
+  std::string SelectedText() const override;
+  void SetSelectionChangedHandler(std::function<void()> handler) override {
+    onChanged_ = std::move(handler);
+  }
+
+ private:
+  void SelectionMoved();
+
+  std::function<void()> onChanged_;
+  int reportedIndex_ = -1;
+  bool clearing_ = false;
+};
+
+// Enabled means running; enabling a running timer leaves its countdown alone.
+class QtTimer final : public QTimer, public ITimer {
+  Q_OBJECT
+
+ public:
+  explicit QtTimer(QObject* parent = nullptr);
+  ~QtTimer() override;
+
+  int IntervalMs() const override { return interval(); }
+  void SetIntervalMs(int ms) override { setInterval(ms); }
+  bool Enabled() const override { return isActive(); }
+  void SetEnabled(bool enabled) override;
+  void SetTickHandler(std::function<void()> handler) override { onTick_ = std::move(handler); }
+
+ private:
+  std::function<void()> onTick_;
+};
+
+}  // namespace balvestra

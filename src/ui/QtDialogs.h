@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "core/Toolkit.h"
+
+namespace balvestra {
+
+// What a message box was asked to show.
+struct MessageBoxRequest {
+  std::string text;
+  std::string title;
+  MessageButtons buttons;
+  MessageIcon icon;
+};
+
+struct InputBoxRequest {
+  std::string prompt;
+  std::string title;
+};
+
+// Modal QMessageBox; the first button is the default. While a test answer is
+// set, it answers every box in place of a dialog.
+class QtMessageBox final : public IMessageBox {
+ public:
+  using TestAnswer = std::function<MessageAnswer(const MessageBoxRequest&)>;
+  static void SetTestAnswer(TestAnswer answer);
+
+  explicit QtMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
+
+  MessageAnswer Show(const std::string& text, const std::string& title,
+                     MessageButtons buttons = MessageButtons::Ok,
+                     MessageIcon icon = MessageIcon::None) override;
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
+// Modal QInputDialog with an empty default; "" when cancelled. While a test
+// answer is set, it answers every box in place of a dialog.
+class QtInputBox final : public IInputBox {
+ public:
+  using TestAnswer = std::function<std::string(const InputBoxRequest&)>;
+  static void SetTestAnswer(TestAnswer answer);
+
+  explicit QtInputBox(QWidget* parent = nullptr) : parent_(parent) {}
+
+  std::string Show(const std::string& prompt, const std::string& title) override;
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
+// Ending the program closes every window at once and leaves the event loop.
+// Called before the event loop runs, it only closes and marks the program
+// ended; the caller must then not start the loop.
+class QtProgram final : public IProgram {
+ public:
+  void End() override;
+  bool Ended() const override { return ended_; }
+
+ private:
+  bool ended_ = false;
+};
+
+}  // namespace balvestra

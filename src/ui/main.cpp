@@ -1,0 +1,41 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/Form1.h"
+
+namespace {
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// Without a display Qt would abort with a long plugin message; one clear
+// line serves the user better.
+bool NoDisplayToOpen() {
+#if defined(__linux__)
+  return !IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY");
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (NoDisplayToOpen()) {
+    std::fputs(
+        "balvestra: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset); run it on "
+        "a desktop, or set QT_QPA_PLATFORM=offscreen\n",
+        stderr);
+    return 1;
+  }
+
+  QApplication application(argc, argv);
+  balvestra::Form1 form1(QCoreApplication::applicationDirPath());
+  // The load event may already have ended the program (an unreadable value).
+  if (form1.ProgramEnded()) return 0;
+  form1.show();
+  return application.exec();
+}

@@ -1,0 +1,69 @@
+#include "UiTestSupport.h"
+
+#include <QComboBox>
+#include <QFile>
+
+namespace balvestra::testing {
+
+const char* const kThreeAircraft =
+    "[Misc]\n"
+    "NumOfAircraft=3\n"
+    "[1]\n"
+    "Name=Test Jet 150\n"
+    "First=12\n"
+    "Business=30\n"
+    "Coach=108\n"
+    "[2]\n"
+    "Name=Small Hopper\n"
+    "First=2\n"
+    "Business=4\n"
+    "Coach=10\n"
+    "[3]\n"
+    "Name=First Only\n"
+    "First=3\n"
+    "Business=0\n"
+    "Coach=0\n";
+
+ScriptedDialogs::ScriptedDialogs() {
+  QtMessageBox::SetTestAnswer([this](const MessageBoxRequest& request) {
+    messages_.push_back(request);
+    if (!messageAnswers_.empty()) {
+      const MessageAnswer answer = messageAnswers_.front();
+      messageAnswers_.pop_front();
+      return answer;
+    }
+    return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+  });
+  QtInputBox::SetTestAnswer([this](const InputBoxRequest& request) {
+    inputs_.push_back(request);
+    if (inputAnswers_.empty()) return std::string();
+    std::string answer = std::move(inputAnswers_.front());
+    inputAnswers_.pop_front();
+    return answer;
+  });
+}
+
+ScriptedDialogs::~ScriptedDialogs() {
+  QtMessageBox::SetTestAnswer(nullptr);
+  QtInputBox::SetTestAnswer(nullptr);
+}
+
+ProgramDirectory::ProgramDirectory(const char* configContents) {
+  if (!configContents) return;
+  QFile file(dir_.filePath(QStringLiteral("Configs.ini")));
+  if (file.open(QIODevice::WriteOnly)) file.write(configContents);
+}
+
+QWidget* OpenWindow(const char* objectName) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->objectName() == QLatin1String(objectName)) return window;
+  }
+  return nullptr;
+}
+
+void PickEntry(QComboBox& combo, int index) {
+  combo.setCurrentIndex(index);
+  emit combo.activated(index);
+}
+
+}  // namespace balvestra::testing

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "ui/QtDialogs.h"
+
+namespace balvestra::testing {
+
+// Answers every message and input box while it lives, in place of a dialog,
+// and records what each box was asked to show. Message boxes take the next
+// scripted answer or their first button; input boxes the next scripted text
+// or "" (cancel).
+class ScriptedDialogs {
+ public:
+  ScriptedDialogs();
+  ~ScriptedDialogs();
+  ScriptedDialogs(const ScriptedDialogs&) = delete;
+  ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+  void AnswerNextMessage(MessageAnswer answer) { messageAnswers_.push_back(answer); }
+  void AnswerNextInput(std::string text) { inputAnswers_.push_back(std::move(text)); }
+
+  const std::vector<MessageBoxRequest>& Messages() const { return messages_; }
+  const std::vector<InputBoxRequest>& Inputs() const { return inputs_; }
+  void Forget() {
+    messages_.clear();
+    inputs_.clear();
+  }
+
+ private:
+  std::vector<MessageBoxRequest> messages_;
+  std::vector<InputBoxRequest> inputs_;
+  std::deque<MessageAnswer> messageAnswers_;
+  std::deque<std::string> inputAnswers_;
+};
+
+// A program directory in a fresh temporary folder, holding a Configs.ini
+// with the given contents (none at all for nullptr).
+class ProgramDirectory {
+ public:
+  explicit ProgramDirectory(const char* configContents);
+  QString Path() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// Three aircraft: "Test Jet 150" (12/30/108 seats), "Small Hopper" (2/4/10)
+// and "First Only" (3/0/0).
+extern const char* const kThreeAircraft;
+
+// The visible top-level window with that object name, or nullptr.
+QWidget* OpenWindow(const char* objectName);
+
+// What a user does to pick entry `index` of a combo box from its list.
+void PickEntry(QComboBox& combo, int index);
+
+}  // namespace balvestra::testing
