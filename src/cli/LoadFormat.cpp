@@ -52,7 +52,9 @@ std::string_view ClassName(ClassCode code) {
 std::string FormatText(const BuiltLoad& load) {
   std::string text = "seed " + std::to_string(load.seed) + "\n";
   for (const std::string& line : load.manifest) text += line + "\n";
-  text += "\n" + WithLineFeeds(load.distribution) + "\n\n";
+  text += '\n';
+  text += WithLineFeeds(load.distribution);
+  text += "\n\n";
   text += "Passengers: " + load.passengersCaption + "\n";
   text += "Passenger Weight: " + load.passengerWeightCaption + "\n";
   text += "Carry-On Weight: " + load.carryOnCaption + "\n";
