@@ -189,7 +189,8 @@ std::string DistributionText(const LoadState& state, const std::string& aircraft
 }
 
 std::string CountNotANumberMessage(std::string_view typed) {
-  return "The number in \"Specific # of PAX:\" must be a number, such as 120.\r\nIt now reads: " +
+  return "The passenger count in \"Specific # of PAX:\" must be a number, such as 120.\r\nIt now "
+         "reads: " +
          Quoted(typed);
 }
 

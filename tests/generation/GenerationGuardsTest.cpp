@@ -49,7 +49,7 @@ TEST_F(RefusedCountTest, TypedCountThatIsNotANumberIsExplained) {
     EXPECT_EQ(message.title, "Balvestra");
     EXPECT_EQ(message.buttons, MessageButtons::Ok);
     EXPECT_EQ(message.text,
-              std::string("The number in \"Specific # of PAX:\" must be a number, such as "
+              std::string("The passenger count in \"Specific # of PAX:\" must be a number, such as "
                           "120.\r\nIt now reads: ") +
                   typed);
     ExpectNothingChanged();
