@@ -4,6 +4,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "ui/Accessibility.h"
 #include "ui/Layout.h"
 
 namespace balvestra {
@@ -63,9 +64,11 @@ const ButtonDesign kButtons[] = {
 
 static_assert(std::size(kButtons) == std::tuple_size_v<decltype(Form1Widgets::commands)>);
 
+// The accessible name of a value label is the fixed label beside it.
 struct ValueLabelDesign {
   QtLabel* Form1Widgets::*member;
   const char* name;
+  const char* accessibleName;
   const char* caption;
   TwipsRect rect;
   const char* tooltip;
@@ -75,40 +78,51 @@ struct ValueLabelDesign {
 const ValueLabelDesign kValueLabels[] = {
     {&Form1Widgets::lblPassengers,
      "lblPassengers",
+     "Passengers",
      "0",
      {1920, 2760, 1335, 255},
      "How many passengers are on board"},
     {&Form1Widgets::lblPasWeight,
      "lblPasWeight",
+     "Passenger Weight",
      "0 lbs",
      {1920, 3000, 1335, 255},
      "What all the passengers weigh together"},
     {&Form1Widgets::lblCOweight,
      "lblCOweight",
+     "Carry-On Weight",
      "0 lbs",
      {1920, 3240, 1335, 255},
      "What all the passengers' carry-on baggage weighs"},
     {&Form1Widgets::lblPayloadWeight,
      "lblPayloadWeight",
+     "Cabin Payload Wt",
      "0 lbs",
      {1920, 3600, 1335, 255},
      "What the passengers and their carry-on baggage weigh together",
      true},
     {&Form1Widgets::lblBAGweight,
      "lblBAGweight",
+     "Baggage Weight",
      "0 lbs",
      {1920, 3840, 1335, 255},
      "What the passengers' baggage weighs together",
      true},
     {&Form1Widgets::lblTotalPL,
      "lblTotalPL",
+     "Total Payload Wt",
      "0 lbs",
      {1920, 4320, 1335, 255},
      "What the cabin payload and baggage weighs together",
      true},
-    {&Form1Widgets::lblAdded, "lblAdded", "", {4440, 7080, 2535, 495}, nullptr},
-    {&Form1Widgets::lblAdded2, "lblAdded2", "", {7080, 7080, 2655, 495}, nullptr},
-    {&Form1Widgets::lblLoad, "lblLoad", "LOADTYPE", {3360, 4440, 975, 615}, nullptr},
+    {&Form1Widgets::lblAdded, "lblAdded", "Sublist sums", "", {4440, 7080, 2535, 495}, nullptr},
+    {&Form1Widgets::lblAdded2, "lblAdded2", "Sublist sums", "", {7080, 7080, 2655, 495}, nullptr},
+    {&Form1Widgets::lblLoad,
+     "lblLoad",
+     "Selected load profile",
+     "LOADTYPE",
+     {3360, 4440, 975, 615},
+     nullptr},
 };
 
 struct FixedLabelDesign {
@@ -129,18 +143,24 @@ const FixedLabelDesign kRightAlignedLabels[] = {
     {"Label9", "Total Payload Wt:", {0, 4320, 1815, 255}, true},
 };
 
+// The accessible name of a list is its heading: Label5 above the manifest,
+// the columns of Label11 above the sublists.
 struct ListDesign {
   QtListBox* Form1Widgets::*member;
   const char* name;
+  const char* accessibleName;
   TwipsRect rect;
 };
 
 const ListDesign kLists[] = {
-    {&Form1Widgets::lstPaxs, "lstPaxs", {3480, 480, 7695, 3000}},
-    {&Form1Widgets::lstPAX, "lstPAX", {4440, 4800, 1335, 2160}},
-    {&Form1Widgets::lstWeight, "lstWeight", {5880, 4800, 1095, 2160}},
-    {&Form1Widgets::lstCOWeight, "lstCOWeight", {7080, 4800, 1095, 2160}},
-    {&Form1Widgets::lstBaggage, "lstBaggage", {8280, 4800, 1455, 2160}},
+    {&Form1Widgets::lstPaxs,
+     "lstPaxs",
+     "Passenger Weight Information List",
+     {3480, 480, 7695, 3000}},
+    {&Form1Widgets::lstPAX, "lstPAX", "Passenger #", {4440, 4800, 1335, 2160}},
+    {&Form1Widgets::lstWeight, "lstWeight", "Weight", {5880, 4800, 1095, 2160}},
+    {&Form1Widgets::lstCOWeight, "lstCOWeight", "C-O Weight", {7080, 4800, 1095, 2160}},
+    {&Form1Widgets::lstBaggage, "lstBaggage", "Baggage Weight", {8280, 4800, 1455, 2160}},
 };
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -179,7 +199,7 @@ void AddFixedLabel(QWidget& form, const FixedLabelDesign& design, Qt::Alignment 
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment | Qt::AlignTop);
   label->setFont(UiFont(points, design.bold));
-  if (tooltip) label->setToolTip(Text(tooltip));
+  if (tooltip) SetToolTipAndDescription(*label, Text(tooltip));
 }
 
 }  // namespace
@@ -195,26 +215,33 @@ Form1Widgets::Form1Widgets(QWidget& form) {
     const ButtonDesign& design = kButtons[i];
     commands[i] = Place(new WrappingButton(Text(design.caption), &form), design.name, design.rect);
     commands[i]->setFont(UiFont(design.points, design.bold));
-    if (design.tooltip) commands[i]->setToolTip(Text(design.tooltip));
+    if (design.tooltip) SetToolTipAndDescription(*commands[i], Text(design.tooltip));
   }
 
   cboAircraft = Place(new QtComboBox(&form), "cboAircraft", {240, 240, 2895, 315});
   cboAircraft->setFont(UiFont(kSmallPoints));
   cboAircraft->setEditText(QStringLiteral("SELECT AIRCRAFT TYPE"));
-  cboAircraft->setToolTip(Text("Select the type of aircraft that you are planning to fly"));
+  cboAircraft->setAccessibleName(QStringLiteral("Aircraft type"));
+  SetToolTipAndDescription(*cboAircraft,
+                           Text("Select the type of aircraft that you are planning to fly"));
 
   txtPasNum = Place(new QtTextBox(&form), "txtPasNum", {2280, 720, 855, 285});
   txtPasNum->setEnabled(false);
-  txtPasNum->setToolTip(
-      Text("Shows the maximum passenger capacity of the above selected aircraft"));
+  txtPasNum->setAccessibleName(QStringLiteral("Max # of passengers"));
+  SetToolTipAndDescription(
+      *txtPasNum, Text("Shows the maximum passenger capacity of the above selected aircraft"));
 
   txtPax = Place(new QtTextBox(&form), "txtPax", {2280, 1080, 855, 285});
-  txtPax->setToolTip(
+  txtPax->setAccessibleName(QStringLiteral("Specific # of PAX"));
+  SetToolTipAndDescription(
+      *txtPax,
       Text("Type in how many passengers you want on your flight, or leave this space blank to get "
            "a random number of passengers"));
 
   for (const ListDesign& design : kLists) {
-    this->*design.member = Place(new QtListBox(&form), design.name, design.rect);
+    QtListBox* list = Place(new QtListBox(&form), design.name, design.rect);
+    list->setAccessibleName(Text(design.accessibleName));
+    this->*design.member = list;
   }
 
   for (const ValueLabelDesign& design : kValueLabels) {
@@ -222,10 +249,12 @@ Form1Widgets::Form1Widgets(QWidget& form) {
     label->SetCaption(design.caption);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(UiFont(kSmallPoints, design.bold));
-    if (design.tooltip) label->setToolTip(Text(design.tooltip));
+    label->setAccessibleName(Text(design.accessibleName));
+    if (design.tooltip) SetToolTipAndDescription(*label, Text(design.tooltip));
     this->*design.member = label;
   }
   lblVerteilung = Place(new QtLabel(&form), "lblVerteilung", {120, 4800, 3015, 2775});
+  lblVerteilung->setAccessibleName(QStringLiteral("Seat distribution"));
   lblVerteilung->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblVerteilung->setFont(UiFont(kLargePoints));
   lblLoad->setVisible(false);

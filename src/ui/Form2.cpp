@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "ui/Accessibility.h"
 #include "ui/Layout.h"
 
 namespace balvestra {
@@ -88,6 +89,10 @@ Form2::Form2(QWidget& mainWindow, ILabel& lblLoad, ITimer& timLoad, IRandomSourc
     auto* button = new WrappingButton(QString::fromUtf8(design.caption), this);
     button->setObjectName(QString::fromLatin1(design.name));
     button->setGeometry(design.rect.ToPixels());
+    // A screen reader cannot hover: the explanation lblInfo shows on hover is
+    // the button's description.
+    button->setAccessibleDescription(QString::fromUtf8(design.heading) + '\n' +
+                                     QString::fromUtf8(design.description));
     commands_[i] = button;
     if (i < kProfileButtons) {
       connect(button, &QPushButton::clicked, this, [this, button] { HandOver(button->text()); });
@@ -98,6 +103,7 @@ Form2::Form2(QWidget& mainWindow, ILabel& lblLoad, ITimer& timLoad, IRandomSourc
 
   lblInfo_ = new QtLabel(this);
   lblInfo_->setObjectName(QStringLiteral("lblInfo"));
+  lblInfo_->setAccessibleName(QStringLiteral("Profile information"));
   lblInfo_->setGeometry(TwipsRect{2160, 1080, 2895, 2895}.ToPixels());
   lblInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblInfo_->setFont(UiFont(8.25));

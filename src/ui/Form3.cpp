@@ -24,6 +24,7 @@ Form3::Form3(QWidget* parent) : QWidget(parent) {
 
   text1_ = new QLineEdit(this);
   text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setAccessibleName(QStringLiteral("aircraft.cfg entry line"));
   text1_->setGeometry(TwipsRect{360, 840, 6015, 855}.ToPixels());
   text1_->setAlignment(Qt::AlignCenter);
   text1_->setFont(UiFont(9.75));

@@ -1,6 +1,9 @@
 #include "ui/QtControls.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
+
+#include "ui/Accessibility.h"
 
 namespace balvestra {
 
@@ -11,6 +14,7 @@ std::string ToStdString(const QString& text) { return text.toStdString(); }
 QtLabel::QtLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   setWordWrap(true);
+  InstallValueLabelAccessibility();
 }
 
 void QtLabel::SetCaption(const std::string& caption) {
@@ -18,6 +22,10 @@ void QtLabel::SetCaption(const std::string& caption) {
   QString shown = ToQString(caption);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   setText(shown);
+}
+
+bool QtLabel::AnswersClicks() const {
+  return isSignalConnected(QMetaMethod::fromSignal(&QtLabel::clicked));
 }
 
 void QtLabel::mousePressEvent(QMouseEvent* event) {

@@ -19,7 +19,8 @@ QString ToQString(const std::string& text);
 std::string ToStdString(const QString& text);
 
 // A label that keeps its caption exactly as set (CR LF included), shows each
-// CR LF as a line break and reports clicks.
+// CR LF as a line break and reports clicks. A screen reader finds its
+// accessible name as its name and what it shows as its value.
 class QtLabel final : public QLabel, public ILabel {
   Q_OBJECT
 
@@ -28,6 +29,9 @@ class QtLabel final : public QLabel, public ILabel {
 
   std::string Caption() const override { return caption_; }
   void SetCaption(const std::string& caption) override;
+
+  // True when something listens to clicked(), as for the five totals.
+  bool AnswersClicks() const;
 
  signals:
   void clicked();

@@ -3,12 +3,22 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "ui/Accessibility.h"
+
 namespace balvestra {
 
 WrappingButton::WrappingButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {
+  setAccessibleName(SpokenCaption(caption));
   setAutoDefault(false);
   setDefault(false);
+}
+
+QRect WrappingButton::CaptionArea() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  return contents.adjusted(2, 0, -2, 0);
 }
 
 void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
@@ -18,11 +28,8 @@ void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
   const QString caption = option.text;
   option.text.clear();
   painter.drawControl(QStyle::CE_PushButton, option);
-
-  const QRect area =
-      style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 0, -2, 0);
-  painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), caption,
-                       QPalette::ButtonText);
+  painter.drawItemText(CaptionArea(), Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(),
+                       caption, QPalette::ButtonText);
 }
 
 }  // namespace balvestra

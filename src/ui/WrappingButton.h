@@ -6,12 +6,16 @@ namespace balvestra {
 
 // A command button whose caption wraps onto several lines when it is wider
 // than the button, as the captions of the windows were designed to. It never
-// answers Enter by default.
+// answers Enter by default. Its caption, without mnemonic markers, is its
+// accessible name.
 class WrappingButton final : public QPushButton {
   Q_OBJECT
 
  public:
   explicit WrappingButton(const QString& caption, QWidget* parent = nullptr);
+
+  // The part of the button that the caption is wrapped and centred in.
+  QRect CaptionArea() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
