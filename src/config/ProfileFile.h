@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace balvestra {
@@ -29,11 +30,32 @@ class ProfileFile {
   std::size_t SectionCount() const { return sections_.size(); }
 
  private:
-  struct Section {
-    std::unordered_map<std::string, std::string> values;  // folded key -> value
+  // One key line of a section: the folded key and the value as written.
+  struct Entry {
+    std::string_view key;
+    std::string_view value;
   };
+  // A section's key lines are contiguous in entries_, in file order.
+  struct Section {
+    std::string_view name;   // folded
+    std::uint64_t hash = 0;  // of the name, kept for growing the table
+    std::size_t firstEntry = 0;
+    std::size_t entryCount = 0;
+  };
+
+  // The index in sections_ of the section of that folded name.
+  std::optional<std::size_t> SectionIndex(std::string_view foldedName) const;
+
+  // The decoded text (values point into it) and the folded section and key
+  // names; both live on the heap so that the views survive a move.
+  std::unique_ptr<const std::string> text_;
+  std::unique_ptr<char[]> names_;
+  std::vector<Entry> entries_;
   std::vector<Section> sections_;
-  std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> first section
+  // Open-addressing hash table over the folded section names, a power of two
+  // in size and at most half full. A slot holds 0 when free, otherwise the
+  // upper half of the name's hash and, below it, n for section sections_[n - 1].
+  std::vector<std::uint64_t> sectionSlots_;
 };
 
 }  // namespace balvestra

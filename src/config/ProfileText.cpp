@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace balvestra {
 namespace {
@@ -51,8 +52,22 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
   return length;
 }
 
+// Files are mostly ASCII: eight bytes at a time are checked for a set high bit.
+std::size_t AsciiRunLength(std::string_view text, std::size_t at) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  const std::size_t start = at;
+  for (std::uint64_t word = 0; text.size() - at >= sizeof word; at += sizeof word) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if ((word & kHighBits) != 0) break;
+  }
+  while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+  return at - start;
+}
+
 bool IsValidUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
+    at += AsciiRunLength(text, at);
+    if (at == text.size()) break;
     const std::size_t length = SequenceLength(text, at);
     if (length == 0) return false;
     at += length;

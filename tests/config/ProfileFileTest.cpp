@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "config/ProfileFile.h"
 
@@ -128,6 +130,41 @@ TEST(ProfileFileTest, HoldsAMillionSections) {
   EXPECT_EQ(file.SectionCount(), static_cast<std::size_t>(kSections));
   EXPECT_EQ(file.Find("1", "Name"), "Type 1");
   EXPECT_EQ(file.Find("1000000", "Name"), "Type 1000000");
+}
+
+TEST(ProfileFileTest, KeepsEveryOneOfManySectionsApart) {
+  // Names that differ only in case, digits or one letter, each given twice:
+  // every section answers with its own value and the second copy adds nothing.
+  constexpr int kSections = 20'000;
+  std::string text;
+  for (int copy = 0; copy < 2; ++copy) {
+    for (int i = 0; i < kSections; ++i) {
+      const std::string name = (i % 2 == 0 ? "Type" : "type") + std::to_string(i);
+      text += "[" + name + "]\nValue=" + std::to_string(i + copy * kSections) + "\n";
+    }
+  }
+  const ProfileFile file = ProfileFile::Parse(text);
+  EXPECT_EQ(file.SectionCount(), static_cast<std::size_t>(kSections));
+  for (int i = 0; i < kSections; ++i) {
+    ASSERT_EQ(file.Find("TYPE" + std::to_string(i), "value"), std::to_string(i)) << i;
+  }
+  EXPECT_EQ(file.Find("Type" + std::to_string(kSections), "Value"), std::nullopt);
+}
+
+TEST(ProfileFileTest, AnswersTheSameAfterBeingMoved) {
+  // A text this short would sit inside a string object itself: the names and
+  // values must not point into the object moved from, which is gone here (the
+  // sanitizer build sees any read of it).
+  auto source = std::make_unique<ProfileFile>(ProfileFile::Parse("[a]\nb=c\n"));
+  ProfileFile moved = std::move(*source);
+  source.reset();
+  EXPECT_EQ(moved.Find("A", "B"), "c");
+
+  ProfileFile assigned = ProfileFile::Parse("[x]\ny=z\n");
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned.Find("a", "b"), "c");
+  EXPECT_EQ(assigned.Find("x", "y"), std::nullopt);
+  EXPECT_EQ(ProfileFile().Find("a", "b"), std::nullopt);
 }
 
 TEST(ProfileFileTest, ReadsAFiftyMegabyteValue) {

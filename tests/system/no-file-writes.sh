@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Runs the program in a fresh program folder under strace and checks the log
+# with file-access.awk: the program writes no file, and opens no file of its
+# folder, the current folder or HOME but Configs.ini.
+#
+#   no-file-writes.sh window SCENARIO DATA   the window scenario program
+#   no-file-writes.sh cli CLI DATA           balvestra-cli: the list and a load
+#   no-file-writes.sh self-test DATA         the check itself: deliberate
+#                                            writes, a removal and a read of
+#                                            another file must be caught, and
+#                                            a run that only reads Configs.ini
+#                                            must pass
+#
+# DATA is the folder holding the shipped Configs.ini and How To Use.txt; both
+# are copied into the program folder, with the executable, as installed.
+# Exits 77 (a skip for CTest) when strace is missing or may not trace here.
+set -euo pipefail
+
+readonly kSkip=77
+here=$(cd "$(dirname "$0")" && pwd)
+
+usage() {
+  echo "usage: $0 window SCENARIO DATA | cli CLI DATA | self-test DATA" >&2
+  exit 2
+}
+
+[[ $# -ge 2 ]] || usage
+mode=$1
+case $mode in
+  window | cli) [[ $# -eq 3 ]] || usage; executable=$2; data=$3 ;;
+  self-test) [[ $# -eq 2 ]] || usage; data=$2 ;;
+  *) usage ;;
+esac
+
+if ! command -v strace >/dev/null; then
+  echo "SKIP: strace is not installed, so the program's file accesses cannot be watched"
+  exit $kSkip
+fi
+if ! probe=$(strace -f -qq -o /dev/null true 2>&1); then
+  echo "SKIP: strace may not trace processes here (ptrace not permitted): $probe"
+  exit $kSkip
+fi
+
+sandbox=$(mktemp -d "${TMPDIR:-/tmp}/balvestra-files-XXXXXX")
+trap 'rm -rf "$sandbox"' EXIT
+program=$sandbox/program
+home=$sandbox/home
+runtime=$sandbox/runtime
+mkdir -p "$program" "$home" "$sandbox/logs"
+mkdir -m 700 "$runtime"
+cp "$data/Configs.ini" "$data/How To Use.txt" "$program/"
+
+# Every call that opens, makes, removes, renames or touches a path.
+readonly kCalls=open,openat,openat2,creat,truncate,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,rmdir,link,linkat,symlink,symlinkat,mknod,mknodat,utime,utimes,utimensat,futimesat,chdir,fchdir
+
+# Runs COMMAND... in the program folder under strace, with HOME and the XDG
+# folders in the sandbox, its output going to OUTPUT; the log goes to
+# $sandbox/logs/NAME.*, one file per thread so that no call is split across
+# lines.
+traced() {
+  local name=$1 output=$2
+  shift 2
+  # LeakSanitizer cannot work under a tracer; the sanitizer run checks leaks
+  # in every other test.
+  (cd "$program" && env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$runtime" \
+    XDG_CACHE_HOME="$home/.cache" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    QT_QPA_PLATFORM=offscreen \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
+    strace -ff -y -qq -e trace="$kCalls" -o "$sandbox/logs/$name" "$@") >"$output"
+}
+
+# Checks the logs of NAME; prints what it found and returns 1 on any problem.
+checked() {
+  cat "$sandbox/logs/$1".* | awk -f "$here/file-access.awk" \
+    -v program="$program" -v cwd="$program" -v home="$home" \
+    -v runtime="$runtime" -v cache="$home/.cache"
+}
+
+run_and_check() {
+  local name=$1 output=$2
+  shift 2
+  traced "$name" "$output" "$@"
+  if ! checked "$name"; then
+    echo "FAIL: $name touched the files above"
+    return 1
+  fi
+  echo "ok: $name wrote no file and opened only Configs.ini"
+}
+
+case $mode in
+  window)
+    cp "$executable" "$program/"
+    run_and_check window /dev/stdout "./$(basename "$executable")"
+    ;;
+  cli)
+    cp "$executable" "$program/"
+    cli=./$(basename "$executable")
+    run_and_check list "$sandbox/list.txt" "$cli" --list
+    aircraft=$(head -n 1 "$sandbox/list.txt" | cut -f 1)
+    [[ -n $aircraft ]] || { echo "FAIL: balvestra-cli --list listed no aircraft"; exit 1; }
+    run_and_check load "$sandbox/load.txt" "$cli" --aircraft "$aircraft" --profile Vacation
+    grep -q '^station_load.0=' "$sandbox/load.txt" ||
+      { echo "FAIL: balvestra-cli built no load for $aircraft"; exit 1; }
+    ;;
+  self-test)
+    # Each must be caught, and for the right reason: KIND (writes, opens) on
+    # PATH, by whichever call the tool used.
+    expect_caught() {
+      local name=$1 kind=$2 path=$3
+      shift 3
+      traced "$name" /dev/null "$@"
+      local report line reported
+      if report=$(checked "$name"); then
+        echo "FAIL: the check let $name pass"
+        return 1
+      fi
+      # Report lines read "KIND: CALL PATH".
+      while IFS= read -r line; do
+        reported=${line#"$kind: "}
+        if [[ $reported != "$line" && ${reported#* } == "$path" ]]; then
+          echo "ok: the check caught $name ($line)"
+          return 0
+        fi
+      done <<<"$report"
+      echo "FAIL: for $name the check did not report \"$kind\" on $path, but:"
+      echo "$report"
+      return 1
+    }
+    expect_caught write writes "$program/leaked.txt" \
+      sh -c 'cat Configs.ini >/dev/null && echo leaked >leaked.txt'
+    expect_caught read opens "$program/How To Use.txt" \
+      sh -c 'cat Configs.ini "How To Use.txt" >/dev/null'
+    expect_caught removal writes "$program/How To Use.txt" \
+      sh -c 'cat Configs.ini >/dev/null && rm "How To Use.txt"'
+    # shellcheck disable=SC2016  # the traced shell expands it, in its own environment
+    expect_caught settings writes "$home/.config" \
+      sh -c 'cat Configs.ini >/dev/null && mkdir "$XDG_CONFIG_HOME"'
+    traced clean /dev/null sh -c 'cat Configs.ini >/dev/null'
+    checked clean || { echo "FAIL: the check refused a run that only read Configs.ini"; exit 1; }
+    echo "ok: the check passed a run that only read Configs.ini"
+    ;;
+esac
