@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "config/ConfigMessages.h"
 #include "config/ProfileText.h"
@@ -95,26 +96,35 @@ std::filesystem::path ConfigFilePath(const std::filesystem::path& programDirecto
 }
 
 bool ReadConfig(LoadState& state, ConfigContext& context) {
-  const std::string path = context.reader.Path().string();
-  const std::string copied = context.reader.GetProfileString(
-      state.ConfigSection.AsText(), state.ConfigKey.AsText(), path, kConfigBufferSize);
+  std::string copied =
+      context.reader.GetProfileString(state.ConfigSection.AsText(), state.ConfigKey.AsText(),
+                                      context.reader.PathText(), kConfigBufferSize);
   if (copied.empty()) {
     context.messages.Show(std::string(kConfigLoadErrorText), kAppTitle, MessageButtons::Ok,
                           MessageIcon::None);
     context.program.End();
     return false;
   }
-  state.ConfigValue = std::string(TrimSpaces(copied));
+  const std::string_view trimmed = TrimSpaces(copied);
+  if (trimmed.size() != copied.size()) copied = std::string(trimmed);
+  state.ConfigValue = std::move(copied);
   return true;
 }
 
 void ListAircraft(LoadState& state, ConfigContext& context, IComboBox& cboAircraft) {
+  const ProfileReader::Batch batch(context.reader);
   const CountLookup count = LookUpAircraftCount(state, context);
   if (count.ended || !count.sections) return;
+  // The names go into the combo box in one go; a lookup that ends the program
+  // still leaves the names read before it.
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(count.sections->count));
   for (int section = 1; section <= count.sections->count; ++section) {
-    if (!Lookup(state, context, static_cast<double>(section), "Name")) return;
-    cboAircraft.AppendEntry(state.ConfigValue.AsText());
+    if (!Lookup(state, context, static_cast<double>(section), "Name")) break;
+    names.push_back(state.ConfigValue.AsText());
   }
+  cboAircraft.AppendEntries(std::move(names));
+  if (context.program.Ended()) return;
   if (count.sections->capped) {
     context.messages.Show(
         AircraftLimitMessage(context.reader.Path().string(), count.text, kMaxListedAircraft),
@@ -124,6 +134,7 @@ void ListAircraft(LoadState& state, ConfigContext& context, IComboBox& cboAircra
 
 ChooseOutcome ChooseAircraft(LoadState& state, ConfigContext& context, const IComboBox& cboAircraft,
                              ITextBox& txtPasNum) {
+  const ProfileReader::Batch batch(context.reader);
   const CountLookup count = LookUpAircraftCount(state, context);
   if (count.ended) return ChooseOutcome::Ended;
   state.AircraftName = cboAircraft.Text();
@@ -138,7 +149,8 @@ ChooseOutcome ChooseAircraft(LoadState& state, ConfigContext& context, const ICo
        state.PaxIndex += 1) {
     const int section = static_cast<int>(state.PaxIndex);
     if (!Lookup(state, context, static_cast<double>(section), "Name")) return ChooseOutcome::Ended;
-    const std::string name = state.ConfigValue.AsText();
+    // ReadConfig leaves a text; compared in place, not copied.
+    const std::string_view name = *state.ConfigValue.StoredText();
     if (name == chosen) {
       match = section;
       break;

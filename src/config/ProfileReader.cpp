@@ -28,7 +28,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
 
 }  // namespace
 
-ProfileReader::ProfileReader(std::filesystem::path file) : path_(std::move(file)) {}
+ProfileReader::ProfileReader(std::filesystem::path file)
+    : path_(std::move(file)), pathText_(path_.string()) {}
 
 void ProfileReader::Forget(ProfileFileState state) {
   state_ = state;
@@ -37,6 +38,8 @@ void ProfileReader::Forget(ProfileFileState state) {
 }
 
 void ProfileReader::Refresh() {
+  if (checkedInBatch_) return;
+  checkedInBatch_ = batchDepth_ > 0;
   struct stat info {};
   if (::stat(path_.c_str(), &info) != 0) {
     const bool missing = errno == ENOENT || errno == ENOTDIR;
@@ -81,8 +84,9 @@ std::optional<std::string> ProfileReader::Find(std::string_view section, std::st
 std::string ProfileReader::GetProfileString(std::string_view section, std::string_view key,
                                             std::string_view fallback, std::size_t bufferSize) {
   if (bufferSize == 0) return {};
-  const std::optional<std::string> value = Find(section, key);
-  const std::string_view text = value ? std::string_view(*value) : fallback;
+  Refresh();
+  const std::optional<std::string_view> value = parsed_.Find(section, key);
+  const std::string_view text = value ? *value : fallback;
   return std::string(FirstCharacters(text, bufferSize - 1));
 }
 

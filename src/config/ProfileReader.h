@@ -23,6 +23,8 @@ class ProfileReader {
   explicit ProfileReader(std::filesystem::path file);
 
   const std::filesystem::path& Path() const { return path_; }
+  // The path as text, the fallback of every lookup.
+  const std::string& PathText() const { return pathText_; }
 
   // The value, or nothing when the file, the section or the key is missing.
   std::optional<std::string> Find(std::string_view section, std::string_view key);
@@ -33,6 +35,23 @@ class ProfileReader {
   // An empty result means nothing was copied.
   std::string GetProfileString(std::string_view section, std::string_view key,
                                std::string_view fallback, std::size_t bufferSize);
+
+  // While a Batch is open, lookups look at the file once: the first one checks
+  // it (and parses it again when it changed), the others reuse what it found.
+  // A catalogue operation holds one, so all its values come from one state of
+  // the file and it stats the file once rather than once per value.
+  class Batch {
+   public:
+    explicit Batch(ProfileReader& reader) : reader_(reader) { ++reader_.batchDepth_; }
+    ~Batch() {
+      if (--reader_.batchDepth_ == 0) reader_.checkedInBatch_ = false;
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    ProfileReader& reader_;
+  };
 
   // The state seen by the last lookup.
   ProfileFileState State() const { return state_; }
@@ -55,10 +74,13 @@ class ProfileReader {
   void Forget(ProfileFileState state);
 
   std::filesystem::path path_;
+  std::string pathText_;
   std::optional<Stamp> stamp_;
   ProfileFile parsed_;
   ProfileFileState state_ = ProfileFileState::Missing;
   std::size_t parseCount_ = 0;
+  int batchDepth_ = 0;
+  bool checkedInBatch_ = false;
 };
 
 }  // namespace balvestra

@@ -113,6 +113,8 @@ std::string DecodeProfileText(std::string_view bytes) {
 }
 
 std::string_view FirstCharacters(std::string_view utf8, std::size_t maxCharacters) {
+  // A character takes at least one byte.
+  if (utf8.size() <= maxCharacters) return utf8;
   std::size_t characters = 0;
   for (std::size_t at = 0; at < utf8.size(); ++at) {
     if (IsContinuation(static_cast<unsigned char>(utf8[at]))) continue;

@@ -29,6 +29,8 @@ class LooseValue {
 
   // Empty -> "", text -> as stored, number -> its plain text.
   std::string AsText() const;
+  // The stored text, or nothing when the value is empty or a number.
+  const std::string* StoredText() const { return std::get_if<std::string>(&value_); }
 
   bool operator==(const LooseValue&) const = default;
 

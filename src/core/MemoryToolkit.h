@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ class MemoryTextBox final : public ITextBox {
 class MemoryComboBox final : public IComboBox {
  public:
   void AppendEntry(const std::string& entry) override { entries_.push_back(entry); }
+  void AppendEntries(std::vector<std::string> entries) override {
+    entries_.insert(entries_.end(), std::make_move_iterator(entries.begin()),
+                    std::make_move_iterator(entries.end()));
+  }
   int EntryCount() const override { return static_cast<int>(entries_.size()); }
   std::string Text() const override { return text_; }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace balvestra {
 
@@ -34,6 +35,10 @@ class IComboBox {
   virtual ~IComboBox() = default;
   // Entries stay in insertion order.
   virtual void AppendEntry(const std::string& entry) = 0;
+  // The same as appending each in turn; a toolkit may add them in one go.
+  virtual void AppendEntries(std::vector<std::string> entries) {
+    for (const std::string& entry : entries) AppendEntry(entry);
+  }
   virtual int EntryCount() const = 0;
   // The picked entry or whatever was typed.
   virtual std::string Text() const = 0;

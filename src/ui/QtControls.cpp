@@ -1,5 +1,6 @@
 #include "ui/QtControls.h"
 
+#include <QAbstractListModel>
 #include <QMetaMethod>
 #include <QMouseEvent>
 
@@ -41,7 +42,42 @@ void QtLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (click) emit clicked();
 }
 
+// The entries as plain texts: far lighter than an item object per entry, and
+// a whole list goes in as one insertion. Entries are added only through
+// AppendEntry and AppendEntries.
+class QtComboBox::EntryList final : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(texts_.size());
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= texts_.size()) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return texts_.at(index.row());
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  }
+
+  void Append(const QStringList& texts) {
+    if (texts.isEmpty()) return;
+    const int first = static_cast<int>(texts_.size());
+    beginInsertRows({}, first, first + static_cast<int>(texts.size()) - 1);
+    texts_.append(texts);
+    endInsertRows();
+  }
+
+ private:
+  QStringList texts_;
+};
+
 QtComboBox::QtComboBox(QWidget* parent) : QComboBox(parent) {
+  entries_ = new EntryList(this);
+  setModel(entries_);
   setEditable(true);
   // When typing ends on an entry's exact text, QComboBox reports it as
   // activated. These two connections bracket its own one (slots run in the
@@ -57,11 +93,20 @@ QtComboBox::QtComboBox(QWidget* parent) : QComboBox(parent) {
   });
 }
 
-void QtComboBox::AppendEntry(const std::string& entry) {
+void QtComboBox::AppendEntry(const std::string& entry) { AppendTexts({ToQString(entry)}); }
+
+void QtComboBox::AppendEntries(std::vector<std::string> entries) {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(entries.size()));
+  for (const std::string& entry : entries) texts.append(ToQString(entry));
+  AppendTexts(texts);
+}
+
+void QtComboBox::AppendTexts(const QStringList& texts) {
   // Adding the first entry would make it the current one and replace the
   // text shown; the text stays what it was until the user picks an entry.
   const QString shown = currentText();
-  addItem(ToQString(entry));
+  entries_->Append(texts);
   if (currentText() != shown) {
     setCurrentIndex(-1);
     setEditText(shown);

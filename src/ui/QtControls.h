@@ -68,6 +68,7 @@ class QtComboBox final : public QComboBox, public IComboBox {
   explicit QtComboBox(QWidget* parent = nullptr);
 
   void AppendEntry(const std::string& entry) override;
+  void AppendEntries(std::vector<std::string> entries) override;
   int EntryCount() const override { return count(); }
   std::string Text() const override { return ToStdString(currentText()); }
 
@@ -75,6 +76,11 @@ class QtComboBox final : public QComboBox, public IComboBox {
   void entryPicked(int index);
 
  private:
+  class EntryList;
+  // Appends `texts` without changing the text shown.
+  void AppendTexts(const QStringList& texts);
+
+  EntryList* entries_ = nullptr;
   bool finishingTyping_ = false;
 };
 

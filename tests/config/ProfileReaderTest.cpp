@@ -46,6 +46,19 @@ TEST_F(ProfileReaderTest, ParsesAnUnchangedFileOnce) {
   EXPECT_EQ(reader.State(), ProfileFileState::Readable);
 }
 
+TEST_F(ProfileReaderTest, ABatchReadsOneStateOfTheFileAndTheNextLookupSeesAnEdit) {
+  TempFolder::WriteBytes(file, "[1]\nName=A320\n");
+  {
+    const ProfileReader::Batch batch(reader);
+    ASSERT_EQ(reader.Find("1", "Name"), "A320");
+    TempFolder::WriteBytes(file, "[1]\nName=B737-800\n");
+    EXPECT_EQ(reader.Find("1", "Name"), "A320");
+    EXPECT_EQ(reader.GetProfileString("1", "Name", "fallback", 51), "A320");
+  }
+  EXPECT_EQ(reader.Find("1", "Name"), "B737-800");
+  EXPECT_EQ(reader.ParseCount(), 2u);
+}
+
 TEST_F(ProfileReaderTest, SeesARewriteInPlaceOfTheSameSize) {
   TempFolder::WriteBytes(file, "[1]\nName=A320\n");
   ASSERT_EQ(reader.Find("1", "Name"), "A320");

@@ -65,6 +65,19 @@ class QtControlsTest final : public QObject {
     QCOMPARE(combo.itemText(1), QStringLiteral("Alpha"));
   }
 
+  void comboKeepsTypedTextWhileEntriesAreAddedInOneGo() {
+    QtComboBox combo;
+    combo.setEditText(QStringLiteral("SELECT AIRCRAFT TYPE"));
+    combo.AppendEntries({"Zulu", "Alpha"});
+    combo.AppendEntries({});
+    combo.AppendEntries({"Mike"});
+    QCOMPARE(combo.Text(), std::string("SELECT AIRCRAFT TYPE"));
+    QCOMPARE(combo.EntryCount(), 3);
+    QCOMPARE(combo.itemText(0), QStringLiteral("Zulu"));
+    QCOMPARE(combo.itemText(1), QStringLiteral("Alpha"));
+    QCOMPARE(combo.itemText(2), QStringLiteral("Mike"));
+  }
+
   void comboAddsNothingOnEnterAndDoesNotCompleteTyping() {
     QtComboBox combo;
     combo.AppendEntry("B737-800");
