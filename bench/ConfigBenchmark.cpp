@@ -1,0 +1,114 @@
+// The configuration figures: listing the aircraft and choosing the last one,
+// against reading and parsing the same file once.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <memory>
+#include <string>
+
+#include "FleetFiles.h"
+#include "config/Catalogue.h"
+#include "config/ProfileFile.h"
+#include "config/ProfileReader.h"
+#include "core/LoadState.h"
+#include "core/MemoryToolkit.h"
+
+namespace balvestra::bench {
+namespace {
+
+std::unique_ptr<FleetFiles>& Fleets() {
+  static std::unique_ptr<FleetFiles> fleets;
+  return fleets;
+}
+
+long MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// Memory fresh from the system costs a page fault per page; shown per
+// iteration. glibc takes blocks of 128 KiB and more straight from the system
+// and gives them back when freed, so a large file's parse touches fresh pages
+// on every iteration while a small file's reuses warm ones. run.sh also runs
+// this program with that memory kept, to compare the sizes warm.
+void CountFaults(benchmark::State& state, long faultsAtStart) {
+  state.counters["page_faults"] = benchmark::Counter(
+      static_cast<double>(MinorFaults() - faultsAtStart), benchmark::Counter::kAvgIterations);
+}
+
+// What the program does with the file from start-up to the first choice: the
+// load event lists every aircraft, then the user picks the last entry, whose
+// lookup reads every Name before it. A fresh reader each time, so each
+// iteration reads and parses the file once.
+void BM_ListAndChooseLast(benchmark::State& state) {
+  const int aircraft = static_cast<int>(state.range(0));
+  const std::filesystem::path file = ConfigFilePath(Fleets()->Directory(aircraft));
+  const std::string expectedName = FleetAircraftName(aircraft);
+
+  const long faultsAtStart = MinorFaults();
+  for (auto _ : state) {
+    ProfileReader reader(file);
+    MemoryForm1 form;
+    LoadState load;
+    ConfigContext context{reader, form.messages, form.program};
+
+    ListAircraft(load, context, form.cboAircraft);
+    if (form.cboAircraft.EntryCount() != aircraft) {
+      state.SkipWithError("the combo box did not get every aircraft");
+      break;
+    }
+    form.cboAircraft.Pick(aircraft - 1);
+    const ChooseOutcome outcome = ChooseAircraft(load, context, form.cboAircraft, form.txtPasNum);
+    if (outcome != ChooseOutcome::Matched || load.AircraftName != expectedName ||
+        form.txtPasNum.Text().empty() || !form.messages.Shown().empty()) {
+      state.SkipWithError("choosing the last aircraft did not match it");
+      break;
+    }
+    if (reader.ParseCount() != 1) {
+      state.SkipWithError("the file was parsed more than once");
+      break;
+    }
+    benchmark::DoNotOptimize(form.txtPasNum.Text());
+  }
+  CountFaults(state, faultsAtStart);
+  state.counters["aircraft"] = aircraft;
+}
+
+// The floor: the bytes of the same file read into memory and parsed once.
+void BM_ReadAndParseOnce(benchmark::State& state) {
+  const int aircraft = static_cast<int>(state.range(0));
+  const std::filesystem::path file = ConfigFilePath(Fleets()->Directory(aircraft));
+
+  const long faultsAtStart = MinorFaults();
+  for (auto _ : state) {
+    const std::string bytes = ReadWholeFile(file);
+    const ProfileFile parsed = ProfileFile::Parse(bytes);
+    // [Misc] and one section per aircraft.
+    if (parsed.SectionCount() != static_cast<std::size_t>(aircraft) + 1) {
+      state.SkipWithError("the parse did not find every section");
+      break;
+    }
+    benchmark::DoNotOptimize(parsed.Find("Misc", "NumOfAircraft"));
+  }
+  CountFaults(state, faultsAtStart);
+  state.counters["aircraft"] = aircraft;
+}
+
+BENCHMARK(BM_ListAndChooseLast)->Arg(kSmallFleet)->Arg(kLargeFleet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndParseOnce)->Arg(kSmallFleet)->Arg(kLargeFleet)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace balvestra::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  balvestra::bench::Fleets() = std::make_unique<balvestra::bench::FleetFiles>(
+      balvestra::bench::TakeFleetsArgument(argc, argv));
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  balvestra::bench::Fleets().reset();
+  return 0;
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and prints every performance figure beside
+# its floor, as a ratio, against its goal. Floors and figures are measured side
+# by side in the same run, in shuffled order; each figure is a median over the
+# repetitions (start-up figures: over 21 runs of the process).
+#
+#   bench/run.sh                               5 repetitions
+#   BENCH_REPETITIONS=9 bench/run.sh           more repetitions
+#   BENCH_BUILD_DIR=build/other bench/run.sh   another build folder
+#
+# Needs what scripts/install-deps.sh installs; the windows are shown offscreen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${BENCH_BUILD_DIR:-build/bench}
+repetitions=${BENCH_REPETITIONS:-5}
+
+echo "Building the benchmarks (Release) in $build ..."
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBALVESTRA_BUILD_BENCH=ON \
+  -DBALVESTRA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target balvestra_benchmarks >/dev/null
+
+bin=$build/bin
+results=$build/results
+rm -rf "$results"
+mkdir -p "$results"
+"$bin/balvestra_bench_fleet_writer" "$results/fleets" 1000 10000
+
+export QT_QPA_PLATFORM=offscreen
+options=(
+  "--benchmark_repetitions=$repetitions"
+  --benchmark_report_aggregates_only=true
+  --benchmark_enable_random_interleaving=true
+  --benchmark_out_format=json
+)
+measure() {
+  local name=$1 program=$2
+  shift 2
+  echo "Measuring $name ..."
+  "$bin/$program" "${options[@]}" --benchmark_out="$results/$name.json" "$@" \
+    >"$results/$name.log" 2>&1 || {
+    echo "$program failed; its output:" >&2
+    cat "$results/$name.log" >&2
+    exit 1
+  }
+}
+measure configuration balvestra_bench_config "--fleets=$results/fleets"
+# Once more with glibc keeping freed memory instead of returning it, so that
+# both file sizes run in warm memory (shown for information).
+GLIBC_TUNABLES=glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=268435456 \
+  measure configuration-warm balvestra_bench_config "--fleets=$results/fleets"
+measure generation balvestra_bench_generation
+measure start-up balvestra_bench_startup "--fleets=$results/fleets"
+
+echo
+"$bin/balvestra_bench_report" "$results/configuration.json" "warm=$results/configuration-warm.json" \
+  "$results/generation.json" "$results/start-up.json"
