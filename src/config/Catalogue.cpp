@@ -121,8 +121,10 @@ void ListAircraft(LoadState& state, ConfigContext& context, IComboBox& cboAircra
   names.reserve(static_cast<std::size_t>(count.sections->count));
   for (int section = 1; section <= count.sections->count; ++section) {
     if (!Lookup(state, context, static_cast<double>(section), "Name")) break;
-    names.push_back(state.ConfigValue.AsText());
+    names.push_back(state.ConfigValue.TakeText());
   }
+  // The names were moved out of ConfigValue; it keeps the last one read.
+  if (!names.empty()) state.ConfigValue = names.back();
   cboAircraft.AppendEntries(std::move(names));
   if (context.program.Ended()) return;
   if (count.sections->capped) {

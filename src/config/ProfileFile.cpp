@@ -116,9 +116,15 @@ void ForEachLine(std::string_view text, OnLine onLine) {
 
 }  // namespace
 
-ProfileFile ProfileFile::Parse(std::string_view bytes) {
+ProfileFile ProfileFile::Parse(std::string_view bytes) { return FromText(DecodeProfileText(bytes)); }
+
+ProfileFile ProfileFile::ParseOwned(std::string bytes) {
+  return FromText(DecodeProfileText(std::move(bytes)));
+}
+
+ProfileFile ProfileFile::FromText(std::string decoded) {
   ProfileFile file;
-  file.text_ = std::make_unique<const std::string>(DecodeProfileText(bytes));
+  file.text_ = std::make_unique<const std::string>(std::move(decoded));
   const std::string_view text = *file.text_;
   // Names are never longer than the text they come from.
   file.names_ = std::make_unique_for_overwrite<char[]>(text.size());

@@ -23,6 +23,9 @@ class ProfileFile {
  public:
   // `bytes` is the raw file content; it is decoded with DecodeProfileText.
   static ProfileFile Parse(std::string_view bytes);
+  // The same, taking over the buffer: a file that is already UTF-8 is parsed
+  // in place instead of copied (a large file then costs one buffer, not two).
+  static ProfileFile ParseOwned(std::string bytes);
 
   // The value, or nothing when the section or the key is missing.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
@@ -30,6 +33,7 @@ class ProfileFile {
   std::size_t SectionCount() const { return sections_.size(); }
 
  private:
+  static ProfileFile FromText(std::string decoded);
   // One key line of a section: the folded key and the value as written.
   struct Entry {
     std::string_view key;

@@ -68,7 +68,7 @@ void ProfileReader::Refresh() {
   }
   // The stamp was taken before reading: a change made while reading shows as
   // a different stamp at the next lookup, which reads the file again.
-  parsed_ = ProfileFile::Parse(*content);
+  parsed_ = ProfileFile::ParseOwned(std::move(*content));
   stamp_ = stamp;
   state_ = ProfileFileState::Readable;
   ++parseCount_;

@@ -112,6 +112,15 @@ std::string DecodeProfileText(std::string_view bytes) {
   return FromWindows1252(bytes);
 }
 
+std::string DecodeProfileText(std::string&& bytes) {
+  std::string_view view = bytes;
+  const bool bom = view.starts_with(kUtf8Bom);
+  if (bom) view.remove_prefix(kUtf8Bom.size());
+  if (!IsValidUtf8(view)) return FromWindows1252(view);
+  if (bom) bytes.erase(0, kUtf8Bom.size());
+  return std::move(bytes);
+}
+
 std::string_view FirstCharacters(std::string_view utf8, std::size_t maxCharacters) {
   // A character takes at least one byte.
   if (utf8.size() <= maxCharacters) return utf8;

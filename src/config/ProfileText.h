@@ -10,6 +10,8 @@ namespace balvestra {
 // is skipped, bytes that are valid UTF-8 are kept, anything else is read as
 // Windows-1252 (what older editors on Windows save).
 std::string DecodeProfileText(std::string_view bytes);
+// The same, reusing the buffer when the bytes are already UTF-8.
+std::string DecodeProfileText(std::string&& bytes);
 
 // The first `maxCharacters` characters of a UTF-8 text, never cut inside a
 // multi-byte character.

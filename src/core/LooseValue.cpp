@@ -18,4 +18,10 @@ std::string LooseValue::AsText() const {
   return std::get<std::string>(value_);
 }
 
+std::string LooseValue::TakeText() {
+  std::string text = IsText() ? std::move(std::get<std::string>(value_)) : AsText();
+  value_ = std::monostate{};
+  return text;
+}
+
 }  // namespace balvestra

@@ -32,6 +32,9 @@ class LooseValue {
   // The stored text, or nothing when the value is empty or a number.
   const std::string* StoredText() const { return std::get_if<std::string>(&value_); }
 
+  // AsText(), leaving this value empty: hands a stored text over without a copy.
+  std::string TakeText();
+
   bool operator==(const LooseValue&) const = default;
 
  private:
