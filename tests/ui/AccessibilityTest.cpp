@@ -20,6 +20,7 @@ using testing::OpenWindow;
 using testing::PickEntry;
 using testing::ProgramDirectory;
 using testing::ScriptedDialogs;
+using testing::ShowForm1;
 
 namespace {
 
@@ -75,9 +76,8 @@ class AccessibilityTest final : public QObject {
  private slots:
   void init() {
     dialogs_ = std::make_unique<ScriptedDialogs>();
-    form_ = std::make_unique<Form1>(directory_.Path());
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_ = ShowForm1(directory_);
+    QVERIFY(form_);
   }
 
   void cleanup() {

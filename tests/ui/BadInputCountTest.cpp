@@ -19,6 +19,7 @@ using testing::IsWellFormedUtf8;
 using testing::PickEntry;
 using testing::ProgramDirectory;
 using testing::ScriptedDialogs;
+using testing::ShowForm1;
 
 namespace {
 
@@ -60,9 +61,8 @@ class BadInputCountTest final : public QObject {
  private slots:
   void init() {
     dialogs_ = std::make_unique<ScriptedDialogs>();
-    form_ = std::make_unique<Form1>(directory_.Path());
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_ = ShowForm1(directory_);
+    QVERIFY(form_);
   }
 
   void cleanup() {

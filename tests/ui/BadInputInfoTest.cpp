@@ -22,6 +22,7 @@ using testing::kThreeAircraft;
 using testing::PickEntry;
 using testing::ProgramDirectory;
 using testing::ScriptedDialogs;
+using testing::ShowForm1;
 
 // Whatever is typed into the "PAX INFO" box of "Get Info on PAX", answered in
 // the real input dialog: only a number that rounds to a passenger 1..1000
@@ -36,9 +37,8 @@ class BadInputInfoTest final : public QObject {
     dialogs_ = std::make_unique<ScriptedDialogs>();
     // Message boxes stay scripted; the input box is the real dialog.
     QtInputBox::SetTestAnswer(nullptr);
-    form_ = std::make_unique<Form1>(directory_.Path());
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_ = ShowForm1(directory_);
+    QVERIFY(form_);
 
     PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 0);  // 150 seats
     form_->findChild<QLineEdit*>(QStringLiteral("txtPax"))->setText(QStringLiteral("20"));

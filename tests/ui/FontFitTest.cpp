@@ -22,6 +22,7 @@ using testing::kThreeAircraft;
 using testing::OpenWindow;
 using testing::ProgramDirectory;
 using testing::ScriptedDialogs;
+using testing::ShowForm1;
 
 namespace {
 
@@ -116,9 +117,8 @@ class FontFitTest final : public QObject {
  private slots:
   void init() {
     dialogs_ = std::make_unique<ScriptedDialogs>();
-    form_ = std::make_unique<Form1>(directory_.Path());
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_ = ShowForm1(directory_);
+    QVERIFY(form_);
   }
 
   void cleanup() {

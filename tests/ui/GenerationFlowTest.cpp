@@ -16,6 +16,7 @@ using testing::OpenWindow;
 using testing::PickEntry;
 using testing::ProgramDirectory;
 using testing::ScriptedDialogs;
+using testing::ShowForm1;
 
 // Choosing a profile in Form2 and the generation it starts on Form1.
 class GenerationFlowTest final : public QObject {
@@ -24,9 +25,8 @@ class GenerationFlowTest final : public QObject {
  private slots:
   void init() {
     dialogs_ = std::make_unique<ScriptedDialogs>();
-    form_ = std::make_unique<Form1>(directory_.Path());
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_ = ShowForm1(directory_);
+    QVERIFY(form_);
   }
 
   void cleanup() {

@@ -18,6 +18,7 @@ using testing::OpenWindow;
 using testing::PickEntry;
 using testing::ProgramDirectory;
 using testing::ScriptedDialogs;
+using testing::ShowForm1;
 
 // The manifest tools and the entry window, driven through Form1's controls on
 // a load of three First-class passengers ("First Only": 3/0/0 seats, three
@@ -28,9 +29,8 @@ class ToolsFlowTest final : public QObject {
  private slots:
   void init() {
     dialogs_ = std::make_unique<ScriptedDialogs>();
-    form_ = std::make_unique<Form1>(directory_.Path());
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_ = ShowForm1(directory_);
+    QVERIFY(form_);
   }
 
   void cleanup() {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QTest>
 
 namespace balvestra::testing {
 
@@ -52,6 +53,13 @@ ProgramDirectory::ProgramDirectory(const char* configContents) {
   if (!configContents) return;
   QFile file(dir_.filePath(QStringLiteral("Configs.ini")));
   if (file.open(QIODevice::WriteOnly)) file.write(configContents);
+}
+
+std::unique_ptr<Form1> ShowForm1(const ProgramDirectory& directory) {
+  auto form = std::make_unique<Form1>(directory.Path());
+  form->show();
+  if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
+  return form;
 }
 
 QWidget* OpenWindow(const char* objectName) {

@@ -5,9 +5,11 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ui/Form1.h"
 #include "ui/QtDialogs.h"
 
 namespace balvestra::testing {
@@ -54,6 +56,10 @@ class ProgramDirectory {
 // Three aircraft: "Test Jet 150" (12/30/108 seats), "Small Hopper" (2/4/10)
 // and "First Only" (3/0/0).
 extern const char* const kThreeAircraft;
+
+// The main window on that program directory, shown and exposed; nullptr when
+// the window never became exposed.
+std::unique_ptr<Form1> ShowForm1(const ProgramDirectory& directory);
 
 // The visible top-level window with that object name, or nullptr.
 QWidget* OpenWindow(const char* objectName);
