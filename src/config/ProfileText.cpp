@@ -19,8 +19,6 @@ constexpr std::array<char32_t, 32> kCp1252High = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 // Length of the well-formed UTF-8 sequence starting at `at`, 0 when there is
 // none (stray continuation byte, overlong form, surrogate, beyond U+10FFFF,
 // cut off at the end).
@@ -47,7 +45,7 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
   if (text.size() - at < length) return 0;
   if (byte(at + 1) < secondMin || byte(at + 1) > secondMax) return 0;
   for (std::size_t i = 2; i < length; ++i) {
-    if (!IsContinuation(byte(at + i))) return 0;
+    if (!IsUtf8Continuation(byte(at + i))) return 0;
   }
   return length;
 }
@@ -119,26 +117,6 @@ std::string DecodeProfileText(std::string&& bytes) {
   if (!IsValidUtf8(view)) return FromWindows1252(view);
   if (bom) bytes.erase(0, kUtf8Bom.size());
   return std::move(bytes);
-}
-
-std::string_view FirstCharacters(std::string_view utf8, std::size_t maxCharacters) {
-  // A character takes at least one byte.
-  if (utf8.size() <= maxCharacters) return utf8;
-  std::size_t characters = 0;
-  for (std::size_t at = 0; at < utf8.size(); ++at) {
-    if (IsContinuation(static_cast<unsigned char>(utf8[at]))) continue;
-    if (characters == maxCharacters) return utf8.substr(0, at);
-    ++characters;
-  }
-  return utf8;
-}
-
-std::size_t CharacterCount(std::string_view utf8) {
-  std::size_t characters = 0;
-  for (const char c : utf8) {
-    if (!IsContinuation(static_cast<unsigned char>(c))) ++characters;
-  }
-  return characters;
 }
 
 }  // namespace balvestra

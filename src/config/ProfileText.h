@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Utf8.h"
+
 namespace balvestra {
 
 // Turns the bytes of a profile file into UTF-8 text: a UTF-8 byte-order mark
@@ -12,12 +14,5 @@ namespace balvestra {
 std::string DecodeProfileText(std::string_view bytes);
 // The same, reusing the buffer when the bytes are already UTF-8.
 std::string DecodeProfileText(std::string&& bytes);
-
-// The first `maxCharacters` characters of a UTF-8 text, never cut inside a
-// multi-byte character.
-std::string_view FirstCharacters(std::string_view utf8, std::size_t maxCharacters);
-
-// The number of characters (code points) of a UTF-8 text.
-std::size_t CharacterCount(std::string_view utf8);
 
 }  // namespace balvestra

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/Conversions.h"
+#include "core/Utf8.h"
 #include "generation/LoadProfile.h"
 #include "generation/Manifest.h"
 #include "generation/SeatAssignment.h"
@@ -20,11 +21,8 @@ constexpr ClassCode kClasses[] = {ClassCode::First, ClassCode::Business, ClassCo
 constexpr std::size_t kQuotedTextLimit = 40;
 
 std::string Quoted(std::string_view text) {
-  if (text.size() <= kQuotedTextLimit) return std::string(text);
-  std::size_t cut = kQuotedTextLimit;
-  // Never split a multi-byte UTF-8 character.
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(text.substr(0, cut)) + "...";
+  const std::string_view shown = FirstCharacters(text, kQuotedTextLimit);
+  return shown.size() == text.size() ? std::string(text) : std::string(shown) + "...";
 }
 
 void ResetCountsAndTotals(LoadState& state) {
