@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CliProcess.h"
+
+#ifndef BALVESTRA_GOLDEN_FOLDER
+#error "BALVESTRA_GOLDEN_FOLDER must name tests/cli/golden"
+#endif
+
+namespace balvestra::cli::testing {
+namespace {
+
+// Outputs recorded by tests/cli/golden/record.sh: the program must keep
+// printing them byte for byte, whatever changes inside it.
+struct RecordedCall {
+  std::string name;
+  std::vector<std::string> args;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+std::vector<RecordedCall> RecordedCalls() {
+  std::vector<RecordedCall> calls;
+  std::istringstream lines(ReadFile(std::filesystem::path(BALVESTRA_GOLDEN_FOLDER) / "cases.txt"));
+  const std::string separator = " | ";
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line.front() == '#') continue;
+    std::vector<std::string> fields;
+    for (std::size_t at = 0;;) {
+      const std::size_t next = line.find(separator, at);
+      fields.push_back(line.substr(at, next - at));
+      if (next == std::string::npos) break;
+      at = next + separator.size();
+    }
+    calls.push_back({fields.front(), {fields.begin() + 1, fields.end()}});
+  }
+  return calls;
+}
+
+TEST(CliGoldenTest, EveryRecordedCallPrintsTheSameBytes) {
+  const std::filesystem::path folder = BALVESTRA_GOLDEN_FOLDER;
+  const std::vector<RecordedCall> calls = RecordedCalls();
+  ASSERT_FALSE(calls.empty());
+  for (const RecordedCall& call : calls) {
+    SCOPED_TRACE(call.name);
+    std::vector<std::string> args{"--config", "Configs.ini"};
+    args.insert(args.end(), call.args.begin(), call.args.end());
+    const ProcessResult result = RunCli(args, folder);
+    EXPECT_EQ(result.out, ReadFile(folder / (call.name + ".out")));
+    EXPECT_EQ(result.err, ReadFile(folder / (call.name + ".err")));
+    EXPECT_EQ(std::to_string(result.exitCode) + "\n", ReadFile(folder / (call.name + ".status")));
+  }
+}
+
+}  // namespace
+}  // namespace balvestra::cli::testing

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Records what balvestra-cli prints for every call of cases.txt, for the test
+# that the output stays byte for byte the same:
+#   tests/cli/golden/record.sh build/dev/bin/balvestra-cli
+# Only re-record on purpose, when an output is meant to change.
+set -euo pipefail
+cli=$(realpath "$1")
+cd "$(dirname "$0")"
+while IFS= read -r line; do
+  [[ -z "$line" || "$line" == \#* ]] && continue
+  name=${line%% | *}
+  rest=${line#* | }
+  args=()
+  while [[ "$rest" == *" | "* ]]; do
+    args+=("${rest%% | *}")
+    rest=${rest#* | }
+  done
+  args+=("$rest")
+  status=0
+  "$cli" --config Configs.ini "${args[@]}" >"$name.out" 2>"$name.err" || status=$?
+  echo "$status" >"$name.status"
+done <cases.txt
