@@ -25,7 +25,7 @@
 #include "FleetFiles.h"
 #include "StartupWindow.h"
 #include "config/Catalogue.h"
-#include "config/ProfileFile.h"
+#include "config/IniFile.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ constexpr int kFrames = 4;
 QStringList AircraftNames(const QString& folder) {
   const std::string bytes = balvestra::bench::ReadWholeFile(
       balvestra::ConfigFilePath(QFile::encodeName(folder).toStdString()));
-  const balvestra::ProfileFile file = balvestra::ProfileFile::Parse(bytes);
+  const balvestra::IniFile file = balvestra::IniFile::Parse(bytes);
   const std::string_view count = file.Find("Misc", "NumOfAircraft").value_or("0");
   int aircraft = 0;
   std::from_chars(count.data(), count.data() + count.size(), aircraft);

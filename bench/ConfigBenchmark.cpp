@@ -9,8 +9,8 @@
 
 #include "FleetFiles.h"
 #include "config/Catalogue.h"
-#include "config/ProfileFile.h"
-#include "config/ProfileReader.h"
+#include "config/IniFile.h"
+#include "config/IniReader.h"
 #include "core/LoadState.h"
 #include "core/MemoryToolkit.h"
 
@@ -49,7 +49,7 @@ void BM_ListAndChooseLast(benchmark::State& state) {
 
   const long faultsAtStart = MinorFaults();
   for (auto _ : state) {
-    ProfileReader reader(file);
+    IniReader reader(file);
     MemoryForm1 form;
     LoadState load;
     ConfigContext context{reader, form.messages, form.program};
@@ -84,7 +84,7 @@ void BM_ReadAndParseOnce(benchmark::State& state) {
   const long faultsAtStart = MinorFaults();
   for (auto _ : state) {
     const std::string bytes = ReadWholeFile(file);
-    const ProfileFile parsed = ProfileFile::Parse(bytes);
+    const IniFile parsed = IniFile::Parse(bytes);
     // [Misc] and one section per aircraft.
     if (parsed.SectionCount() != static_cast<std::size_t>(aircraft) + 1) {
       state.SkipWithError("the parse did not find every section");

@@ -45,7 +45,7 @@ std::string FleetAircraftName(int section) {
   return number + " " + std::string(type.type) + " fleet";
 }
 
-std::string FleetProfileText(int aircraft) {
+std::string FleetIniText(int aircraft) {
   std::string text;
   text.reserve(static_cast<std::size_t>(aircraft) * 80 + 200);
   text += "; Fleet list of a large operator, one section per aircraft type.\r\n\r\n";
@@ -66,7 +66,7 @@ void WriteFleetFile(const std::filesystem::path& root, int aircraft) {
   const std::filesystem::path folder = FleetFolder(root, aircraft);
   std::filesystem::create_directories(folder);
   std::ofstream out(folder / "Configs.ini", std::ios::binary | std::ios::trunc);
-  out << FleetProfileText(aircraft);
+  out << FleetIniText(aircraft);
   if (!out) throw std::runtime_error("cannot write " + (folder / "Configs.ini").string());
 }
 

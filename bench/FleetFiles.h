@@ -16,7 +16,7 @@ std::string FleetAircraftName(int section);
 
 // A Configs.ini listing `aircraft` types with varied seat counts, written the
 // way users write theirs (comments, blank lines, CR LF line ends).
-std::string FleetProfileText(int aircraft);
+std::string FleetIniText(int aircraft);
 
 // Folders <root>/<aircraft>/ holding a fleet's Configs.ini. With a root given
 // (run.sh writes the files there first) a missing file is written on demand;

@@ -24,7 +24,7 @@ seconds=$1
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/fuzz
-targets=(fuzz_profile_reader fuzz_conversions fuzz_patterns)
+targets=(fuzz_ini_reader fuzz_conversions fuzz_patterns)
 
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++ \
@@ -37,7 +37,7 @@ cmake --build "$build" --target "${targets[@]}"
 
 max_len() {
   case $1 in
-    fuzz_profile_reader) echo 65536 ;;
+    fuzz_ini_reader) echo 65536 ;;
     *) echo 4096 ;;
   esac
 }

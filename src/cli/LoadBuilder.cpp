@@ -4,7 +4,7 @@
 #include "cli/StreamMessageBox.h"
 #include "cli/UsageError.h"
 #include "config/Catalogue.h"
-#include "config/ProfileReader.h"
+#include "config/IniReader.h"
 #include "core/Conversions.h"
 #include "core/MemoryToolkit.h"
 #include "generation/GenerationRun.h"
@@ -115,7 +115,7 @@ class Session {
   StreamMessageBox messages_;
   Form1Controls controls_;
   LoadState state_;
-  ProfileReader reader_;
+  IniReader reader_;
   ConfigContext config_;
 };
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "config/ConfigMessages.h"
-#include "config/ProfileText.h"
+#include "config/IniText.h"
 #include "core/Conversions.h"
 
 namespace balvestra {
@@ -46,13 +46,13 @@ CoveredSections SectionsCoveredBy(double requested) {
   return {covered, false};
 }
 
-AircraftCountProblem DiagnoseCount(ProfileReader& reader) {
+AircraftCountProblem DiagnoseCount(IniReader& reader) {
   switch (reader.State()) {
-    case ProfileFileState::Missing:
+    case IniFileState::Missing:
       return AircraftCountProblem::FileMissing;
-    case ProfileFileState::Unreadable:
+    case IniFileState::Unreadable:
       return AircraftCountProblem::FileUnreadable;
-    case ProfileFileState::Readable:
+    case IniFileState::Readable:
       break;
   }
   if (!reader.Find(kMiscSection, kCountKey)) return AircraftCountProblem::KeyMissing;
@@ -97,7 +97,7 @@ std::filesystem::path ConfigFilePath(const std::filesystem::path& programDirecto
 
 bool ReadConfig(LoadState& state, ConfigContext& context) {
   std::string copied =
-      context.reader.GetProfileString(state.ConfigSection.AsText(), state.ConfigKey.AsText(),
+      context.reader.ValueOrFallback(state.ConfigSection.AsText(), state.ConfigKey.AsText(),
                                       context.reader.PathText(), kConfigBufferSize);
   if (copied.empty()) {
     context.messages.Show(std::string(kConfigLoadErrorText), kAppTitle, MessageButtons::Ok,
@@ -112,7 +112,7 @@ bool ReadConfig(LoadState& state, ConfigContext& context) {
 }
 
 void ListAircraft(LoadState& state, ConfigContext& context, IComboBox& cboAircraft) {
-  const ProfileReader::Batch batch(context.reader);
+  const IniReader::Batch batch(context.reader);
   const CountLookup count = LookUpAircraftCount(state, context);
   if (count.ended || !count.sections) return;
   // The names go into the combo box in one go; a lookup that ends the program
@@ -136,7 +136,7 @@ void ListAircraft(LoadState& state, ConfigContext& context, IComboBox& cboAircra
 
 ChooseOutcome ChooseAircraft(LoadState& state, ConfigContext& context, const IComboBox& cboAircraft,
                              ITextBox& txtPasNum) {
-  const ProfileReader::Batch batch(context.reader);
+  const IniReader::Batch batch(context.reader);
   const CountLookup count = LookUpAircraftCount(state, context);
   if (count.ended) return ChooseOutcome::Ended;
   state.AircraftName = cboAircraft.Text();

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "config/ProfileReader.h"
+#include "config/IniReader.h"
 #include "core/LoadState.h"
 #include "core/Toolkit.h"
 
@@ -19,7 +19,7 @@ inline constexpr std::size_t kConfigBufferSize = 51;
 inline constexpr int kMaxListedAircraft = 10000;
 
 struct ConfigContext {
-  ProfileReader& reader;
+  IniReader& reader;
   IMessageBox& messages;
   IProgram& program;
 };

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "config/Catalogue.h"
-#include "config/ProfileReader.h"
+#include "config/IniReader.h"
 #include "core/Form1Controls.h"
 #include "core/LoadState.h"
 #include "generation/RandomSource.h"
@@ -56,7 +56,7 @@ class Form1 final : public QWidget {
   void ProfileHandOver();
 
   LoadState state_;
-  ProfileReader reader_;
+  IniReader reader_;
   Mt64RandomSource random_;
   QtMessageBox messages_;
   QtInputBox input_;

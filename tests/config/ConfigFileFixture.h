@@ -9,7 +9,7 @@
 
 #include "TempFolder.h"
 #include "config/Catalogue.h"
-#include "config/ProfileReader.h"
+#include "config/IniReader.h"
 #include "core/LoadState.h"
 #include "core/MemoryToolkit.h"
 
@@ -37,7 +37,7 @@ class ConfigFileTest : public ::testing::Test {
   TempFolder folder;
   std::filesystem::path programFolder = folder.Path() / "a program folder with a long name";
   std::filesystem::path configFile = ConfigFilePath(programFolder);
-  ProfileReader reader{configFile};
+  IniReader reader{configFile};
   MemoryForm1 form;
   ConfigContext context{reader, form.messages, form.program};
   std::unique_ptr<LoadState> state = std::make_unique<LoadState>();

@@ -1,4 +1,4 @@
-#include "config/ProfileText.h"
+#include "config/IniText.h"
 
 #include <array>
 #include <cstdint>
@@ -104,13 +104,13 @@ std::string FromWindows1252(std::string_view bytes) {
 
 }  // namespace
 
-std::string DecodeProfileText(std::string_view bytes) {
+std::string DecodeIniText(std::string_view bytes) {
   if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
   if (IsValidUtf8(bytes)) return std::string(bytes);
   return FromWindows1252(bytes);
 }
 
-std::string DecodeProfileText(std::string&& bytes) {
+std::string DecodeIniText(std::string&& bytes) {
   std::string_view view = bytes;
   const bool bom = view.starts_with(kUtf8Bom);
   if (bom) view.remove_prefix(kUtf8Bom.size());

@@ -8,11 +8,11 @@
 
 namespace balvestra {
 
-// Turns the bytes of a profile file into UTF-8 text: a UTF-8 byte-order mark
+// Turns the bytes of a INI file into UTF-8 text: a UTF-8 byte-order mark
 // is skipped, bytes that are valid UTF-8 are kept, anything else is read as
 // Windows-1252 (what older editors on Windows save).
-std::string DecodeProfileText(std::string_view bytes);
+std::string DecodeIniText(std::string_view bytes);
 // The same, reusing the buffer when the bytes are already UTF-8.
-std::string DecodeProfileText(std::string&& bytes);
+std::string DecodeIniText(std::string&& bytes);
 
 }  // namespace balvestra

@@ -1,4 +1,4 @@
-// Fuzzes the profile file reading. Input layout: byte 0 is the length of the
+// Fuzzes the INI file reading. Input layout: byte 0 is the length of the
 // section name, byte 1 the length of the key name; the key is taken from the
 // very end of the input, the section from just before it, and everything in
 // between is the file content. Lengths beyond what is there are cut.
@@ -16,10 +16,10 @@
 #include <system_error>
 
 #include "FuzzCheck.h"
-#include "ProfileModel.h"
-#include "config/ProfileFile.h"
-#include "config/ProfileReader.h"
-#include "config/ProfileText.h"
+#include "IniModel.h"
+#include "config/IniFile.h"
+#include "config/IniReader.h"
+#include "config/IniText.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ void CheckDecoding(std::string_view bytes, const std::string& text, std::size_t 
 }
 
 // Checks one lookup and returns its value.
-std::optional<std::string> CheckFind(const balvestra::ProfileFile& profile, const Input& input,
+std::optional<std::string> CheckFind(const balvestra::IniFile& profile, const Input& input,
                                      const std::string& text) {
   const std::optional<std::string> value = Owned(profile.Find(input.section, input.key));
   Require(Owned(profile.Find(SwapAsciiCase(input.section), SwapAsciiCase(input.key))) == value,
@@ -163,7 +163,7 @@ std::optional<std::string> CheckFind(const balvestra::ProfileFile& profile, cons
   if (IsPlainName(input.section) && IsPlainName(input.key)) {
     const std::string later = std::string(input.file) + "\r\n[" + std::string(input.section) +
                               "]\r\n" + std::string(input.key) + "=later\r\n";
-    const auto again = balvestra::ProfileFile::Parse(later);
+    const auto again = balvestra::IniFile::Parse(later);
     Require(Owned(again.Find(input.section, input.key)) == value,
             "a later section or key of the same name changes nothing", later);
   }
@@ -172,13 +172,13 @@ std::optional<std::string> CheckFind(const balvestra::ProfileFile& profile, cons
 
 void CheckReader(const fs::path& path, const Input& input,
                  const std::optional<std::string>& value) {
-  balvestra::ProfileReader reader(path);
+  balvestra::IniReader reader(path);
   const std::string fallback = path.string();
   const std::string expected = value.value_or(fallback);
 
   const std::string result =
-      reader.GetProfileString(input.section, input.key, fallback, kBufferSize);
-  Require(reader.State() == balvestra::ProfileFileState::Readable, "the file is readable",
+      reader.ValueOrFallback(input.section, input.key, fallback, kBufferSize);
+  Require(reader.State() == balvestra::IniFileState::Readable, "the file is readable",
           path.string());
   Require(IsWellFormedUtf8(result), "a looked-up value is well-formed UTF-8", result);
   Require(CodePointCount(result) <= kBufferSize - 1, "a looked-up value fits its buffer", result);
@@ -186,7 +186,7 @@ void CheckReader(const fs::path& path, const Input& input,
           "a lookup gives the value (or the fallback) cut to the buffer", result);
 
   const std::string other =
-      reader.GetProfileString(input.section, input.key, fallback, input.otherBufferSize);
+      reader.ValueOrFallback(input.section, input.key, fallback, input.otherBufferSize);
   Require(other == FirstCodePoints(expected, input.otherBufferSize - 1),
           "any buffer size keeps size - 1 characters", other);
   Require(reader.Find(input.section, input.key) == value, "the reader finds what the parse finds",
@@ -200,10 +200,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static ScratchFile scratch;
   const Input input = Split(std::string_view(reinterpret_cast<const char*>(data), size));
 
-  const std::string text = balvestra::DecodeProfileText(input.file);
+  const std::string text = balvestra::DecodeIniText(input.file);
   CheckDecoding(input.file, text, input.section.size() + input.key.size());
 
-  const auto profile = balvestra::ProfileFile::Parse(input.file);
+  const auto profile = balvestra::IniFile::Parse(input.file);
   Require(
       profile.SectionCount() <= static_cast<std::size_t>(std::count(text.begin(), text.end(), '[')),
       "every section comes from a header", text);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "config/ProfileReader.h"
+#include "config/IniReader.h"
 
 namespace balvestra {
 namespace {
@@ -29,37 +29,37 @@ std::size_t OpenDescriptorCount() {
   return count;
 }
 
-class ProfileReaderTest : public ::testing::Test {
+class IniReaderTest : public ::testing::Test {
  protected:
   TempFolder folder;
   fs::path file = folder.Path() / "Configs.ini";
-  ProfileReader reader{file};
+  IniReader reader{file};
 };
 
-TEST_F(ProfileReaderTest, ParsesAnUnchangedFileOnce) {
+TEST_F(IniReaderTest, ParsesAnUnchangedFileOnce) {
   TempFolder::WriteBytes(file, "[1]\nName=A320\nCoach=138\n");
   for (int i = 0; i < 100; ++i) {
     ASSERT_EQ(reader.Find("1", "Name"), "A320");
     ASSERT_EQ(reader.Find("1", "Coach"), "138");
   }
   EXPECT_EQ(reader.ParseCount(), 1u);
-  EXPECT_EQ(reader.State(), ProfileFileState::Readable);
+  EXPECT_EQ(reader.State(), IniFileState::Readable);
 }
 
-TEST_F(ProfileReaderTest, ABatchReadsOneStateOfTheFileAndTheNextLookupSeesAnEdit) {
+TEST_F(IniReaderTest, ABatchReadsOneStateOfTheFileAndTheNextLookupSeesAnEdit) {
   TempFolder::WriteBytes(file, "[1]\nName=A320\n");
   {
-    const ProfileReader::Batch batch(reader);
+    const IniReader::Batch batch(reader);
     ASSERT_EQ(reader.Find("1", "Name"), "A320");
     TempFolder::WriteBytes(file, "[1]\nName=B737-800\n");
     EXPECT_EQ(reader.Find("1", "Name"), "A320");
-    EXPECT_EQ(reader.GetProfileString("1", "Name", "fallback", 51), "A320");
+    EXPECT_EQ(reader.ValueOrFallback("1", "Name", "fallback", 51), "A320");
   }
   EXPECT_EQ(reader.Find("1", "Name"), "B737-800");
   EXPECT_EQ(reader.ParseCount(), 2u);
 }
 
-TEST_F(ProfileReaderTest, SeesARewriteInPlaceOfTheSameSize) {
+TEST_F(IniReaderTest, SeesARewriteInPlaceOfTheSameSize) {
   TempFolder::WriteBytes(file, "[1]\nName=A320\n");
   ASSERT_EQ(reader.Find("1", "Name"), "A320");
   const ino_t inode = InodeOf(file);
@@ -74,7 +74,7 @@ TEST_F(ProfileReaderTest, SeesARewriteInPlaceOfTheSameSize) {
   EXPECT_EQ(reader.ParseCount(), 2u);
 }
 
-TEST_F(ProfileReaderTest, SeesAReplacementWithTheSameSizeAndTime) {
+TEST_F(IniReaderTest, SeesAReplacementWithTheSameSizeAndTime) {
   TempFolder::WriteBytes(file, "[1]\nName=A320\n");
   ASSERT_EQ(reader.Find("1", "Name"), "A320");
   const ino_t inode = InodeOf(file);
@@ -88,48 +88,48 @@ TEST_F(ProfileReaderTest, SeesAReplacementWithTheSameSizeAndTime) {
   EXPECT_EQ(reader.Find("1", "Name"), "B737");
 }
 
-TEST_F(ProfileReaderTest, FollowsTheFileAppearingAndDisappearing) {
+TEST_F(IniReaderTest, FollowsTheFileAppearingAndDisappearing) {
   EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
-  EXPECT_EQ(reader.State(), ProfileFileState::Missing);
+  EXPECT_EQ(reader.State(), IniFileState::Missing);
 
   TempFolder::WriteBytes(file, "[1]\nName=A320\n");
   EXPECT_EQ(reader.Find("1", "Name"), "A320");
-  EXPECT_EQ(reader.State(), ProfileFileState::Readable);
+  EXPECT_EQ(reader.State(), IniFileState::Readable);
 
   fs::remove(file);
   EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
-  EXPECT_EQ(reader.State(), ProfileFileState::Missing);
+  EXPECT_EQ(reader.State(), IniFileState::Missing);
 
   TempFolder::WriteBytes(file, "[1]\nName=A320\n");
   EXPECT_EQ(reader.Find("1", "Name"), "A320");
   EXPECT_EQ(reader.ParseCount(), 2u);
 }
 
-TEST_F(ProfileReaderTest, ReportsAFolderAsUnreadable) {
+TEST_F(IniReaderTest, ReportsAFolderAsUnreadable) {
   fs::create_directory(file);
   EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
-  EXPECT_EQ(reader.State(), ProfileFileState::Unreadable);
-  EXPECT_EQ(reader.GetProfileString("1", "Name", "fallback", 51), "fallback");
+  EXPECT_EQ(reader.State(), IniFileState::Unreadable);
+  EXPECT_EQ(reader.ValueOrFallback("1", "Name", "fallback", 51), "fallback");
 }
 
-TEST_F(ProfileReaderTest, ReportsAFileWithoutReadPermissionAsUnreadable) {
+TEST_F(IniReaderTest, ReportsAFileWithoutReadPermissionAsUnreadable) {
   TempFolder::WriteBytes(file, "[1]\nName=A320\n");
   fs::permissions(file, fs::perms::none);
   if (std::ifstream(file).is_open()) GTEST_SKIP() << "permissions do not bind this user";
   EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
-  EXPECT_EQ(reader.State(), ProfileFileState::Unreadable);
+  EXPECT_EQ(reader.State(), IniFileState::Unreadable);
 }
 
-TEST_F(ProfileReaderTest, ForgetsTheOldParseWhenTheFileTurnsUnreadable) {
+TEST_F(IniReaderTest, ForgetsTheOldParseWhenTheFileTurnsUnreadable) {
   TempFolder::WriteBytes(file, "[1]\nName=A320\n");
   ASSERT_EQ(reader.Find("1", "Name"), "A320");
   fs::remove(file);
   fs::create_directory(file);
   EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
-  EXPECT_EQ(reader.State(), ProfileFileState::Unreadable);
+  EXPECT_EQ(reader.State(), IniFileState::Unreadable);
 }
 
-TEST_F(ProfileReaderTest, DoesNotHoldTheFileOpen) {
+TEST_F(IniReaderTest, DoesNotHoldTheFileOpen) {
   TempFolder::WriteBytes(file, "[1]\nName=A320\n");
   const std::size_t before = OpenDescriptorCount();
   ASSERT_EQ(reader.Find("1", "Name"), "A320");
@@ -145,17 +145,17 @@ struct ProfileStringCase {
 
 void PrintTo(const ProfileStringCase& row, std::ostream* out) { *out << row.what; }
 
-class GetProfileStringTest : public ProfileReaderTest,
+class ValueOrFallbackTest : public IniReaderTest,
                              public ::testing::WithParamInterface<ProfileStringCase> {};
 
-TEST_P(GetProfileStringTest, CopiesWhatFitsTheBuffer) {
+TEST_P(ValueOrFallbackTest, CopiesWhatFitsTheBuffer) {
   const std::string sixty(60, 'x');
   std::string eAcutes;
   for (int i = 0; i < 60; ++i) eAcutes += "\xC3\xA9";
   TempFolder::WriteBytes(
       file, "[1]\nSixty=" + sixty + "\nAcutes=" + eAcutes + "\nSpaced=   148   \nEmpty=\n");
   const ProfileStringCase& row = GetParam();
-  EXPECT_EQ(reader.GetProfileString("1", row.key, "/a/fallback/path/Configs.ini", row.bufferSize),
+  EXPECT_EQ(reader.ValueOrFallback("1", row.key, "/a/fallback/path/Configs.ini", row.bufferSize),
             row.expected)
       << row.what;
 }
@@ -167,7 +167,7 @@ std::string Repeat(std::string_view piece, int times) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, GetProfileStringTest,
+    Cases, ValueOrFallbackTest,
     ::testing::Values(
         ProfileStringCase{"long value cut to size - 1", "Sixty", 51, std::string(50, 'x')},
         ProfileStringCase{"never inside a character", "Acutes", 51, Repeat("\xC3\xA9", 50)},

@@ -7,20 +7,20 @@
 #include <string>
 #include <string_view>
 
-#include "config/ProfileFile.h"
+#include "config/IniFile.h"
 
 namespace balvestra {
 
 // How the configuration file stood at the last lookup.
-enum class ProfileFileState { Readable, Missing, Unreadable };
+enum class IniFileState { Readable, Missing, Unreadable };
 
-// Looks values up in one profile file on disk. Every lookup checks the file
+// Looks values up in one INI file on disk. Every lookup checks the file
 // afresh, so an edit is seen by the next lookup; the parse is reused while
 // the file keeps its size, modification time and identity. The file is never
 // held open between lookups, and never written.
-class ProfileReader {
+class IniReader {
  public:
-  explicit ProfileReader(std::filesystem::path file);
+  explicit IniReader(std::filesystem::path file);
 
   const std::filesystem::path& Path() const { return path_; }
   // The path as text, the fallback of every lookup.
@@ -33,7 +33,7 @@ class ProfileReader {
   // it cannot be found) cut to fit a buffer of `bufferSize` characters, that is
   // at most bufferSize - 1 characters, never inside a multi-byte character.
   // An empty result means nothing was copied.
-  std::string GetProfileString(std::string_view section, std::string_view key,
+  std::string ValueOrFallback(std::string_view section, std::string_view key,
                                std::string_view fallback, std::size_t bufferSize);
 
   // While a Batch is open, lookups look at the file once: the first one checks
@@ -42,7 +42,7 @@ class ProfileReader {
   // the file and it stats the file once rather than once per value.
   class Batch {
    public:
-    explicit Batch(ProfileReader& reader) : reader_(reader) { ++reader_.batchDepth_; }
+    explicit Batch(IniReader& reader) : reader_(reader) { ++reader_.batchDepth_; }
     ~Batch() {
       if (--reader_.batchDepth_ == 0) reader_.checkedInBatch_ = false;
     }
@@ -50,11 +50,11 @@ class ProfileReader {
     Batch& operator=(const Batch&) = delete;
 
    private:
-    ProfileReader& reader_;
+    IniReader& reader_;
   };
 
   // The state seen by the last lookup.
-  ProfileFileState State() const { return state_; }
+  IniFileState State() const { return state_; }
 
   // How often the file has been read and parsed; lets tests and benchmarks
   // see the reuse.
@@ -71,13 +71,13 @@ class ProfileReader {
   // Stats the file and parses it again when its stamp changed.
   void Refresh();
   // Drops the last parse: lookups find nothing until the file can be read.
-  void Forget(ProfileFileState state);
+  void Forget(IniFileState state);
 
   std::filesystem::path path_;
   std::string pathText_;
   std::optional<Stamp> stamp_;
-  ProfileFile parsed_;
-  ProfileFileState state_ = ProfileFileState::Missing;
+  IniFile parsed_;
+  IniFileState state_ = IniFileState::Missing;
   std::size_t parseCount_ = 0;
   int batchDepth_ = 0;
   bool checkedInBatch_ = false;

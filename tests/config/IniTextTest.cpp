@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/ProfileText.h"
+#include "config/IniText.h"
 
 namespace balvestra {
 namespace {
@@ -19,14 +19,14 @@ struct DecodeCase {
 
 void PrintTo(const DecodeCase& row, std::ostream* out) { *out << row.what; }
 
-class DecodeProfileTextTest : public ::testing::TestWithParam<DecodeCase> {};
+class DecodeIniTextTest : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(DecodeProfileTextTest, DecodesAsExpected) {
-  EXPECT_EQ(DecodeProfileText(GetParam().bytes), GetParam().text) << GetParam().what;
+TEST_P(DecodeIniTextTest, DecodesAsExpected) {
+  EXPECT_EQ(DecodeIniText(GetParam().bytes), GetParam().text) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DecodeProfileTextTest,
+    Cases, DecodeIniTextTest,
     ::testing::Values(
         DecodeCase{"plain ASCII kept", "[1]\r\nName=A320", "[1]\r\nName=A320"},
         DecodeCase{"byte-order mark skipped", "\xEF\xBB\xBF[Misc]", "[Misc]"},

@@ -10,7 +10,7 @@
 
 namespace balvestra {
 
-// One parse of a profile file ("[Section]" headers and "key=value" lines),
+// One parse of a INI file ("[Section]" headers and "key=value" lines),
 // answering lookups the way the Windows profile functions that users' files
 // were written for do:
 //  - section and key names compare without regard to (ASCII) case;
@@ -19,13 +19,13 @@ namespace balvestra {
 //  - blanks around names and values are removed, and a value enclosed in a
 //    matching pair of single or double quotes loses them;
 //  - LF and CR LF both end a line; lines without '=' are ignored.
-class ProfileFile {
+class IniFile {
  public:
-  // `bytes` is the raw file content; it is decoded with DecodeProfileText.
-  static ProfileFile Parse(std::string_view bytes);
+  // `bytes` is the raw file content; it is decoded with DecodeIniText.
+  static IniFile Parse(std::string_view bytes);
   // The same, taking over the buffer: a file that is already UTF-8 is parsed
   // in place instead of copied (a large file then costs one buffer, not two).
-  static ProfileFile ParseOwned(std::string bytes);
+  static IniFile ParseOwned(std::string bytes);
 
   // The value, or nothing when the section or the key is missing.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
@@ -33,7 +33,7 @@ class ProfileFile {
   std::size_t SectionCount() const { return sections_.size(); }
 
  private:
-  static ProfileFile FromText(std::string decoded);
+  static IniFile FromText(std::string decoded);
   // One key line of a section: the folded key and the value as written.
   struct Entry {
     std::string_view key;

@@ -1,9 +1,9 @@
-#include "config/ProfileFile.h"
+#include "config/IniFile.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "config/ProfileText.h"
+#include "config/IniText.h"
 
 namespace balvestra {
 namespace {
@@ -116,14 +116,14 @@ void ForEachLine(std::string_view text, OnLine onLine) {
 
 }  // namespace
 
-ProfileFile ProfileFile::Parse(std::string_view bytes) { return FromText(DecodeProfileText(bytes)); }
+IniFile IniFile::Parse(std::string_view bytes) { return FromText(DecodeIniText(bytes)); }
 
-ProfileFile ProfileFile::ParseOwned(std::string bytes) {
-  return FromText(DecodeProfileText(std::move(bytes)));
+IniFile IniFile::ParseOwned(std::string bytes) {
+  return FromText(DecodeIniText(std::move(bytes)));
 }
 
-ProfileFile ProfileFile::FromText(std::string decoded) {
-  ProfileFile file;
+IniFile IniFile::FromText(std::string decoded) {
+  IniFile file;
   file.text_ = std::make_unique<const std::string>(std::move(decoded));
   const std::string_view text = *file.text_;
   // Names are never longer than the text they come from.
@@ -180,7 +180,7 @@ ProfileFile ProfileFile::FromText(std::string decoded) {
   return file;
 }
 
-std::optional<std::size_t> ProfileFile::SectionIndex(std::string_view foldedName) const {
+std::optional<std::size_t> IniFile::SectionIndex(std::string_view foldedName) const {
   if (sectionSlots_.empty()) return std::nullopt;
   const std::uint64_t held =
       sectionSlots_[SlotOf(sectionSlots_, HashOf(foldedName),
@@ -189,7 +189,7 @@ std::optional<std::size_t> ProfileFile::SectionIndex(std::string_view foldedName
   return (held & kIndexBits) - 1;
 }
 
-std::optional<std::string_view> ProfileFile::Find(std::string_view section,
+std::optional<std::string_view> IniFile::Find(std::string_view section,
                                                   std::string_view key) const {
   const std::optional<std::size_t> sectionAt = SectionIndex(Fold(section));
   if (!sectionAt) return std::nullopt;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "config/ProfileFile.h"
+#include "config/IniFile.h"
 
 namespace balvestra {
 namespace {
@@ -52,21 +52,21 @@ void PrintTo(const LookupCase& row, std::ostream* out) {
   *out << "[" << row.section << "] " << row.key;
 }
 
-class ProfileFileRulesTest : public ::testing::TestWithParam<LookupCase> {
+class IniFileRulesTest : public ::testing::TestWithParam<LookupCase> {
  protected:
-  static const ProfileFile& Rules() {
-    static const ProfileFile file = ProfileFile::Parse(kRules);
+  static const IniFile& Rules() {
+    static const IniFile file = IniFile::Parse(kRules);
     return file;
   }
 };
 
-TEST_P(ProfileFileRulesTest, FindsWhatTheRulesSay) {
+TEST_P(IniFileRulesTest, FindsWhatTheRulesSay) {
   const LookupCase& row = GetParam();
   EXPECT_EQ(Rules().Find(row.section, row.key), row.value) << "[" << row.section << "] " << row.key;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rules, ProfileFileRulesTest,
+    Rules, IniFileRulesTest,
     ::testing::Values(
         LookupCase{"Misc", "NumOfAircraft", "3"},
         LookupCase{"mIsC", "numofaircraft", "3"},   // first of two [Misc] headers
@@ -87,52 +87,52 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"", "Orphan", std::nullopt}, LookupCase{"Misc", "Orphan", std::nullopt},
         LookupCase{"3", "Name", std::nullopt}));
 
-TEST(ProfileFileTest, CountsEachSectionOnce) {
-  EXPECT_EQ(ProfileFile::Parse(kRules).SectionCount(), 4u);
+TEST(IniFileTest, CountsEachSectionOnce) {
+  EXPECT_EQ(IniFile::Parse(kRules).SectionCount(), 4u);
 }
 
-TEST(ProfileFileTest, DecodesTheFileBeforeReadingIt) {
-  const ProfileFile file =
-      ProfileFile::Parse("\xEF\xBB\xBF[Misc]\r\nNumOfAircraft=2\r\n[1]\r\nName=Caf\xE9\r\n");
+TEST(IniFileTest, DecodesTheFileBeforeReadingIt) {
+  const IniFile file =
+      IniFile::Parse("\xEF\xBB\xBF[Misc]\r\nNumOfAircraft=2\r\n[1]\r\nName=Caf\xE9\r\n");
   EXPECT_EQ(file.Find("Misc", "NumOfAircraft"), "2");
   EXPECT_EQ(file.Find("1", "Name"), "Caf\xC3\xA9");
 }
 
-TEST(ProfileFileTest, KeepsALoneCarriageReturnAtTheEnd) {
-  const ProfileFile file = ProfileFile::Parse("[1]\r\nCoach=148\r\nName=Tail\r");
+TEST(IniFileTest, KeepsALoneCarriageReturnAtTheEnd) {
+  const IniFile file = IniFile::Parse("[1]\r\nCoach=148\r\nName=Tail\r");
   EXPECT_EQ(file.Find("1", "Coach"), "148");
   EXPECT_EQ(file.Find("1", "Name"), "Tail\r");
 }
 
-TEST(ProfileFileTest, KeepsNulBytesAsOrdinaryCharacters) {
-  const ProfileFile file = ProfileFile::Parse("[1]\nName=A\0B\n[2\0]\nk=v\n"sv);
+TEST(IniFileTest, KeepsNulBytesAsOrdinaryCharacters) {
+  const IniFile file = IniFile::Parse("[1]\nName=A\0B\n[2\0]\nk=v\n"sv);
   EXPECT_EQ(file.Find("1", "Name"), "A\0B"sv);
   EXPECT_EQ(file.Find("2\0"sv, "k"), "v");
 }
 
-TEST(ProfileFileTest, SurvivesBinaryGarbage) {
+TEST(IniFileTest, SurvivesBinaryGarbage) {
   std::mt19937 bytes(20240611);
   std::string garbage(1 << 20, '\0');
   for (char& c : garbage) c = static_cast<char>(bytes() & 0xFF);
   garbage += "\n[Misc]\nNumOfAircraft=7\n";
-  const ProfileFile file = ProfileFile::Parse(garbage);
+  const IniFile file = IniFile::Parse(garbage);
   EXPECT_EQ(file.Find("Misc", "NumOfAircraft"), "7");
 }
 
-TEST(ProfileFileTest, HoldsAMillionSections) {
+TEST(IniFileTest, HoldsAMillionSections) {
   constexpr int kSections = 1'000'000;
   std::string text;
   text.reserve(kSections * 28);
   for (int i = 1; i <= kSections; ++i) {
     text += "[" + std::to_string(i) + "]\nName=Type " + std::to_string(i) + "\n";
   }
-  const ProfileFile file = ProfileFile::Parse(text);
+  const IniFile file = IniFile::Parse(text);
   EXPECT_EQ(file.SectionCount(), static_cast<std::size_t>(kSections));
   EXPECT_EQ(file.Find("1", "Name"), "Type 1");
   EXPECT_EQ(file.Find("1000000", "Name"), "Type 1000000");
 }
 
-TEST(ProfileFileTest, KeepsEveryOneOfManySectionsApart) {
+TEST(IniFileTest, KeepsEveryOneOfManySectionsApart) {
   // Names that differ only in case, digits or one letter, each given twice:
   // every section answers with its own value and the second copy adds nothing.
   constexpr int kSections = 20'000;
@@ -143,7 +143,7 @@ TEST(ProfileFileTest, KeepsEveryOneOfManySectionsApart) {
       text += "[" + name + "]\nValue=" + std::to_string(i + copy * kSections) + "\n";
     }
   }
-  const ProfileFile file = ProfileFile::Parse(text);
+  const IniFile file = IniFile::Parse(text);
   EXPECT_EQ(file.SectionCount(), static_cast<std::size_t>(kSections));
   for (int i = 0; i < kSections; ++i) {
     ASSERT_EQ(file.Find("TYPE" + std::to_string(i), "value"), std::to_string(i)) << i;
@@ -151,25 +151,25 @@ TEST(ProfileFileTest, KeepsEveryOneOfManySectionsApart) {
   EXPECT_EQ(file.Find("Type" + std::to_string(kSections), "Value"), std::nullopt);
 }
 
-TEST(ProfileFileTest, AnswersTheSameAfterBeingMoved) {
+TEST(IniFileTest, AnswersTheSameAfterBeingMoved) {
   // A text this short would sit inside a string object itself: the names and
   // values must not point into the object moved from, which is gone here (the
   // sanitizer build sees any read of it).
-  auto source = std::make_unique<ProfileFile>(ProfileFile::Parse("[a]\nb=c\n"));
-  ProfileFile moved = std::move(*source);
+  auto source = std::make_unique<IniFile>(IniFile::Parse("[a]\nb=c\n"));
+  IniFile moved = std::move(*source);
   source.reset();
   EXPECT_EQ(moved.Find("A", "B"), "c");
 
-  ProfileFile assigned = ProfileFile::Parse("[x]\ny=z\n");
+  IniFile assigned = IniFile::Parse("[x]\ny=z\n");
   assigned = std::move(moved);
   EXPECT_EQ(assigned.Find("a", "b"), "c");
   EXPECT_EQ(assigned.Find("x", "y"), std::nullopt);
-  EXPECT_EQ(ProfileFile().Find("a", "b"), std::nullopt);
+  EXPECT_EQ(IniFile().Find("a", "b"), std::nullopt);
 }
 
-TEST(ProfileFileTest, ReadsAFiftyMegabyteValue) {
+TEST(IniFileTest, ReadsAFiftyMegabyteValue) {
   const std::string text = "[1]\nName=" + std::string(50'000'000, 'x') + "\nCoach=148\n";
-  const ProfileFile file = ProfileFile::Parse(text);
+  const IniFile file = IniFile::Parse(text);
   ASSERT_TRUE(file.Find("1", "Name").has_value());
   EXPECT_EQ(file.Find("1", "Name")->size(), 50'000'000u);
   EXPECT_EQ(file.Find("1", "Coach"), "148");

@@ -1,4 +1,4 @@
-#include "config/ProfileReader.h"
+#include "config/IniReader.h"
 
 #include <sys/stat.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <utility>
 
-#include "config/ProfileText.h"
+#include "config/IniText.h"
 
 namespace balvestra {
 namespace {
@@ -28,28 +28,28 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
 
 }  // namespace
 
-ProfileReader::ProfileReader(std::filesystem::path file)
+IniReader::IniReader(std::filesystem::path file)
     : path_(std::move(file)), pathText_(path_.string()) {}
 
-void ProfileReader::Forget(ProfileFileState state) {
+void IniReader::Forget(IniFileState state) {
   state_ = state;
   stamp_.reset();
-  parsed_ = ProfileFile{};
+  parsed_ = IniFile{};
 }
 
-void ProfileReader::Refresh() {
+void IniReader::Refresh() {
   if (checkedInBatch_) return;
   checkedInBatch_ = batchDepth_ > 0;
   struct stat info {};
   if (::stat(path_.c_str(), &info) != 0) {
     const bool missing = errno == ENOENT || errno == ENOTDIR;
-    Forget(missing ? ProfileFileState::Missing : ProfileFileState::Unreadable);
+    Forget(missing ? IniFileState::Missing : IniFileState::Unreadable);
     return;
   }
   // Only a regular file is read: a folder has no content, and a pipe or a
   // device could block or never end.
   if (!S_ISREG(info.st_mode)) {
-    Forget(ProfileFileState::Unreadable);
+    Forget(IniFileState::Unreadable);
     return;
   }
   const Stamp stamp{
@@ -63,25 +63,25 @@ void ProfileReader::Refresh() {
 
   std::optional<std::string> content = ReadWholeFile(path_, stamp.size);
   if (!content) {
-    Forget(ProfileFileState::Unreadable);
+    Forget(IniFileState::Unreadable);
     return;
   }
   // The stamp was taken before reading: a change made while reading shows as
   // a different stamp at the next lookup, which reads the file again.
-  parsed_ = ProfileFile::ParseOwned(std::move(*content));
+  parsed_ = IniFile::ParseOwned(std::move(*content));
   stamp_ = stamp;
-  state_ = ProfileFileState::Readable;
+  state_ = IniFileState::Readable;
   ++parseCount_;
 }
 
-std::optional<std::string> ProfileReader::Find(std::string_view section, std::string_view key) {
+std::optional<std::string> IniReader::Find(std::string_view section, std::string_view key) {
   Refresh();
   const std::optional<std::string_view> value = parsed_.Find(section, key);
   if (!value) return std::nullopt;
   return std::string(*value);
 }
 
-std::string ProfileReader::GetProfileString(std::string_view section, std::string_view key,
+std::string IniReader::ValueOrFallback(std::string_view section, std::string_view key,
                                             std::string_view fallback, std::size_t bufferSize) {
   if (bufferSize == 0) return {};
   Refresh();
