@@ -1,0 +1,170 @@
+#include "loadsheet/StationLine.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+#include <vector>
+
+namespace balvestra {
+namespace {
+
+constexpr std::string_view kKey = "station_load.";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  return at;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// A field: where its trimmed text starts and how long it is.
+struct Field {
+  std::size_t at = 0;
+  std::size_t length = 0;
+};
+
+// Where the fields end: at a ";" or "//" comment, or at the end of the line.
+std::size_t FieldsEnd(std::string_view text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == ';') return i;
+    if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/') return i;
+  }
+  return text.size();
+}
+
+std::vector<Field> SplitFields(std::string_view text, std::size_t from, std::size_t end) {
+  std::vector<Field> fields;
+  std::size_t start = from;
+  for (std::size_t i = from; i <= end; ++i) {
+    if (i < end && text[i] != ',') continue;
+    std::size_t first = SkipBlanks(text, start);
+    std::size_t last = i;
+    while (last > first && IsBlank(text[last - 1])) --last;
+    if (first > last) first = last;
+    fields.push_back({first, last - first});
+    start = i + 1;
+  }
+  return fields;
+}
+
+// A plain decimal number: optional sign, digits, optional point and digits,
+// optional exponent; at least one digit.
+std::optional<double> DecimalNumber(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t digitsAt = i;
+  std::size_t digits = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const std::size_t exponentAt = j;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+    if (j == exponentAt) return std::nullopt;
+    i = j;
+  }
+  if (i != text.size()) return std::nullopt;
+  double value = 0;
+  const std::string_view number = text.substr(digitsAt);
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error != std::errc{} || end != number.data() + number.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return text.front() == '-' ? -value : value;
+}
+
+int DecimalsOf(std::string_view number) {
+  const std::size_t point = number.find('.');
+  if (point == std::string_view::npos) return -1;
+  std::size_t digits = 0;
+  for (std::size_t i = point + 1; i < number.size() && number[i] >= '0' && number[i] <= '9'; ++i) {
+    ++digits;
+  }
+  return static_cast<int>(digits);
+}
+
+std::optional<StationLine> Refuse(std::string* why, std::string reason) {
+  if (why) *why = std::move(reason);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<StationLine> ParseStationLine(std::string_view line, std::string* why) {
+  StationLine station;
+  station.text = std::string(line);
+  const std::size_t keyAt = SkipBlanks(line, 0);
+  if (line.size() - keyAt < kKey.size() || !EqualsIgnoringCase(line.substr(keyAt, kKey.size()), kKey)) {
+    return Refuse(why, "it does not begin with station_load.");
+  }
+  const std::size_t equals = line.find('=', keyAt);
+  if (equals == std::string_view::npos) return Refuse(why, "it has no \"=\"");
+  std::string_view index = line.substr(keyAt + kKey.size(), equals - keyAt - kKey.size());
+  while (!index.empty() && IsBlank(index.back())) index.remove_suffix(1);
+  const auto [indexEnd, indexError] =
+      std::from_chars(index.data(), index.data() + index.size(), station.index);
+  if (index.empty() || indexError != std::errc{} || indexEnd != index.data() + index.size() ||
+      station.index < 0) {
+    return Refuse(why, "the index after station_load. is not a whole number");
+  }
+
+  const std::vector<Field> fields = SplitFields(line, equals + 1, FieldsEnd(line, equals + 1));
+  if (fields.size() < 4) return Refuse(why, "it has fewer than four fields after \"=\"");
+  constexpr std::array<const char*, 4> kNames = {"the weight", "the longitudinal arm",
+                                                 "the lateral arm", "the vertical arm"};
+  std::array<double*, 4> values = {&station.weight, &station.longitudinal, &station.lateral,
+                                   &station.vertical};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::optional<double> value = DecimalNumber(line.substr(fields[i].at, fields[i].length));
+    if (!value) return Refuse(why, std::string(kNames[i]) + " is not a number");
+    *values[i] = *value;
+  }
+  station.weightAt = fields[0].at;
+  station.weightLength = fields[0].length;
+  station.weightDecimals = DecimalsOf(line.substr(fields[0].at, fields[0].length));
+  if (fields.size() > 4) station.name = std::string(line.substr(fields[4].at, fields[4].length));
+  return station;
+}
+
+std::string WeightText(double pounds, int decimals) {
+  std::array<char, 400> buffer{};
+  if (pounds == 0 || !std::isfinite(pounds)) pounds = 0;  // no "-0"
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), pounds,
+                                    std::chars_format::fixed, decimals < 0 ? 0 : decimals);
+  std::string text(buffer.data(), result.ptr);
+  if (decimals == 0) text += '.';
+  return text;
+}
+
+std::string WithWeight(const StationLine& station, double pounds) {
+  std::string line = station.text;
+  line.replace(station.weightAt, station.weightLength, WeightText(pounds, station.weightDecimals));
+  return line;
+}
+
+std::string WithoutWeight(const StationLine& station) {
+  std::string line = station.text;
+  line.erase(station.weightAt, station.weightLength);
+  std::size_t first = 0;
+  while (first < line.size() && IsBlank(line[first])) ++first;
+  std::size_t last = line.size();
+  while (last > first && IsBlank(line[last - 1])) --last;
+  return line.substr(first, last - first);
+}
+
+}  // namespace balvestra
