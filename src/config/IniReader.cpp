@@ -40,6 +40,28 @@ void IniReader::Forget(IniFileState state) {
 void IniReader::Refresh() {
   if (checkedInBatch_) return;
   checkedInBatch_ = batchDepth_ > 0;
+#ifdef _WIN32
+  // Temporary stand-in for Windows until the file-access seam replaces stat:
+  // size and write time, no file identity.
+  std::error_code error;
+  const std::filesystem::file_type type = std::filesystem::status(path_, error).type();
+  if (type == std::filesystem::file_type::not_found) {
+    Forget(IniFileState::Missing);
+    return;
+  }
+  if (type != std::filesystem::file_type::regular) {
+    Forget(IniFileState::Unreadable);
+    return;
+  }
+  const Stamp stamp{
+      .size = std::filesystem::file_size(path_, error),
+      .modifiedNs = std::filesystem::last_write_time(path_, error).time_since_epoch().count(),
+  };
+  if (error) {
+    Forget(IniFileState::Unreadable);
+    return;
+  }
+#else
   struct stat info {};
   if (::stat(path_.c_str(), &info) != 0) {
     const bool missing = errno == ENOENT || errno == ENOTDIR;
@@ -59,6 +81,7 @@ void IniReader::Refresh() {
       .device = static_cast<std::uint64_t>(info.st_dev),
       .inode = static_cast<std::uint64_t>(info.st_ino),
   };
+#endif
   if (stamp_ == stamp) return;
 
   std::optional<std::string> content = ReadWholeFile(path_, stamp.size);
