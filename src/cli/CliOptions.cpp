@@ -8,6 +8,7 @@
 #include "cli/UsageError.h"
 #include "core/Conversions.h"
 #include "generation/LoadProfile.h"
+#include "platform/Utf8Path.h"
 
 #ifndef BALVESTRA_CLI_VERSION
 #error "BALVESTRA_CLI_VERSION must be defined by the build"
@@ -126,7 +127,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   }
   if (configOption->count() > 0) {
     if (configFile.empty()) return Refuse(err, "--config needs a file name");
-    options.configFile = configFile;
+    options.configFile = platform::PathFromUtf8(configFile);
   }
   if (!ProfileFromName(options.profile)) {
     return Refuse(err, "--profile: " + Quoted(options.profile) +

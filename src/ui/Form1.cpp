@@ -1,7 +1,6 @@
 #include "ui/Form1.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <filesystem>
 #include <iterator>
 #include <utility>
@@ -22,7 +21,8 @@ namespace balvestra {
 namespace {
 
 std::filesystem::path LocalPath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
+  // UTF-16 straight into the path: on Windows the wide form, never the ANSI code page.
+  return std::filesystem::path(path.toStdU16String());
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,11 +14,20 @@ namespace balvestra::fixtures {
 // holds when the test ends.
 class TempFolder {
  public:
+  // A random name that create_directory claims only when nothing has it yet
+  // (mkdtemp is POSIX-only).
   TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "balvestra-config-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::filesystem::path candidate =
+          std::filesystem::temp_directory_path() / ("balvestra-config-" + std::to_string(random()));
+      if (std::filesystem::create_directory(candidate)) {
+        path_ = candidate;
+        return;
+      }
+    }
+    throw std::runtime_error("no fresh temporary folder");
   }
   ~TempFolder() {
     std::error_code ignored;
