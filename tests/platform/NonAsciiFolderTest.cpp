@@ -19,6 +19,8 @@ struct PathCase {
   std::u16string utf16;
 };
 
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.rule; }
+
 // Each name must reach the file system as these UTF-16 units (Windows' own
 // form), not through the ANSI code page, and come back as the same UTF-8.
 class Utf8PathTest : public ::testing::TestWithParam<PathCase> {};

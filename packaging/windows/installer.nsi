@@ -1,0 +1,62 @@
+; The Balvestra installer, made by make-installer.sh with makensis:
+;   -DVERSION=1.0.0 -DPORTABLE=<portable folder> -DICON=<balvestra.ico>
+;   -DFILES=<installed-files.nsh> -DOUTFILE=<setup .exe>
+; Installs for the current user, without administrator rights, into
+; %LOCALAPPDATA%\Programs\Balvestra.
+Unicode true
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Balvestra"
+
+Name "Balvestra ${VERSION}"
+OutFile "${OUTFILE}"
+Icon "${ICON}"
+UninstallIcon "${ICON}"
+InstallDir "$LOCALAPPDATA\Programs\Balvestra"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey "ProductName" "Balvestra"
+VIAddVersionKey "FileDescription" "Balvestra installer"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "CompanyName" "Balvestra developers"
+
+Page directory
+Page instfiles
+UninstPage uninstConfirm
+UninstPage instfiles
+
+Section "Balvestra"
+  SetOutPath "$INSTDIR"
+  File /r /x "Configs.ini" "${PORTABLE}/*"
+  ; A Configs.ini already there may hold the user's own aircraft: it stays, and
+  ; the shipped one lies beside it as Configs.ini.new.
+  IfFileExists "$INSTDIR\Configs.ini" +2
+    File "${PORTABLE}/Configs.ini"
+  File "/oname=Configs.ini.new" "${PORTABLE}/Configs.ini"
+
+  WriteUninstaller "$INSTDIR\Uninstall.exe"
+  CreateShortcut "$SMPROGRAMS\Balvestra.lnk" "$INSTDIR\balvestra.exe" "" "$INSTDIR\balvestra.exe" 0
+
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Balvestra"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Balvestra developers"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\balvestra.exe"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+  ; Only what the installer put there; anything else the user keeps in the
+  ; folder stays, and so does the folder then.
+  !include "${FILES}"
+  Delete "$INSTDIR\Configs.ini"
+  Delete "$INSTDIR\Configs.ini.new"
+  Delete "$INSTDIR\Uninstall.exe"
+  RMDir "$INSTDIR"
+  Delete "$SMPROGRAMS\Balvestra.lnk"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd
