@@ -6,7 +6,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/LoadBuilder.h"
 #include "cli/LoadFormat.h"
-#include "config/Catalogue.h"
+#include "config/ConfigLookup.h"
 
 namespace balvestra::cli {
 

@@ -109,7 +109,8 @@ std::optional<StationLine> ParseStationLine(std::string_view line, std::string* 
   StationLine station;
   station.text = std::string(line);
   const std::size_t keyAt = SkipBlanks(line, 0);
-  if (line.size() - keyAt < kKey.size() || !EqualsIgnoringCase(line.substr(keyAt, kKey.size()), kKey)) {
+  if (line.size() - keyAt < kKey.size() ||
+      !EqualsIgnoringCase(line.substr(keyAt, kKey.size()), kKey)) {
     return Refuse(why, "it does not begin with station_load.");
   }
   const std::size_t equals = line.find('=', keyAt);

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/Toolkit.h"
+#include "dialogs/Dialogs.h"
 
 namespace balvestra {
 
@@ -57,10 +57,10 @@ class QtInputBox final : public IInputBox {
 // Ending the program closes every window at once and leaves the event loop.
 // Called before the event loop runs, it only closes and marks the program
 // ended; the caller must then not start the loop.
-class QtProgram final : public IProgram {
+class QtProgram final {
  public:
-  void End() override;
-  bool Ended() const override { return ended_; }
+  void End();
+  bool Ended() const { return ended_; }
 
  private:
   bool ended_ = false;

@@ -17,24 +17,27 @@ using ::testing::IsEmpty;
 class ChooseAircraftTest : public fixtures::ConfigFileTest {
  protected:
   ChooseOutcome Choose(const std::string& text) {
-    form.cboAircraft.SetText(text);
-    return ChooseAircraft(*state, context, form.cboAircraft, form.txtPasNum);
+    choice = ChooseAircraft(*state, reader, text);
+    return choice.outcome;
   }
 
-  // Seats and txtPasNum as a previous choice left them.
+  // Seats as a previous choice left them.
   void SetEarlierChoice() {
     state->FirstSeats = std::string("1");
     state->BusinessSeats = std::string("2");
     state->CoachSeats = std::string("3");
-    form.txtPasNum.SetText("6");
   }
 
+  // The seats stay, and there is no new maximum for the window to show.
   void ExpectEarlierChoiceKept() {
     EXPECT_EQ(state->FirstSeats, LooseValue(std::string("1")));
     EXPECT_EQ(state->BusinessSeats, LooseValue(std::string("2")));
     EXPECT_EQ(state->CoachSeats, LooseValue(std::string("3")));
-    EXPECT_EQ(form.txtPasNum.Text(), "6");
+    EXPECT_NE(choice.outcome, ChooseOutcome::Matched);
+    EXPECT_EQ(choice.maximum, "");
   }
+
+  AircraftChoice choice;
 };
 
 TEST_F(ChooseAircraftTest, StoresTheSeatTextsAndShowsTheirSum) {
@@ -46,15 +49,15 @@ TEST_F(ChooseAircraftTest, StoresTheSeatTextsAndShowsTheirSum) {
   EXPECT_EQ(state->FirstSeats, LooseValue(std::string("12")));
   EXPECT_EQ(state->BusinessSeats, LooseValue(std::string("30")));
   EXPECT_EQ(state->CoachSeats, LooseValue(std::string("108")));
-  EXPECT_EQ(form.txtPasNum.Text(), "150");
-  EXPECT_THAT(form.messages.Shown(), IsEmpty());
+  EXPECT_EQ(choice.maximum, "150");
+  EXPECT_THAT(choice.messages, IsEmpty());
 }
 
 TEST_F(ChooseAircraftTest, SeatCountsReadAsTheirLeadingValue) {
   WriteConfig("[Misc]\nNumOfAircraft=1\n[1]\nName=Odd\nFirst=12 seats\nBusiness=abc\nCoach=1.5\n");
   EXPECT_EQ(Choose("Odd"), ChooseOutcome::Matched);
   EXPECT_EQ(state->BusinessSeats, LooseValue(std::string("abc")));
-  EXPECT_EQ(form.txtPasNum.Text(), "13.5");
+  EXPECT_EQ(choice.maximum, "13.5");
 }
 
 TEST_F(ChooseAircraftTest, MissingFirstKeyReadsAsNoFirstSeats) {
@@ -63,14 +66,14 @@ TEST_F(ChooseAircraftTest, MissingFirstKeyReadsAsNoFirstSeats) {
   EXPECT_EQ(Choose("A320"), ChooseOutcome::Matched);
 
   EXPECT_EQ(state->FirstSeats.AsText(), CutPath());
-  EXPECT_EQ(form.txtPasNum.Text(), "150");
+  EXPECT_EQ(choice.maximum, "150");
 }
 
 // Section 1 "B737-800", section 2 "B737", section 3 "Caf\u00e9 Express".
 struct MatchCase {
   const char* chosen;
   ChooseOutcome outcome;
-  const char* passengers;  // txtPasNum afterwards; "6" is the earlier choice
+  const char* passengers;  // the new maximum when matched
 };
 
 void PrintTo(const MatchCase& row, std::ostream* out) { *out << '"' << row.chosen << '"'; }
@@ -87,7 +90,9 @@ TEST_P(ChooseMatchTest, ExactNameWinsOverTheFirstPrefix) {
   SetEarlierChoice();
 
   EXPECT_EQ(Choose(GetParam().chosen), GetParam().outcome) << GetParam().chosen;
-  EXPECT_EQ(form.txtPasNum.Text(), GetParam().passengers) << GetParam().chosen;
+  const std::string maximum =
+      GetParam().outcome == ChooseOutcome::Matched ? GetParam().passengers : "";
+  EXPECT_EQ(choice.maximum, maximum) << GetParam().chosen;
   EXPECT_EQ(state->AircraftName, GetParam().chosen);
 }
 
@@ -108,28 +113,26 @@ TEST_F(ChooseAircraftTest, NoMatchKeepsTheEarlierSeats) {
   SetEarlierChoice();
   EXPECT_EQ(Choose("Concorde"), ChooseOutcome::NoMatch);
   ExpectEarlierChoiceKept();
-  EXPECT_THAT(form.messages.Shown(), IsEmpty());
+  EXPECT_THAT(choice.messages, IsEmpty());
 }
 
 TEST_F(ChooseAircraftTest, ListedMissingSectionGivesNoSeats) {
   WriteConfig("[Misc]\nNumOfAircraft=3\n[1]\nName=A320\nFirst=0\nBusiness=12\nCoach=138\n");
-  ListAircraft(*state, context, form.cboAircraft);
-  ASSERT_EQ(form.cboAircraft.EntryCount(), 3);
-  form.cboAircraft.Pick(2);
+  const AircraftListing listing = ListAircraft(reader);
+  ASSERT_EQ(listing.names.size(), 3u);
 
-  EXPECT_EQ(ChooseAircraft(*state, context, form.cboAircraft, form.txtPasNum),
-            ChooseOutcome::Matched);
+  EXPECT_EQ(Choose(listing.names[2]), ChooseOutcome::Matched);
 
   EXPECT_EQ(state->AircraftName, CutPath());
   EXPECT_EQ(state->CoachSeats.AsText(), CutPath());
-  EXPECT_EQ(form.txtPasNum.Text(), "0");
+  EXPECT_EQ(choice.maximum, "0");
 }
 
 TEST_F(ChooseAircraftTest, EditSeenByTheNextChoiceButNotByTheList) {
   WriteConfig("[Misc]\nNumOfAircraft=1\n[1]\nName=A320\nFirst=0\nBusiness=12\nCoach=138\n");
-  ListAircraft(*state, context, form.cboAircraft);
+  const AircraftListing listing = ListAircraft(reader);
   ASSERT_EQ(Choose("A320"), ChooseOutcome::Matched);
-  ASSERT_EQ(form.txtPasNum.Text(), "150");
+  ASSERT_EQ(choice.maximum, "150");
 
   WriteConfig(
       "[Misc]\nNumOfAircraft=2\n[1]\nName=A320\nFirst=0\nBusiness=20\nCoach=160\n"
@@ -138,25 +141,23 @@ TEST_F(ChooseAircraftTest, EditSeenByTheNextChoiceButNotByTheList) {
       configFile, std::filesystem::last_write_time(configFile) + std::chrono::seconds(5));
 
   EXPECT_EQ(Choose("A320"), ChooseOutcome::Matched);
-  EXPECT_EQ(form.txtPasNum.Text(), "180");
+  EXPECT_EQ(choice.maximum, "180");
   EXPECT_EQ(Choose("A321"), ChooseOutcome::Matched);
-  EXPECT_EQ(form.txtPasNum.Text(), "185");
-  EXPECT_EQ(form.cboAircraft.EntryCount(), 1);
+  EXPECT_EQ(choice.maximum, "185");
+  EXPECT_EQ(listing.names.size(), 1u);
 }
 
 TEST_F(ChooseAircraftTest, FileDeletedAfterListingShowsTheMessageAndKeepsTheSeats) {
   WriteConfig("[Misc]\nNumOfAircraft=1\n[1]\nName=A320\nFirst=0\nBusiness=12\nCoach=138\n");
-  ListAircraft(*state, context, form.cboAircraft);
+  ListAircraft(reader);
   std::filesystem::remove(configFile);
   SetEarlierChoice();
 
   EXPECT_EQ(Choose("A320"), ChooseOutcome::ConfigError);
 
   ExpectEarlierChoiceKept();
-  ASSERT_EQ(form.messages.Shown().size(), 1u);
-  EXPECT_EQ(form.messages.Shown()[0].title, "Balvestra");
-  EXPECT_THAT(form.messages.Shown()[0].text, HasSubstr(PathText() + " is missing"));
-  EXPECT_FALSE(form.program.Ended());
+  ASSERT_EQ(choice.messages.size(), 1u);
+  EXPECT_THAT(choice.messages[0], HasSubstr(PathText() + " is missing"));
 }
 
 TEST_F(ChooseAircraftTest, BrokenCountShowsTheMessageAndKeepsTheSeats) {
@@ -164,20 +165,18 @@ TEST_F(ChooseAircraftTest, BrokenCountShowsTheMessageAndKeepsTheSeats) {
   SetEarlierChoice();
   EXPECT_EQ(Choose("A320"), ChooseOutcome::ConfigError);
   ExpectEarlierChoiceKept();
-  ASSERT_EQ(form.messages.Shown().size(), 1u);
-  EXPECT_THAT(form.messages.Shown()[0].text, HasSubstr("\"many\""));
+  ASSERT_EQ(choice.messages.size(), 1u);
+  EXPECT_THAT(choice.messages[0], HasSubstr("\"many\""));
 }
 
 TEST_F(ChooseAircraftTest, EmptySeatValueEndsTheProgram) {
   WriteConfig("[Misc]\nNumOfAircraft=1\n[1]\nName=A320\nFirst=0\nBusiness=\nCoach=138\n");
-  form.txtPasNum.SetText("6");
 
   EXPECT_EQ(Choose("A320"), ChooseOutcome::Ended);
 
-  EXPECT_TRUE(form.program.Ended());
-  ASSERT_EQ(form.messages.Shown().size(), 1u);
-  EXPECT_EQ(form.messages.Shown()[0].text, "Error loading data from Configs.ini");
-  EXPECT_EQ(form.txtPasNum.Text(), "6");
+  ASSERT_EQ(choice.messages.size(), 1u);
+  EXPECT_EQ(choice.messages[0], "Error loading data from Configs.ini");
+  EXPECT_EQ(choice.maximum, "");
 }
 
 TEST_F(ChooseAircraftTest, SearchesAtMostTheListedSections) {
@@ -187,10 +186,9 @@ TEST_F(ChooseAircraftTest, SearchesAtMostTheListedSections) {
       "[10001]\nName=Beyond\nFirst=0\nBusiness=0\nCoach=20\n");
 
   EXPECT_EQ(Choose("Last"), ChooseOutcome::Matched);
-  EXPECT_EQ(form.txtPasNum.Text(), "10");
+  EXPECT_EQ(choice.maximum, "10");
   EXPECT_EQ(Choose("Beyond"), ChooseOutcome::NoMatch);
-  EXPECT_EQ(form.txtPasNum.Text(), "10");
-  EXPECT_FALSE(form.program.Ended());
+  EXPECT_EQ(choice.maximum, "");
 }
 
 }  // namespace

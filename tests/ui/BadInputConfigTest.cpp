@@ -15,10 +15,11 @@
 
 #include "BadInputSupport.h"
 #include "UiTestSupport.h"
-#include "config/Catalogue.h"
+#include "config/ConfigLookup.h"
 #include "config/ConfigMessages.h"
 #include "generation/GenerationRun.h"
-#include "ui/Form1.h"
+#include "generation/RandomSource.h"
+#include "ui/MainWindow.h"
 
 namespace balvestra {
 
@@ -294,8 +295,9 @@ class BadInputConfigTest final : public QObject {
     if (QTest::currentTestFailed()) return;
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form;
-    BALVESTRA_WITHIN_HANG_BOUND(form = std::make_unique<Form1>(folder.path()));
+    Mt64RandomSource random;
+    std::unique_ptr<MainWindow> form;
+    BALVESTRA_WITHIN_HANG_BOUND(form = std::make_unique<MainWindow>(folder.path(), random));
     ExpectMessage(dialogs, test.startMessage, path);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(form->ProgramEnded(), test.ended && test.pick < 0);
@@ -349,7 +351,7 @@ class BadInputConfigTest final : public QObject {
   }
 
   // After the end no window is left and no click does anything.
-  static void ExpectNoHandlerRuns(Form1& form, ScriptedDialogs& dialogs) {
+  static void ExpectNoHandlerRuns(MainWindow& form, ScriptedDialogs& dialogs) {
     QVERIFY(!form.isVisible());
     dialogs.Forget();
     form.findChild<QLineEdit*>(QStringLiteral("txtPax"))->setText(QStringLiteral("1"));

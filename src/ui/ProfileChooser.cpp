@@ -1,15 +1,17 @@
-#include "ui/Form2.h"
+#include "ui/ProfileChooser.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
-#include <cmath>
 #include <initializer_list>
 #include <iterator>
 #include <string>
 #include <tuple>
 
+#include "generation/LoadProfile.h"
+#include "generation/ProfilePick.h"
 #include "ui/Accessibility.h"
-#include "ui/Layout.h"
+#include "ui/Placement.h"
+#include "ui/UiFont.h"
 
 namespace balvestra {
 namespace {
@@ -64,9 +66,10 @@ constexpr std::size_t kProfileButtons = 4;
 
 }  // namespace
 
-Form2::Form2(QWidget& mainWindow, ILabel& lblLoad, ITimer& timLoad, IRandomSource& random)
+ProfileChooser::ProfileChooser(QWidget& mainWindow, QtLabel& lblLoad, QtTimer& timLoad,
+                               IRandomSource& random)
     : QWidget(&mainWindow, Qt::Tool), lblLoad_(lblLoad), timLoad_(timLoad), random_(random) {
-  static_assert(std::size(kButtons) == std::tuple_size_v<decltype(commands_)>);
+  static_assert(std::size(kButtons) == std::tuple_size_v<decltype(buttons_)>);
   setObjectName(QStringLiteral("Form2"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Special Weight Configurations"));
@@ -75,16 +78,16 @@ Form2::Form2(QWidget& mainWindow, ILabel& lblLoad, ITimer& timLoad, IRandomSourc
   setMouseTracking(true);
   installEventFilter(this);
 
-  label1_ = new QLabel(
+  hint_ = new QLabel(
       QStringLiteral("Hover the mouse over one of the buttons to get more information on the "
                      "specific weight. Click the button to choose the special weight config."),
       this);
-  label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setGeometry(TwipsRect{120, 120, 5055, 735}.ToPixels());
-  label1_->setWordWrap(true);
-  label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  hint_->setObjectName(QStringLiteral("Label1"));
+  hint_->setGeometry(TwipsRect{120, 120, 5055, 735}.ToPixels());
+  hint_->setWordWrap(true);
+  hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  for (std::size_t i = 0; i < commands_.size(); ++i) {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const ProfileButton& design = kButtons[i];
     auto* button = new WrappingButton(QString::fromUtf8(design.caption), this);
     button->setObjectName(QString::fromLatin1(design.name));
@@ -93,36 +96,36 @@ Form2::Form2(QWidget& mainWindow, ILabel& lblLoad, ITimer& timLoad, IRandomSourc
     // the button's description.
     button->setAccessibleDescription(QString::fromUtf8(design.heading) + '\n' +
                                      QString::fromUtf8(design.description));
-    commands_[i] = button;
+    buttons_[i] = button;
     if (i < kProfileButtons) {
       connect(button, &QPushButton::clicked, this, [this, button] { HandOver(button->text()); });
     } else {
-      connect(button, &QPushButton::clicked, this, &Form2::RandomPick);
+      connect(button, &QPushButton::clicked, this, &ProfileChooser::RandomPick);
     }
   }
 
-  lblInfo_ = new QtLabel(this);
-  lblInfo_->setObjectName(QStringLiteral("lblInfo"));
-  lblInfo_->setAccessibleName(QStringLiteral("Profile information"));
-  lblInfo_->setGeometry(TwipsRect{2160, 1080, 2895, 2895}.ToPixels());
-  lblInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblInfo_->setFont(UiFont(8.25));
+  info_ = new QtLabel(this);
+  info_->setObjectName(QStringLiteral("lblInfo"));
+  info_->setAccessibleName(QStringLiteral("Profile information"));
+  info_->setGeometry(TwipsRect{2160, 1080, 2895, 2895}.ToPixels());
+  info_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  info_->setFont(UiFont(8.25));
 
-  for (QWidget* child : std::initializer_list<QWidget*>{label1_, lblInfo_}) {
+  for (QWidget* child : std::initializer_list<QWidget*>{hint_, info_}) {
     child->setMouseTracking(true);
     child->installEventFilter(this);
   }
-  for (WrappingButton* button : commands_) {
+  for (WrappingButton* button : buttons_) {
     button->setMouseTracking(true);
     button->installEventFilter(this);
   }
-  for (std::size_t i = 1; i < commands_.size(); ++i) setTabOrder(commands_[i - 1], commands_[i]);
-  commands_[0]->setFocus();
+  for (std::size_t i = 1; i < buttons_.size(); ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
+  buttons_[0]->setFocus();
 
   CentreOnScreen(*this);
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
+bool ProfileChooser::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseMove && event->type() != QEvent::Enter) return false;
   if (watched == this) {
     // Moves over the background, and moves that the controls pass up.
@@ -136,31 +139,26 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void Form2::ShowInfoAt(QPoint position) { ShowInfoFor(childAt(position)); }
+void ProfileChooser::ShowInfoAt(QPoint position) { ShowInfoFor(childAt(position)); }
 
-void Form2::ShowInfoFor(const QWidget* widget) {
-  for (std::size_t i = 0; i < commands_.size(); ++i) {
-    if (widget && (widget == commands_[i] || commands_[i]->isAncestorOf(widget))) {
-      lblInfo_->SetCaption(std::string(kButtons[i].heading) + "\r\n" + kButtons[i].description);
+void ProfileChooser::ShowInfoFor(const QWidget* widget) {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    if (widget && (widget == buttons_[i] || buttons_[i]->isAncestorOf(widget))) {
+      info_->SetCaption(std::string(kButtons[i].heading) + "\r\n" + kButtons[i].description);
       return;
     }
   }
-  lblInfo_->SetCaption("");
+  info_->SetCaption("");
 }
 
-void Form2::HandOver(const QString& profile) {
+void ProfileChooser::HandOver(const QString& profile) {
   lblLoad_.SetCaption(ToStdString(profile));
   timLoad_.SetEnabled(true);
   close();
 }
 
-void Form2::RandomPick() {
-  random_.Reseed();
-  const double draw = std::floor(random_.Next() * static_cast<double>(kProfileButtons));
-  // Next() stays below 1, so the draw is 0..3; the guard keeps it there.
-  const std::size_t pick =
-      draw >= 0 && draw < static_cast<double>(kProfileButtons) ? static_cast<std::size_t>(draw) : 0;
-  HandOver(commands_[pick]->text());
+void ProfileChooser::RandomPick() {
+  HandOver(QString::fromUtf8(ProfileName(PickProfile(random_))));
 }
 
 }  // namespace balvestra

@@ -3,7 +3,6 @@
 #include <QWidget>
 #include <array>
 
-#include "core/Toolkit.h"
 #include "generation/RandomSource.h"
 #include "ui/QtControls.h"
 #include "ui/WrappingButton.h"
@@ -15,11 +14,13 @@ namespace balvestra {
 // lblLoad and its timer timLoad, which starts the run) and closes the chooser.
 // A tool window of the main window: no task-bar entry, never modal, destroyed
 // when closed.
-class Form2 final : public QWidget {
+class ProfileChooser final : public QWidget {
   Q_OBJECT
 
  public:
-  Form2(QWidget& mainWindow, ILabel& lblLoad, ITimer& timLoad, IRandomSource& random);
+  // `lblLoad` and `timLoad` are the main window's: the chooser writes the
+  // profile into the one and starts the other.
+  ProfileChooser(QWidget& mainWindow, QtLabel& lblLoad, QtTimer& timLoad, IRandomSource& random);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,12 +31,13 @@ class Form2 final : public QWidget {
   void HandOver(const QString& profile);
   void RandomPick();
 
-  ILabel& lblLoad_;
-  ITimer& timLoad_;
+  QtLabel& lblLoad_;
+  QtTimer& timLoad_;
   IRandomSource& random_;
-  QLabel* label1_ = nullptr;
-  std::array<WrappingButton*, 5> commands_{};
-  QtLabel* lblInfo_ = nullptr;
+  QLabel* hint_ = nullptr;
+  // The four profiles, then "? ? ?".
+  std::array<WrappingButton*, 5> buttons_{};
+  QtLabel* info_ = nullptr;
 };
 
 }  // namespace balvestra

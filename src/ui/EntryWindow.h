@@ -11,11 +11,11 @@ namespace balvestra {
 
 // The window that shows the aircraft.cfg entry line for copying. A top-level
 // window of its own (own task-bar entry), destroyed when closed.
-class Form3 final : public QWidget {
+class EntryWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Form3(QWidget* parent = nullptr);
+  explicit EntryWindow(QWidget* parent = nullptr);
 
   // Puts the line into Text1, wholly selected and focused, so that one copy
   // takes it.
@@ -24,9 +24,9 @@ class Form3 final : public QWidget {
  private:
   void Done();
 
-  QLabel* label1_ = nullptr;
-  QLineEdit* text1_ = nullptr;
-  WrappingButton* command1_ = nullptr;
+  QLabel* instructions_ = nullptr;
+  QLineEdit* entryLine_ = nullptr;
+  WrappingButton* done_ = nullptr;
 };
 
 }  // namespace balvestra

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QRect>
 #include <QSize>
 
@@ -8,8 +7,8 @@ class QWidget;
 
 namespace balvestra {
 
-// The windows are laid out in twips (1/1440 inch) and shown at 15 twips per
-// pixel, the usual scale of a 96 dpi desktop.
+// Where windows and controls go. The windows are designed in twips (1/1440 inch) and shown at 15
+// twips per pixel, the usual scale of a 96 dpi desktop.
 inline constexpr int kTwipsPerPixel = 15;
 
 constexpr int TwipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
@@ -29,9 +28,6 @@ struct TwipsRect {
 inline QSize TwipsSize(int width, int height) {
   return {TwipsToPixels(width), TwipsToPixels(height)};
 }
-
-// Verdana in the given size, or DejaVu Sans where Verdana is not installed.
-QFont UiFont(double pointSize, bool bold = false);
 
 // Moves a top-level window so that it sits in the middle of its screen.
 void CentreOnScreen(QWidget& window);

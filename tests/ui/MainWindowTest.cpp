@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "UiTestSupport.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 #include "ui/QtControls.h"
 
 namespace balvestra {
@@ -18,13 +18,13 @@ using testing::PickEntry;
 using testing::ProgramDirectory;
 using testing::ScriptedDialogs;
 
-class Form1Test final : public QObject {
+class MainWindowTest final : public QObject {
   Q_OBJECT
 
  private slots:
   void windowHasItsCaptionAndClientSize() {
     ProgramDirectory directory(kThreeAircraft);
-    Form1 form(directory.Path());
+    MainWindow form(directory.Path(), random_);
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Balvestra  ---  v1.0"));
     QCOMPARE(form.size(), QSize(754, 509));
@@ -32,7 +32,7 @@ class Form1Test final : public QObject {
 
   void everyControlCarriesItsName() {
     ProgramDirectory directory(kThreeAircraft);
-    Form1 form(directory.Path());
+    MainWindow form(directory.Path(), random_);
     const char* const names[] = {"Command1",
                                  "Command2",
                                  "Command3",
@@ -113,7 +113,7 @@ class Form1Test final : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     ProgramDirectory directory(kThreeAircraft);
-    Form1 form(directory.Path());
+    MainWindow form(directory.Path(), random_);
     QWidget* control = form.findChild<QWidget*>(name);
     QVERIFY(control);
     if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -138,7 +138,7 @@ class Form1Test final : public QObject {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     ProgramDirectory directory(kThreeAircraft);
-    Form1 form(directory.Path());
+    MainWindow form(directory.Path(), random_);
     QWidget* control = form.findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
@@ -147,7 +147,7 @@ class Form1Test final : public QObject {
   void startsInItsDesignedState() {
     ProgramDirectory directory(kThreeAircraft);
     ScriptedDialogs dialogs;
-    Form1 form(directory.Path());
+    MainWindow form(directory.Path(), random_);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -171,7 +171,7 @@ class Form1Test final : public QObject {
 
   void listsTheAircraftAndShowsTheSeatsOfTheChosenOne() {
     ProgramDirectory directory(kThreeAircraft);
-    Form1 form(directory.Path());
+    MainWindow form(directory.Path(), random_);
     auto* combo = form.findChild<QtComboBox*>(QStringLiteral("cboAircraft"));
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->itemText(0), QStringLiteral("Test Jet 150"));
@@ -188,7 +188,7 @@ class Form1Test final : public QObject {
   void missingConfigurationShowsOneMessageAndListsNothing() {
     ProgramDirectory directory(nullptr);
     ScriptedDialogs dialogs;
-    Form1 form(directory.Path());
+    MainWindow form(directory.Path(), random_);
     QCOMPARE(dialogs.Messages().size(), std::size_t{1});
     QCOMPARE(form.findChild<QComboBox*>(QStringLiteral("cboAircraft"))->count(), 0);
     QVERIFY(!form.ProgramEnded());
@@ -197,7 +197,7 @@ class Form1Test final : public QObject {
   void emptyValueAtStartEndsTheProgramBeforeTheWindowShows() {
     ProgramDirectory directory("[Misc]\nNumOfAircraft=1\n[1]\nName=\n");
     ScriptedDialogs dialogs;
-    Form1 form(directory.Path());
+    MainWindow form(directory.Path(), random_);
     QCOMPARE(dialogs.Messages().size(), std::size_t{1});
     QCOMPARE(dialogs.Messages()[0].text, std::string("Error loading data from Configs.ini"));
     QCOMPARE(dialogs.Messages()[0].title, std::string("Balvestra"));
@@ -207,7 +207,7 @@ class Form1Test final : public QObject {
   void exitAsksFirstAndYesEndsEverything() {
     ProgramDirectory directory(kThreeAircraft);
     ScriptedDialogs dialogs;
-    Form1 form(directory.Path());
+    MainWindow form(directory.Path(), random_);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* exit = form.findChild<QPushButton*>(QStringLiteral("Command9"));
@@ -239,7 +239,7 @@ class Form1Test final : public QObject {
   void closeBoxClosesWithoutAskingAndTakesTheChooserAlong() {
     ProgramDirectory directory(kThreeAircraft);
     ScriptedDialogs dialogs;
-    Form1 form(directory.Path());
+    MainWindow form(directory.Path(), random_);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
@@ -253,7 +253,7 @@ class Form1Test final : public QObject {
 
   void focusStartsOnGenerateAndFollowsTheDesignedOrder() {
     ProgramDirectory directory(kThreeAircraft);
-    Form1 form(directory.Path());
+    MainWindow form(directory.Path(), random_);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
@@ -271,9 +271,12 @@ class Form1Test final : public QObject {
     }
     QCOMPARE(visited, expected);
   }
+
+ private:
+  Mt64RandomSource random_;
 };
 
 }  // namespace balvestra
 
-QTEST_MAIN(balvestra::Form1Test)
-#include "Form1Test.moc"
+QTEST_MAIN(balvestra::MainWindowTest)
+#include "MainWindowTest.moc"

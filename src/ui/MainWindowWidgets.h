@@ -11,8 +11,8 @@ namespace balvestra {
 // Every control of the main window, created on `form` at its designed place
 // with its caption, tooltip and font, and named after its role. The form owns
 // them (Qt parent); this only keeps the pointers.
-struct Form1Widgets {
-  explicit Form1Widgets(QWidget& form);
+struct MainWindowWidgets {
+  explicit MainWindowWidgets(QWidget& form);
 
   // Command1 .. Command11.
   WrappingButton& Command(int number) const { return *commands.at(number - 1); }

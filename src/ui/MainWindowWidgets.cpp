@@ -1,11 +1,12 @@
-#include "ui/Form1Widgets.h"
+#include "ui/MainWindowWidgets.h"
 
 #include <QFrame>
 #include <iterator>
 #include <tuple>
 
 #include "ui/Accessibility.h"
-#include "ui/Layout.h"
+#include "ui/Placement.h"
+#include "ui/UiFont.h"
 
 namespace balvestra {
 namespace {
@@ -62,11 +63,11 @@ const ButtonDesign kButtons[] = {
     {"Command11", "Generate Aircraft.cfg entry", {1800, 1680, 1215, 735}, nullptr},
 };
 
-static_assert(std::size(kButtons) == std::tuple_size_v<decltype(Form1Widgets::commands)>);
+static_assert(std::size(kButtons) == std::tuple_size_v<decltype(MainWindowWidgets::commands)>);
 
 // The accessible name of a value label is the fixed label beside it.
 struct ValueLabelDesign {
-  QtLabel* Form1Widgets::*member;
+  QtLabel* MainWindowWidgets::*member;
   const char* name;
   const char* accessibleName;
   const char* caption;
@@ -76,48 +77,58 @@ struct ValueLabelDesign {
 };
 
 const ValueLabelDesign kValueLabels[] = {
-    {&Form1Widgets::lblPassengers,
+    {&MainWindowWidgets::lblPassengers,
      "lblPassengers",
      "Passengers",
      "0",
      {1920, 2760, 1335, 255},
      "How many passengers are on board"},
-    {&Form1Widgets::lblPasWeight,
+    {&MainWindowWidgets::lblPasWeight,
      "lblPasWeight",
      "Passenger Weight",
      "0 lbs",
      {1920, 3000, 1335, 255},
      "What all the passengers weigh together"},
-    {&Form1Widgets::lblCOweight,
+    {&MainWindowWidgets::lblCOweight,
      "lblCOweight",
      "Carry-On Weight",
      "0 lbs",
      {1920, 3240, 1335, 255},
      "What all the passengers' carry-on baggage weighs"},
-    {&Form1Widgets::lblPayloadWeight,
+    {&MainWindowWidgets::lblPayloadWeight,
      "lblPayloadWeight",
      "Cabin Payload Wt",
      "0 lbs",
      {1920, 3600, 1335, 255},
      "What the passengers and their carry-on baggage weigh together",
      true},
-    {&Form1Widgets::lblBAGweight,
+    {&MainWindowWidgets::lblBAGweight,
      "lblBAGweight",
      "Baggage Weight",
      "0 lbs",
      {1920, 3840, 1335, 255},
      "What the passengers' baggage weighs together",
      true},
-    {&Form1Widgets::lblTotalPL,
+    {&MainWindowWidgets::lblTotalPL,
      "lblTotalPL",
      "Total Payload Wt",
      "0 lbs",
      {1920, 4320, 1335, 255},
      "What the cabin payload and baggage weighs together",
      true},
-    {&Form1Widgets::lblAdded, "lblAdded", "Sublist sums", "", {4440, 7080, 2535, 495}, nullptr},
-    {&Form1Widgets::lblAdded2, "lblAdded2", "Sublist sums", "", {7080, 7080, 2655, 495}, nullptr},
-    {&Form1Widgets::lblLoad,
+    {&MainWindowWidgets::lblAdded,
+     "lblAdded",
+     "Sublist sums",
+     "",
+     {4440, 7080, 2535, 495},
+     nullptr},
+    {&MainWindowWidgets::lblAdded2,
+     "lblAdded2",
+     "Sublist sums",
+     "",
+     {7080, 7080, 2655, 495},
+     nullptr},
+    {&MainWindowWidgets::lblLoad,
      "lblLoad",
      "Selected load profile",
      "LOADTYPE",
@@ -146,21 +157,21 @@ const FixedLabelDesign kRightAlignedLabels[] = {
 // The accessible name of a list is its heading: Label5 above the manifest,
 // the columns of Label11 above the sublists.
 struct ListDesign {
-  QtListBox* Form1Widgets::*member;
+  QtListBox* MainWindowWidgets::*member;
   const char* name;
   const char* accessibleName;
   TwipsRect rect;
 };
 
 const ListDesign kLists[] = {
-    {&Form1Widgets::lstPaxs,
+    {&MainWindowWidgets::lstPaxs,
      "lstPaxs",
      "Passenger Weight Information List",
      {3480, 480, 7695, 3000}},
-    {&Form1Widgets::lstPAX, "lstPAX", "Passenger #", {4440, 4800, 1335, 2160}},
-    {&Form1Widgets::lstWeight, "lstWeight", "Weight", {5880, 4800, 1095, 2160}},
-    {&Form1Widgets::lstCOWeight, "lstCOWeight", "C-O Weight", {7080, 4800, 1095, 2160}},
-    {&Form1Widgets::lstBaggage, "lstBaggage", "Baggage Weight", {8280, 4800, 1455, 2160}},
+    {&MainWindowWidgets::lstPAX, "lstPAX", "Passenger #", {4440, 4800, 1335, 2160}},
+    {&MainWindowWidgets::lstWeight, "lstWeight", "Weight", {5880, 4800, 1095, 2160}},
+    {&MainWindowWidgets::lstCOWeight, "lstCOWeight", "C-O Weight", {7080, 4800, 1095, 2160}},
+    {&MainWindowWidgets::lstBaggage, "lstBaggage", "Baggage Weight", {8280, 4800, 1455, 2160}},
 };
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -204,7 +215,7 @@ void AddFixedLabel(QWidget& form, const FixedLabelDesign& design, Qt::Alignment 
 
 }  // namespace
 
-Form1Widgets::Form1Widgets(QWidget& form) {
+MainWindowWidgets::MainWindowWidgets(QWidget& form) {
   // Lines and frames first, so that every other control lies above them.
   AddLine(form, "Line1", QFrame::VLine, 3240, 0, 7680, 4);
   AddLine(form, "Line2", QFrame::HLine, 4320, 3240, 11640, 4);

@@ -1,9 +1,7 @@
-#include "ui/Layout.h"
+#include "ui/UiFont.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
+#include <QStringList>
 
 namespace balvestra {
 namespace {
@@ -22,14 +20,6 @@ QFont UiFont(double pointSize, bool bold) {
   font.setPointSizeF(pointSize);
   font.setBold(bold);
   return font;
-}
-
-void CentreOnScreen(QWidget& window) {
-  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
 }
 
 }  // namespace balvestra
