@@ -4,30 +4,19 @@ namespace balvestra {
 namespace {
 
 // The one place that maps a class to its two fields.
-template <typename State>
-auto& SeatField(State& state, ClassCode code) {
-  switch (code) {
-    case ClassCode::First:
-      return state.FirstSeats;
-    case ClassCode::Business:
-      return state.BusinessSeats;
-    case ClassCode::Coach:
-      return state.CoachSeats;
-    case ClassCode::None:
-      break;
-  }
-  throw std::invalid_argument("no seat class");
-}
+struct ClassFields {
+  LooseValue LoadState::*seats;
+  std::int16_t LoadState::*occupied;
+};
 
-template <typename State>
-auto& OccupiedField(State& state, ClassCode code) {
+ClassFields FieldsOf(ClassCode code) {
   switch (code) {
     case ClassCode::First:
-      return state.FirstOccupied;
+      return {&LoadState::FirstSeats, &LoadState::FirstOccupied};
     case ClassCode::Business:
-      return state.BusinessOccupied;
+      return {&LoadState::BusinessSeats, &LoadState::BusinessOccupied};
     case ClassCode::Coach:
-      return state.CoachOccupied;
+      return {&LoadState::CoachSeats, &LoadState::CoachOccupied};
     case ClassCode::None:
       break;
   }
@@ -36,9 +25,9 @@ auto& OccupiedField(State& state, ClassCode code) {
 
 }  // namespace
 
-LooseValue& LoadState::SeatText(ClassCode code) { return SeatField(*this, code); }
-const LooseValue& LoadState::SeatText(ClassCode code) const { return SeatField(*this, code); }
-std::int16_t& LoadState::Occupied(ClassCode code) { return OccupiedField(*this, code); }
-std::int16_t LoadState::Occupied(ClassCode code) const { return OccupiedField(*this, code); }
+LooseValue& LoadState::SeatText(ClassCode code) { return this->*FieldsOf(code).seats; }
+const LooseValue& LoadState::SeatText(ClassCode code) const { return this->*FieldsOf(code).seats; }
+std::int16_t& LoadState::Occupied(ClassCode code) { return this->*FieldsOf(code).occupied; }
+std::int16_t LoadState::Occupied(ClassCode code) const { return this->*FieldsOf(code).occupied; }
 
 }  // namespace balvestra
