@@ -24,6 +24,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   if (!parsed.options) return parsed.exitCode;
   CliOptions options = *parsed.options;
   if (options.configFile.empty()) options.configFile = DefaultConfigFile(argc > 0 ? argv[0] : "");
+  // A missing key reads as the file's path: a relative one could read as a
+  // number ("--config 250").
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(options.configFile, error);
+  if (!error) options.configFile = std::move(absolute);
 
   if (options.list) {
     const ListingResult listing = ListCatalogue(options, err);

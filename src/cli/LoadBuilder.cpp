@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/AircraftPick.h"
 #include "cli/ExitCodes.h"
 #include "cli/TextLines.h"
 #include "cli/UsageError.h"
 #include "config/Catalogue.h"
 #include "config/ConfigLookup.h"
-#include "config/ConfigMessages.h"
 #include "config/IniReader.h"
 #include "core/Conversions.h"
 #include "core/Totals.h"
@@ -21,9 +21,33 @@ namespace balvestra::cli {
 namespace {
 
 // What the window would show in message boxes, one message a line.
-void Report(const std::vector<std::string>& messages, std::ostream& err) {
-  for (const std::string& message : messages) err << WithLineFeeds(message) << '\n';
+void Report(const std::vector<std::string>& messages, std::ostream& err,
+            std::string_view prefix = {}) {
+  for (const std::string& message : messages) err << prefix << WithLineFeeds(message) << '\n';
   err.flush();
+}
+
+// The window says only "Error loading data from Configs.ini"; a script is
+// told which file, section and key.
+void ReportEmptyValue(const std::filesystem::path& file, const EmptyValue& empty,
+                      std::ostream& err) {
+  err << "Error loading data from " << file.string() << ": " << empty.key << " in ["
+      << empty.section << "] has no value.\n";
+  err.flush();
+}
+
+// The listing as the window gets it when it opens; nothing when there is no
+// aircraft to go on (the reason went to `err`).
+std::optional<AircraftListing> ListOrReport(IniReader& reader, const CliOptions& options,
+                                            std::ostream& err) {
+  AircraftListing listing = ListAircraft(reader);
+  Report(listing.messages, err);
+  if (listing.emptyValue) {
+    ReportEmptyValue(options.configFile, *listing.emptyValue, err);
+    return std::nullopt;
+  }
+  if (listing.names.empty() && !listing.messages.empty()) return std::nullopt;
+  return listing;
 }
 
 ClassCounts SeatCounts(const LoadState& state) {
@@ -32,10 +56,11 @@ ClassCounts SeatCounts(const LoadState& state) {
 }
 
 BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
-                        const CliOptions& options, std::uint64_t seed) {
+                        const CliOptions& options, const std::string& aircraft,
+                        std::uint64_t seed) {
   BuiltLoad load;
   load.seed = seed;
-  load.aircraft = options.aircraft;
+  load.aircraft = aircraft;
   load.profile = options.profile;
   load.seats = SeatCounts(state);
   load.occupied = {static_cast<double>(state.FirstOccupied),
@@ -63,14 +88,12 @@ BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
 
 ListingResult ListCatalogue(const CliOptions& options, std::ostream& err) {
   IniReader reader(options.configFile);
-  const AircraftListing listing = ListAircraft(reader);
-  Report(listing.messages, err);
-  if (listing.endProgram || (listing.names.empty() && !listing.messages.empty())) {
-    return {kExitLoadFailed, {}};
-  }
+  const IniReader::Batch batch(reader);
+  const std::optional<AircraftListing> listing = ListOrReport(reader, options, err);
+  if (!listing) return {kExitLoadFailed, {}};
   ListingResult result;
   // Entry k of the list is the Name of section k + 1.
-  for (std::size_t entry = 0; entry < listing.names.size(); ++entry) {
+  for (std::size_t entry = 0; entry < listing->names.size(); ++entry) {
     const std::string section = SectionName(static_cast<int>(entry) + 1);
     ClassCounts seats;
     for (auto [key, count] :
@@ -78,45 +101,52 @@ ListingResult ListCatalogue(const CliOptions& options, std::ostream& err) {
           std::pair{"Coach", &seats.coach}}) {
       const std::optional<std::string> text = ReadConfig(reader, section, key);
       if (!text) {
-        Report({std::string(kConfigLoadErrorText)}, err);
+        ReportEmptyValue(options.configFile, {section, key}, err);
         return {kExitLoadFailed, {}};
       }
       *count = LeadingValue(*text);
     }
-    result.aircraft.push_back({listing.names[entry], seats});
+    result.aircraft.push_back({listing->names[entry], seats});
   }
   return result;
 }
 
 LoadResult BuildLoad(const CliOptions& options, std::ostream& err) {
   IniReader reader(options.configFile);
-  const AircraftListing listing = ListAircraft(reader);
-  Report(listing.messages, err);
-  if (listing.endProgram || (listing.names.empty() && !listing.messages.empty())) {
-    return {kExitLoadFailed, std::nullopt};
+  const std::optional<AircraftListing> listing = ListOrReport(reader, options, err);
+  if (!listing) return {kExitLoadFailed, std::nullopt};
+  // A script picks nothing from a list: the name must say which aircraft.
+  const AircraftPick pick = PickAircraft(listing->names, options.aircraft, options.configFile);
+  if (!pick.name) {
+    WriteUsageError(err, pick.refusal);
+    return {kExitUsage, std::nullopt};
   }
   LoadState state;
-  const AircraftChoice choice = ChooseAircraft(state, reader, options.aircraft);
-  Report(choice.messages, err);
+  const AircraftChoice choice = ChooseAircraft(state, reader, *pick.name);
   switch (choice.outcome) {
     case ChooseOutcome::Matched:
+      // What the window shows on choosing is a warning here: the load goes on.
+      Report(choice.messages, err, "Warning: ");
       break;
     case ChooseOutcome::NoMatch:
-      WriteUsageError(err, "--aircraft: no aircraft type \"" + options.aircraft + "\" in " +
-                               options.configFile.string());
-      return {kExitUsage, std::nullopt};
+      // The file changed between the listing and the choice.
+      Report(choice.messages, err);
+      return {kExitLoadFailed, std::nullopt};
     case ChooseOutcome::ConfigError:
+      Report(choice.messages, err);
+      return {kExitLoadFailed, std::nullopt};
     case ChooseOutcome::Ended:
+      ReportEmptyValue(options.configFile, *choice.emptyValue, err);
       return {kExitLoadFailed, std::nullopt};
   }
   const std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
   Mt64RandomSource random([seed] { return seed; });
   const GenerationRequest request{options.pax.value_or(""), choice.maximum, options.profile,
-                                  options.aircraft};
+                                  *pick.name};
   const GenerationResult run = Generate(state, request, random);
   Report(run.messages, err);
   if (run.outcome != RunOutcome::Placed) return {kExitLoadFailed, std::nullopt};
-  return {kExitDone, MakeBuiltLoad(state, run, options, seed)};
+  return {kExitDone, MakeBuiltLoad(state, run, options, *pick.name, seed)};
 }
 
 }  // namespace balvestra::cli

@@ -76,15 +76,48 @@ CountLookup LookUpAircraftCount(IniReader& reader) {
   return result;
 }
 
+// A seat count as written, when it is not a plain whole number of 0 or more:
+// the leading-value rule still reads it, but not as the file seems to mean.
+std::optional<std::string> OddSeatCount(std::string_view key, const std::string& text) {
+  if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) return {};
+  return std::string(key) + " \"" + ListedName(text) + "\" as " + PlainText(LeadingValue(text));
+}
+
+std::string OddSeatsMessage(const std::string& aircraft, std::string_view path,
+                            const std::vector<std::string>& odd) {
+  std::string text = "Some seat counts of \"" + aircraft + "\" in " + std::string(path) +
+                     " are not whole numbers of 0 or more, and are read as: ";
+  for (std::size_t i = 0; i < odd.size(); ++i) text += (i > 0 ? ", " : "") + odd[i];
+  return text + ".\r\nWrite whole numbers of seats, such as 12.";
+}
+
+std::string GoneMessage(const std::string& chosen, std::string_view path) {
+  return "\"" + chosen + "\" is no longer an aircraft type of " + std::string(path) +
+         ": it was renamed or removed after the list was filled.\r\nIts seats are cleared; "
+         "pick another aircraft, or start Balvestra again to list them anew.";
+}
+
 }  // namespace
+
+std::string ListedName(std::string name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    if (byte < 0x20 || byte == 0x7F) name[i] = ' ';
+    // U+0080..U+009F, the controls that stray Windows-1252 bytes become.
+    if (byte == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(name[i + 1]) <= 0x9F) {
+      name.replace(i, 2, " ");
+    }
+  }
+  return name;
+}
 
 AircraftListing ListAircraft(IniReader& reader) {
   const IniReader::Batch batch(reader);
   AircraftListing listing;
   const CountLookup count = LookUpAircraftCount(reader);
   if (count.ended) {
-    listing.messages.emplace_back(kConfigLoadErrorText);
-    listing.endProgram = true;
+    listing.emptyValue = EmptyValue{std::string(kMiscSection), std::string(kCountKey)};
     return listing;
   }
   if (!count.sections) {
@@ -96,11 +129,10 @@ AircraftListing ListAircraft(IniReader& reader) {
     std::optional<std::string> name = ReadConfig(reader, SectionName(section), "Name");
     // The names read before a value that cannot be read are still listed.
     if (!name) {
-      listing.messages.emplace_back(kConfigLoadErrorText);
-      listing.endProgram = true;
+      listing.emptyValue = EmptyValue{SectionName(section), "Name"};
       return listing;
     }
-    listing.names.push_back(std::move(*name));
+    listing.names.push_back(ListedName(std::move(*name)));
   }
   if (count.sections->capped) {
     listing.messages.push_back(
@@ -112,13 +144,13 @@ AircraftListing ListAircraft(IniReader& reader) {
 AircraftChoice ChooseAircraft(LoadState& state, IniReader& reader, const std::string& chosen) {
   const IniReader::Batch batch(reader);
   AircraftChoice choice;
-  const auto ended = [&choice] {
+  const auto ended = [&choice](std::string section, std::string_view key) {
     choice.outcome = ChooseOutcome::Ended;
-    choice.messages = {std::string(kConfigLoadErrorText)};
+    choice.emptyValue = EmptyValue{std::move(section), std::string(key)};
     return choice;
   };
   const CountLookup count = LookUpAircraftCount(reader);
-  if (count.ended) return ended();
+  if (count.ended) return ended(std::string(kMiscSection), kCountKey);
   state.AircraftName = chosen;
   if (!count.sections) {
     choice.outcome = ChooseOutcome::ConfigError;
@@ -130,29 +162,41 @@ AircraftChoice ChooseAircraft(LoadState& state, IniReader& reader, const std::st
   // begins with it.
   const std::size_t chosenLength = CharacterCount(chosen);
   std::optional<int> match;
+  std::string matchedName;
   for (int section = 1; section <= count.sections->count; ++section) {
-    const std::optional<std::string> name = ReadConfig(reader, SectionName(section), "Name");
-    if (!name) return ended();
-    if (*name == chosen) {
+    std::optional<std::string> read = ReadConfig(reader, SectionName(section), "Name");
+    if (!read) return ended(SectionName(section), "Name");
+    std::string name = ListedName(std::move(*read));
+    const bool equal = name == chosen;
+    if (equal || (!match && FirstCharacters(name, chosenLength) == chosen)) {
       match = section;
-      break;
+      matchedName = std::move(name);
     }
-    if (!match && FirstCharacters(*name, chosenLength) == chosen) match = section;
+    if (equal) break;
   }
   if (!match) {
+    for (const ClassCode code : kSeatClasses) state.SeatText(code) = LooseValue();
     choice.outcome = ChooseOutcome::NoMatch;
+    choice.messages = {GoneMessage(chosen, reader.PathText())};
     return choice;
   }
 
+  std::vector<std::string> odd;
   for (const auto& [code, key] : kSeatKeys) {
-    std::optional<std::string> seats = ReadConfig(reader, SectionName(*match), key);
-    if (!seats) return ended();
+    const std::string section = SectionName(*match);
+    std::optional<std::string> seats = ReadConfig(reader, section, key);
+    if (!seats) return ended(section, key);
+    // A missing key reads as no seats, as documented; only a written count is checked.
+    if (reader.Find(section, key)) {
+      if (auto reading = OddSeatCount(key, *seats)) odd.push_back(std::move(*reading));
+    }
     state.SeatText(code) = std::move(*seats);
   }
   double maximum = 0;
   for (const ClassCode code : kSeatClasses) maximum += LeadingValue(state.SeatText(code).AsText());
   choice.outcome = ChooseOutcome::Matched;
   choice.maximum = PlainText(maximum);
+  if (!odd.empty()) choice.messages.push_back(OddSeatsMessage(matchedName, reader.PathText(), odd));
   return choice;
 }
 

@@ -33,6 +33,9 @@ class MainWindow final : public QWidget {
   // True once the program was ended (confirmed exit, or a configuration value
   // that could not be read); from then on no handler runs.
   bool ProgramEnded() const { return program_.Ended(); }
+  // What the program exits with once ended: 0 for a confirmed exit, 1 when
+  // Configs.ini could not be read.
+  int ExitStatus() const { return program_.ExitStatus(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,7 @@
 #include "ui/MainWindowPresenter.h"
 
+#include "config/ConfigMessages.h"
+
 namespace balvestra {
 
 void MainWindowPresenter::ShowMessages(const std::vector<std::string>& messages) {
@@ -8,16 +10,24 @@ void MainWindowPresenter::ShowMessages(const std::vector<std::string>& messages)
   }
 }
 
+void MainWindowPresenter::EndOn(const std::optional<EmptyValue>& emptyValue) {
+  if (!emptyValue) return;
+  ShowMessages({std::string(kConfigLoadErrorText)});
+  program_.End(kExitConfigurationError);
+}
+
 void MainWindowPresenter::ShowListing(const AircraftListing& listing) {
   widgets_.cboAircraft->AppendEntries(listing.names);
   ShowMessages(listing.messages);
-  if (listing.endProgram) program_.End();
+  EndOn(listing.emptyValue);
 }
 
 void MainWindowPresenter::ShowChoice(const AircraftChoice& choice) {
-  if (choice.outcome == ChooseOutcome::Matched) widgets_.txtPasNum->SetText(choice.maximum);
+  if (choice.outcome == ChooseOutcome::Matched || choice.outcome == ChooseOutcome::NoMatch) {
+    widgets_.txtPasNum->SetText(choice.maximum);
+  }
   ShowMessages(choice.messages);
-  if (choice.outcome == ChooseOutcome::Ended) program_.End();
+  EndOn(choice.emptyValue);
 }
 
 void MainWindowPresenter::ShowTotals(const TotalCaptions& totals) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class MainWindowPresenter {
   // Each in a box titled "Balvestra" with an OK button, one after the other.
   void ShowMessages(const std::vector<std::string>& messages);
   void ShowTotals(const TotalCaptions& totals);
+  // A value that could not be read ends the program after its message.
+  void EndOn(const std::optional<EmptyValue>& emptyValue);
 
   MainWindowWidgets& widgets_;
   IMessageBox& messages_;

@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "ui/Accessibility.h"
 
@@ -92,6 +93,8 @@ QtComboBox::QtComboBox(QWidget* parent) : QComboBox(parent) {
     if (!finishingTyping_) emit entryPicked(index);
   });
 }
+
+void QtComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
 
 void QtComboBox::AppendEntry(const std::string& entry) { AppendTexts({ToQString(entry)}); }
 

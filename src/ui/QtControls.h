@@ -57,9 +57,9 @@ class QtTextBox final : public QLineEdit {
 };
 
 // An editable combo box: entries stay in insertion order, Enter adds nothing,
-// and typing is not completed from the entries. entryPicked reports an entry
-// picked from the list (by mouse or arrow keys); typed text is never a pick,
-// not even when it equals an entry.
+// typing is not completed from the entries, and the wheel does not turn it. entryPicked reports an
+// entry picked from the list (by mouse or arrow keys); typed text is never a pick, not even when it
+// equals an entry.
 class QtComboBox final : public QComboBox {
   Q_OBJECT
 
@@ -73,6 +73,11 @@ class QtComboBox final : public QComboBox {
 
  signals:
   void entryPicked(int index);
+
+ protected:
+  // The wheel over the closed box chooses nothing: an aircraft is chosen
+  // only from the open list.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   class EntryList;

@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
   balvestra::Mt64RandomSource random;
   balvestra::MainWindow mainWindow(QCoreApplication::applicationDirPath(), random);
   // The load event may already have ended the program (an unreadable value).
-  if (mainWindow.ProgramEnded()) return 0;
+  if (mainWindow.ProgramEnded()) return mainWindow.ExitStatus();
   mainWindow.show();
   return application.exec();
 }

@@ -108,13 +108,78 @@ INSTANTIATE_TEST_SUITE_P(Names, ChooseMatchTest,
                                            MatchCase{"B737-8000", ChooseOutcome::NoMatch, "6"},
                                            MatchCase{"A320", ChooseOutcome::NoMatch, "6"}));
 
-TEST_F(ChooseAircraftTest, NoMatchKeepsTheEarlierSeats) {
+TEST_F(ChooseAircraftTest, AnAircraftNoLongerThereClearsTheSeatsAndSaysSo) {
   WriteConfig("[Misc]\nNumOfAircraft=1\n[1]\nName=A320\nFirst=0\nBusiness=12\nCoach=138\n");
   SetEarlierChoice();
+
   EXPECT_EQ(Choose("Concorde"), ChooseOutcome::NoMatch);
-  ExpectEarlierChoiceKept();
-  EXPECT_THAT(choice.messages, IsEmpty());
+
+  EXPECT_EQ(state->AircraftName, "Concorde");
+  for (const ClassCode code : kSeatClasses) EXPECT_TRUE(state->SeatText(code).IsEmpty());
+  EXPECT_EQ(choice.maximum, "");
+  ASSERT_EQ(choice.messages.size(), 1u);
+  EXPECT_EQ(choice.messages[0], "\"Concorde\" is no longer an aircraft type of " + PathText() +
+                                    ": it was renamed or removed after the list was filled.\r\n"
+                                    "Its seats are cleared; pick another aircraft, or start "
+                                    "Balvestra again to list them anew.");
 }
+
+TEST_F(ChooseAircraftTest, RenamedAfterListingIsNoLongerThere) {
+  WriteConfig(
+      "[Misc]\nNumOfAircraft=2\n[1]\nName=A320\nFirst=0\nBusiness=12\nCoach=138\n"
+      "[2]\nName=B737\nFirst=0\nBusiness=8\nCoach=120\n");
+  const AircraftListing listing = ListAircraft(reader);
+  ASSERT_EQ(Choose("B737"), ChooseOutcome::Matched);
+  WriteConfig(
+      "[Misc]\nNumOfAircraft=2\n[1]\nName=A320\nFirst=0\nBusiness=12\nCoach=138\n"
+      "[2]\nName=B737 MAX\nFirst=0\nBusiness=8\nCoach=150\n");
+  std::filesystem::last_write_time(
+      configFile, std::filesystem::last_write_time(configFile) + std::chrono::seconds(5));
+
+  // The list still shows "B737"; choosing it finds "B737 MAX" by its beginning.
+  EXPECT_EQ(Choose(listing.names[1]), ChooseOutcome::Matched);
+  EXPECT_EQ(choice.maximum, "158");
+  EXPECT_EQ(Choose("A3200"), ChooseOutcome::NoMatch);
+  EXPECT_TRUE(state->CoachSeats.IsEmpty());
+}
+
+struct OddSeatsCase {
+  const char* seats;    // First, Business and Coach lines
+  std::string reading;  // "" when nothing is odd
+};
+
+void PrintTo(const OddSeatsCase& row, std::ostream* out) { *out << row.seats; }
+
+class OddSeatsTest : public ChooseAircraftTest,
+                     public ::testing::WithParamInterface<OddSeatsCase> {};
+
+// Counts that are not whole numbers of 0 or more are used as the leading-value
+// rule reads them, and the choice says so once.
+TEST_P(OddSeatsTest, AreReadAsAlwaysAndNamed) {
+  WriteConfig("[Misc]\nNumOfAircraft=1\n[1]\nName=Odd Jet\n" + std::string(GetParam().seats));
+  EXPECT_EQ(Choose("Odd"), ChooseOutcome::Matched);
+  if (GetParam().reading.empty()) {
+    EXPECT_THAT(choice.messages, IsEmpty());
+    return;
+  }
+  ASSERT_EQ(choice.messages.size(), 1u);
+  EXPECT_EQ(choice.messages[0],
+            "Some seat counts of \"Odd Jet\" in " + PathText() +
+                " are not whole numbers of 0 or more, and are read as: " + GetParam().reading +
+                ".\r\nWrite whole numbers of seats, such as 12.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seats, OddSeatsTest,
+    ::testing::Values(OddSeatsCase{"First=0\nBusiness=12\nCoach=138\n", ""},
+                      OddSeatsCase{"Business=12\nCoach=138\n", ""},  // a missing key is no seats
+                      OddSeatsCase{"First=007\nBusiness=12\nCoach=138\n", ""},
+                      OddSeatsCase{"First=-1\nBusiness=2.5\nCoach=138\n",
+                                   "First \"-1\" as -1, Business \"2.5\" as 2.5"},
+                      OddSeatsCase{"First=0\nBusiness=0x40\nCoach=1,000\n",
+                                   "Business \"0x40\" as 0, Coach \"1,000\" as 1"},
+                      OddSeatsCase{"First=0\nBusiness=12 seats\nCoach=+5\n",
+                                   "Business \"12 seats\" as 12, Coach \"+5\" as 5"}));
 
 TEST_F(ChooseAircraftTest, ListedMissingSectionGivesNoSeats) {
   WriteConfig("[Misc]\nNumOfAircraft=3\n[1]\nName=A320\nFirst=0\nBusiness=12\nCoach=138\n");
@@ -174,8 +239,10 @@ TEST_F(ChooseAircraftTest, EmptySeatValueEndsTheProgram) {
 
   EXPECT_EQ(Choose("A320"), ChooseOutcome::Ended);
 
-  ASSERT_EQ(choice.messages.size(), 1u);
-  EXPECT_EQ(choice.messages[0], "Error loading data from Configs.ini");
+  EXPECT_THAT(choice.messages, IsEmpty());
+  ASSERT_TRUE(choice.emptyValue);
+  EXPECT_EQ(choice.emptyValue->section, "1");
+  EXPECT_EQ(choice.emptyValue->key, "Business");
   EXPECT_EQ(choice.maximum, "");
 }
 
@@ -189,6 +256,7 @@ TEST_F(ChooseAircraftTest, SearchesAtMostTheListedSections) {
   EXPECT_EQ(choice.maximum, "10");
   EXPECT_EQ(Choose("Beyond"), ChooseOutcome::NoMatch);
   EXPECT_EQ(choice.maximum, "");
+  EXPECT_TRUE(state->CoachSeats.IsEmpty());
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_P(ListAircraftCountTest, ListsTheNamesOfSectionsOneToN) {
 
   EXPECT_THAT(listing.names, ElementsAreArray(expected));
   EXPECT_THAT(listing.messages, IsEmpty());
-  EXPECT_FALSE(listing.endProgram);
+  EXPECT_FALSE(listing.emptyValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,7 +73,7 @@ TEST_F(ConfigFileTest, HugeCountListsTheFirstTenThousandWithAMessage) {
   ASSERT_EQ(listing.messages.size(), 1u);
   EXPECT_THAT(listing.messages[0],
               AllOf(HasSubstr("asks for 1000000000 aircraft"), HasSubstr("first 10,000")));
-  EXPECT_FALSE(listing.endProgram);
+  EXPECT_FALSE(listing.emptyValue);
 }
 
 TEST_F(ConfigFileTest, CountBeyondSinglePrecisionIsBoundedToo) {
@@ -131,7 +131,7 @@ TEST_P(UnusableCountTest, ShowsOneMessageNamingTheFileAndListsNothing) {
   EXPECT_THAT(listing.messages[0],
               AllOf(HasSubstr(PathText()), HasSubstr(GetParam().phrase), HasSubstr("\r\n")))
       << GetParam().what;
-  EXPECT_FALSE(listing.endProgram);
+  EXPECT_FALSE(listing.emptyValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,16 +157,28 @@ TEST_F(ConfigFileTest, EmptyNameEndsTheListing) {
   const AircraftListing listing = ListAircraft(reader);
 
   EXPECT_THAT(listing.names, ElementsAreArray({"A320"}));
-  EXPECT_THAT(listing.messages, ElementsAreArray({"Error loading data from Configs.ini"}));
-  EXPECT_TRUE(listing.endProgram);
+  EXPECT_THAT(listing.messages, IsEmpty());
+  ASSERT_TRUE(listing.emptyValue);
+  EXPECT_EQ(listing.emptyValue->section, "2");
+  EXPECT_EQ(listing.emptyValue->key, "Name");
 }
 
 TEST_F(ConfigFileTest, EmptyCountEndsTheProgramBeforeListing) {
   WriteConfig("[Misc]\nNumOfAircraft=\n[1]\nName=A320\n");
   const AircraftListing listing = ListAircraft(reader);
   EXPECT_THAT(listing.names, IsEmpty());
-  EXPECT_THAT(listing.messages, ElementsAreArray({"Error loading data from Configs.ini"}));
-  EXPECT_TRUE(listing.endProgram);
+  ASSERT_TRUE(listing.emptyValue);
+  EXPECT_EQ(listing.emptyValue->section, "Misc");
+  EXPECT_EQ(listing.emptyValue->key, "NumOfAircraft");
+}
+
+TEST_F(ConfigFileTest, ControlCharactersInANameAreListedAsBlanks) {
+  WriteConfig(
+      "[Misc]\nNumOfAircraft=3\n[1]\nName=Boeing\t737\n[2]\nName=A\rB\x01"
+      "C\x7F\n"
+      "[3]\nName=Caf\xC3\xA9\xC2\x85 Jet\n");
+  EXPECT_THAT(ListAircraft(reader).names,
+              ElementsAreArray({"Boeing 737", "A B C ", "Caf\xC3\xA9  Jet"}));
 }
 
 }  // namespace

@@ -144,6 +144,13 @@ const std::vector<ConfigCase>& Cases() {
                     QByteArray(4096, '\0')),
          .listed = 3,
          .pick = 0,
+         // The seat count is read as 108, and the choice says the text is odd.
+         .chooseMessage =
+             [](const std::string& path) {
+               return "Some seat counts of \"Test Jet 150\" in " + path +
+                      " are not whole numbers of 0 or more, and are read as: Coach \"108    \" "
+                      "as 108.\r\nWrite whole numbers of seats, such as 12.";
+             },
          .maximum = "150"});
     add({.name = "NUL byte inside a name",
          .write =

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -202,6 +203,48 @@ class MainWindowTest final : public QObject {
     QCOMPARE(dialogs.Messages()[0].text, std::string("Error loading data from Configs.ini"));
     QCOMPARE(dialogs.Messages()[0].title, std::string("Balvestra"));
     QVERIFY(form.ProgramEnded());
+    // A failure, for whoever started the program.
+    QCOMPARE(form.ExitStatus(), 1);
+  }
+
+  void emptyValueAtAChoiceEndsTheProgramWithAFailure() {
+    ProgramDirectory directory("[Misc]\nNumOfAircraft=1\n[1]\nName=Jet\nFirst=\n");
+    ScriptedDialogs dialogs;
+    MainWindow form(directory.Path(), random_);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    PickEntry(*form.findChild<QComboBox*>(QStringLiteral("cboAircraft")), 0);
+    QCOMPARE(dialogs.Messages().size(), std::size_t{1});
+    QCOMPARE(dialogs.Messages()[0].text, std::string("Error loading data from Configs.ini"));
+    QVERIFY(form.ProgramEnded());
+    QCOMPARE(form.ExitStatus(), 1);
+  }
+
+  void anAircraftGoneFromTheFileClearsTheMaximumAndSaysSo() {
+    ProgramDirectory directory(kThreeAircraft);
+    ScriptedDialogs dialogs;
+    MainWindow form(directory.Path(), random_);
+    auto* combo = form.findChild<QComboBox*>(QStringLiteral("cboAircraft"));
+    auto* maximum = form.findChild<QLineEdit*>(QStringLiteral("txtPasNum"));
+    PickEntry(*combo, 1);
+    QCOMPARE(maximum->text(), QStringLiteral("16"));
+
+    QFile file(directory.Path() + QStringLiteral("/Configs.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(kThreeAircraft).replace("Small Hopper", "Renamed Hopper"));
+    file.close();
+    dialogs.Forget();
+    PickEntry(*combo, 1);
+
+    QCOMPARE(maximum->text(), QString());
+    QCOMPARE(dialogs.Messages().size(), std::size_t{1});
+    QVERIFY(dialogs.Messages()[0].text.starts_with("\"Small Hopper\" is no longer an aircraft"));
+    // Nothing to build a load on: the typed passenger meets every class full.
+    form.findChild<QLineEdit*>(QStringLiteral("txtPax"))->setText(QStringLiteral("1"));
+    dialogs.Forget();
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(dialogs.Messages().size(), std::size_t{2});
+    QCOMPARE(form.findChild<QListWidget*>(QStringLiteral("lstPaxs"))->count(), 0);
   }
 
   void exitAsksFirstAndYesEndsEverything() {
@@ -228,6 +271,7 @@ class MainWindowTest final : public QObject {
     dialogs.AnswerNextMessage(MessageAnswer::Yes);
     QTest::mouseClick(exit, Qt::LeftButton);
     QVERIFY(form.ProgramEnded());
+    QCOMPARE(form.ExitStatus(), 0);
     QVERIFY(!form.isVisible());
     QVERIFY(!OpenWindow("Form2"));
 
