@@ -10,7 +10,8 @@ packages=(
   nlohmann-json3-dev libcli11-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(clang libclang-rt-14-dev strace xauth xvfb)
+  # dpkg-dev and file: cpack builds the .deb for the packaging tests (dpkg-shlibdeps).
+  packages+=(clang libclang-rt-14-dev strace xauth xvfb dpkg-dev file)
 fi
 
 missing=()
