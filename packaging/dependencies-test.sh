@@ -76,8 +76,11 @@ owner() {
   return 1
 }
 
-plugin_package=$(owner "$plugin") ||
-  { echo "SKIP: $plugin belongs to no package: this Qt is not from Debian packages"; exit $kSkip; }
+if ! plugin_package=$(owner "$plugin"); then
+  echo "SKIP: $plugin belongs to no package: this Qt is not from Debian packages"
+  exit $kSkip
+fi
+echo "platform plugin package: $plugin_package"
 
 # Every library the program and the plugin are linked against, the plugin itself first.
 required=$( { echo "$plugin"

@@ -63,10 +63,10 @@ for version in "$kVersionN" "$kVersionN1"; do
     -R "$version" -B "$work/packages-$version") >"$work/cpack-$version.log" 2>&1 ||
     die "cpack -R $version did not succeed: $(cat "$work/cpack-$version.log")"
 done
-deb_n=$(echo "$work/packages-$kVersionN"/balvestra_"$kVersionN"_*.deb)
-deb_n1=$(echo "$work/packages-$kVersionN1"/balvestra_"$kVersionN1"_*.deb)
-tgz_n=$(echo "$work/packages-$kVersionN"/balvestra-"$kVersionN"-*.tar.gz)
-tgz_n1=$(echo "$work/packages-$kVersionN1"/balvestra-"$kVersionN1"-*.tar.gz)
+deb_n=$(echo "$work/packages-$kVersionN/balvestra_${kVersionN}"_*.deb)
+deb_n1=$(echo "$work/packages-$kVersionN1/balvestra_${kVersionN1}"_*.deb)
+tgz_n=$(echo "$work/packages-$kVersionN/balvestra-${kVersionN}"-*.tar.gz)
+tgz_n1=$(echo "$work/packages-$kVersionN1/balvestra-${kVersionN1}"-*.tar.gz)
 for package in "$deb_n" "$deb_n1" "$tgz_n" "$tgz_n1"; do
   [[ -f "$package" ]] || die "cpack made no $package"
 done
