@@ -20,8 +20,10 @@ packages=(
 )
 for group in "$@"; do
   case $group in
-    # GoogleTest, and strace for the check that the programs write no file.
-    --test) packages+=(libgtest-dev libgmock-dev strace) ;;
+    # GoogleTest; strace for the check that the programs write no file;
+    # dpkg-dev and file for cpack's .deb (dpkg-shlibdeps), and a virtual
+    # display for the test of what the packaged window loads.
+    --test) packages+=(libgtest-dev libgmock-dev strace dpkg-dev file xauth xvfb) ;;
     --bench) packages+=(libbenchmark-dev) ;;
     # libFuzzer comes with clang's runtime.
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;

@@ -1,7 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QFile>
+#include <QDir>
 #include <filesystem>
 #include <iterator>
 #include <utility>
@@ -23,9 +23,8 @@
 namespace balvestra {
 namespace {
 
-std::filesystem::path LocalPath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
+// In the system's own form: UTF-16 on Windows, the local 8-bit form elsewhere.
+std::filesystem::path LocalPath(const QString& path) { return QDir(path).filesystemAbsolutePath(); }
 
 }  // namespace
 

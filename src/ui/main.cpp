@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 
+#include "config/FirstStart.h"
 #include "generation/RandomSource.h"
 #include "ui/MainWindow.h"
 
@@ -34,6 +36,9 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication application(argc, argv);
+  // A fresh portable folder gets its Configs.ini from the shipped list.
+  balvestra::ProvideConfigFile(
+      QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath());
   // Every run and the chooser's random pick reseed it from the clock.
   balvestra::Mt64RandomSource random;
   balvestra::MainWindow mainWindow(QCoreApplication::applicationDirPath(), random);
