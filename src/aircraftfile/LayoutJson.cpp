@@ -254,7 +254,10 @@ class Scanner {
     while (at_ < text_.size()) {
       const char c = text_[at_++];
       if (c == '"') return true;
-      if (static_cast<unsigned char>(c) < 0x20) return Error("a text holds a control character");
+      if (static_cast<unsigned char>(c) < 0x20) {
+        --at_;
+        return Error("a text holds a control character");
+      }
       if (c != '\\') {
         if (out) text += c;
         continue;
