@@ -10,12 +10,6 @@ constexpr std::size_t kMaxLayoutBytes = 64u << 20;
 
 std::string Quoted(const std::filesystem::path& path) { return "\"" + PathText(path) + "\""; }
 
-std::string ReadOnly(const std::filesystem::path& path) {
-  return Quoted(path) +
-         " is read-only. Nothing was written. Clear its read-only mark in the file's properties "
-         "first if Balvestra is to write into it.";
-}
-
 LoadWriteResult NotWritten(const AircraftFile& file, std::string message) {
   LoadWriteResult result;
   result.file = file.target;
@@ -96,13 +90,15 @@ PreparedLoad PrepareLoad(const AircraftFile& file, const std::vector<StationWrit
     return prepared;
   }
   if (!file.stamp.writable) {
-    prepared.message = ReadOnly(file.path);
+    prepared.message = ReadOnlyMessage(file.path);
     return prepared;
   }
   if (!FindPackageLayout(files, file.target, prepared.layout, prepared.message)) return prepared;
   if (prepared.layout && !prepared.layout->stamp.writable) {
-    prepared.message = ReadOnly(prepared.layout->file) + " It belongs to the package of " +
-                       Quoted(file.path) + " and would have to change with it.";
+    prepared.message = ReadOnlyMessage(prepared.layout->file, " It belongs to the package of " +
+                                                                  Quoted(file.path) +
+                                                                  " and would have to change "
+                                                                  "with it.");
     prepared.layout.reset();
     return prepared;
   }
@@ -130,14 +126,22 @@ LoadWriteResult WriteLoad(const AircraftFile& file, const PreparedLoad& prepared
     layout->original = prepared.layout->bytes;
     layout->stamp = prepared.layout->stamp;
   }
-  const auto fail = [&] {
+  // After a check: the message says all. After a failed step: what became of
+  // the files.
+  const auto refuse = [&] {
     Discard(files, aircraft);
     if (layout) Discard(files, *layout);
     return NotWritten(file, message);
   };
+  const auto fail = [&] {
+    message += layout ? " Nothing was written; " + Quoted(aircraft.file) + " and " +
+                            Quoted(layout->file) + " are as they were."
+                      : " Nothing was written; " + Quoted(aircraft.file) + " is as it was.";
+    return refuse();
+  };
 
-  if (!StillAsRead(files, aircraft, message)) return fail();
-  if (layout && !StillAsRead(files, *layout, message)) return fail();
+  if (!StillAsRead(files, aircraft, message)) return refuse();
+  if (layout && !StillAsRead(files, *layout, message)) return refuse();
   RemoveStaleTemporaries(files, aircraft.file.parent_path());
   if (layout) RemoveStaleTemporaries(files, layout->file.parent_path());
 
@@ -157,8 +161,8 @@ LoadWriteResult WriteLoad(const AircraftFile& file, const PreparedLoad& prepared
   }
   if (!SyncBeforeCommit(files, aircraft, message)) return fail();
   if (layout && !SyncBeforeCommit(files, *layout, message)) return fail();
-  if (!StillAsRead(files, aircraft, message)) return fail();
-  if (layout && !StillAsRead(files, *layout, message)) return fail();
+  if (!StillAsRead(files, aircraft, message)) return refuse();
+  if (layout && !StillAsRead(files, *layout, message)) return refuse();
   if (!Commit(files, aircraft, message)) return fail();
 
   LoadWriteResult result;
@@ -167,17 +171,16 @@ LoadWriteResult WriteLoad(const AircraftFile& file, const PreparedLoad& prepared
   result.backup = aircraft.backup;
   if (layout) {
     if (!Commit(files, *layout, message)) {
-      const std::string reason = message;
       if (PutBack(files, file, aircraft)) {
         aircraft.replaced = false;
-        message = reason + " So that the package stays as it was, " + Quoted(file.target) +
-                  " was put back as it was too.";
+        message += " " + Quoted(aircraft.file) +
+                   " was put back as it was, so that the package stays whole.";
         return fail();
       }
       Discard(files, *layout);
       result.message =
           "The load was written into " + Quoted(result.file) +
-          ", but the package's layout.json could not be brought up to date: " + reason +
+          ", but the package's layout.json could not be brought up to date: " + message +
           " The simulator may not load the package like this: copy the " + "backup " +
           Quoted(result.backup) + " over the file to undo the write.";
       return result;

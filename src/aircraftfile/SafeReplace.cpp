@@ -13,10 +13,6 @@ constexpr int kMaxNameTries = 1000;
 
 std::string Quoted(const std::filesystem::path& path) { return "\"" + PathText(path) + "\""; }
 
-std::string Unchanged(const PendingReplace& pending) {
-  return " Nothing was written; " + Quoted(pending.file) + " is as it was.";
-}
-
 std::string TwoDigits(int value) {
   std::array<char, 8> text{};
   std::snprintf(text.data(), text.size(), "%02d", value % 100);
@@ -82,12 +78,18 @@ void RemoveStaleTemporaries(FileSystem& files, const std::filesystem::path& fold
   }
 }
 
+std::string ReadOnlyMessage(const std::filesystem::path& file, std::string_view more) {
+  return Quoted(file) +
+         " is read-only: clear its read-only mark in the file's properties first if Balvestra is "
+         "to write into it." +
+         std::string(more) + " Nothing was written.";
+}
+
 bool StillAsRead(FileSystem& files, const PendingReplace& pending, std::string& message) {
   const FileRead now = files.Read(pending.file, pending.original.size() + 1);
   if (now.status == FileStatus::kNotFound) {
-    message = Quoted(pending.file) +
-              " is no longer there: was it moved or deleted? Nothing was "
-              "written.";
+    message =
+        Quoted(pending.file) + " is no longer there: was it moved or deleted? Nothing was written.";
     return false;
   }
   if (now.status != FileStatus::kOk && now.status != FileStatus::kTooLarge) {
@@ -101,14 +103,12 @@ bool StillAsRead(FileSystem& files, const PendingReplace& pending, std::string& 
       now.bytes != pending.original) {
     message = Quoted(pending.file) +
               " was changed on disk after Balvestra read it, by another program or the "
-              "simulator. Nothing was written: choose the file again to write the load into it "
-              "as it is now.";
+              "simulator: choose the file again to write the load into it as it is now. Nothing "
+              "was written.";
     return false;
   }
   if (!now.stamp.writable) {
-    message = Quoted(pending.file) +
-              " is read-only. Nothing was written. Clear its read-only mark in the file's "
-              "properties first if Balvestra is to write into it.";
+    message = ReadOnlyMessage(pending.file);
     return false;
   }
   return true;
@@ -123,15 +123,13 @@ bool MakeBackup(FileSystem& files, PendingReplace& pending, const LocalTime& tim
         WriteNewFile(files, backup, pending.original, pending.stamp.permissions, error);
     if (status == FileStatus::kExists) continue;
     if (status != FileStatus::kOk) {
-      message =
-          "Cannot make the backup " + Quoted(backup) + ": " + error + "." + Unchanged(pending);
+      message = "Cannot make the backup " + Quoted(backup) + ": " + error + ".";
       return false;
     }
     pending.backup = backup;
     return true;
   }
-  message = "Cannot find a free name for the backup of " + Quoted(pending.file) + "." +
-            Unchanged(pending);
+  message = "Cannot find a free name for the backup of " + Quoted(pending.file) + ".";
   return false;
 }
 
@@ -146,36 +144,31 @@ bool WriteTemporary(FileSystem& files, PendingReplace& pending, std::string& mes
         WriteNewFile(files, temporary, pending.content, pending.stamp.permissions, error);
     if (status == FileStatus::kExists) continue;
     if (status != FileStatus::kOk) {
-      message = "Cannot write the new content of " + Quoted(pending.file) + ": " + error + "." +
-                Unchanged(pending);
+      message = "Cannot write the new content of " + Quoted(pending.file) + ": " + error + ".";
       return false;
     }
     pending.temporary = temporary;
     if (files.Stamp(temporary, pending.temporaryStamp, error) != FileStatus::kOk) {
-      message = "Cannot check the new content of " + Quoted(pending.file) + ": " + error + "." +
-                Unchanged(pending);
+      message = "Cannot check the new content of " + Quoted(pending.file) + ": " + error + ".";
       return false;
     }
     return true;
   }
-  message = "Cannot find a free name for a temporary file beside " + Quoted(pending.file) + "." +
-            Unchanged(pending);
+  message = "Cannot find a free name for a temporary file beside " + Quoted(pending.file) + ".";
   return false;
 }
 
 bool SyncBeforeCommit(FileSystem& files, const PendingReplace& pending, std::string& message) {
   std::string error;
   if (files.SyncFolder(pending.file.parent_path(), error)) return true;
-  message = "Cannot save the folder of " + Quoted(pending.file) + " to disk: " + error + "." +
-            Unchanged(pending);
+  message = "Cannot save the folder of " + Quoted(pending.file) + " to disk: " + error + ".";
   return false;
 }
 
 bool Commit(FileSystem& files, PendingReplace& pending, std::string& message) {
   std::string error;
   if (!files.Replace(pending.temporary, pending.file, error)) {
-    message = "Cannot replace " + Quoted(pending.file) + " with its new content: " + error + "." +
-              Unchanged(pending);
+    message = "Cannot replace " + Quoted(pending.file) + " with its new content: " + error + ".";
     return false;
   }
   pending.replaced = true;

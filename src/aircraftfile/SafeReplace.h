@@ -19,7 +19,9 @@ namespace balvestra {
 // After a failure, Discard removes what was made, so the folder is as it was.
 // A process killed between 3 and 4 leaves the file intact and its temporary
 // file behind; RemoveStaleTemporaries, run before every write, clears those.
-// Messages are sentences for the user that end with what became of the file.
+// Messages are sentences for the user; those of StillAsRead end in "Nothing was
+// written.", the others only say what failed, for the caller to say what
+// became of the files.
 struct PendingReplace {
   std::filesystem::path file;  // the file to replace (links already followed)
   std::string_view original;   // its bytes as read
@@ -43,6 +45,8 @@ bool IsUnfinishedName(const std::filesystem::path& name);
 
 void RemoveStaleTemporaries(FileSystem& files, const std::filesystem::path& folder);
 bool StillAsRead(FileSystem& files, const PendingReplace& pending, std::string& message);
+// "FILE is read-only: ...`more` Nothing was written."
+std::string ReadOnlyMessage(const std::filesystem::path& file, std::string_view more = "");
 bool MakeBackup(FileSystem& files, PendingReplace& pending, const LocalTime& time,
                 std::string& message);
 bool WriteTemporary(FileSystem& files, PendingReplace& pending, std::string& message);

@@ -91,13 +91,13 @@ std::map<std::filesystem::path, std::string> FakeFileSystem::Contents() const {
 
 FileRead FakeFileSystem::Read(const std::filesystem::path& path, std::size_t maxBytes) {
   FileRead read;
-  if (Fails(Step::kRead, path, read.error)) return read;
   const auto file = files.find(path);
   if (file == files.end()) {
     read.status = folders.count(path) ? FileStatus::kNotRegular : FileStatus::kNotFound;
     read.error = "no such file or folder";
     return read;
   }
+  if (Fails(Step::kRead, path, read.error)) return read;
   read.stamp = file->second.stamp;
   if (file->second.bytes.size() > maxBytes) {
     read.status = FileStatus::kTooLarge;

@@ -36,7 +36,7 @@ class FakeFileSystem final : public FileSystem {
   // time unless `keepStamp` (a change within the clock's resolution).
   void Change(const std::filesystem::path& path, std::string bytes, bool keepStamp = false);
   // The step fails, with `error`, the `occurrence`-th time it is taken for a
-  // file whose name contains `nameContains`.
+  // file whose name contains `nameContains` (for kRead: a file that exists).
   void FailAt(Step step, std::string nameContains, int occurrence = 1,
               std::string error = "the disk is full");
   // Every file and its bytes.

@@ -5,17 +5,16 @@
 #include <vector>
 
 #include "AircraftSamples.h"
+#include "SampleLoads.h"
 #include "aircraftfile/StationsPatch.h"
 
 namespace balvestra {
 namespace {
 
+using samples::kMsfsWrites;
+using samples::MsfsAfter;
+using samples::Planned;
 using samples::Replaced;
-
-// A plan line and the load sheet's line to paste for it.
-StationWrite Planned(const std::string& planLine, double pounds) {
-  return {planLine, WithWeight(*ParseStationLine(planLine), pounds)};
-}
 
 struct PatchCase {
   const char* rule;
@@ -50,22 +49,6 @@ std::string FsxAfter(std::string_view original) {
   text = Replaced(text, "station_load.4 = 0.0,", "station_load.4 = 12750.2,");
   text = Replaced(text, "station_load.5 = 0.0,", "station_load.5 = 1800.0,");
   return Replaced(text, "station_load.6 = 0.0,", "station_load.6 = 2400.5,");
-}
-
-const std::vector<StationWrite> kMsfsWrites = {
-    Planned("station_load.0 = \"170, 31.5, -1.6, 2.1, TT:MENU.PAYLOAD.PILOT, 1\"", 190),
-    Planned("Station_Load.2 = 0, 20.5, 0.0, 3.0, TT:MENU.PAYLOAD.BUSINESS, 0 ; rows 1-3", 2040),
-    Planned("station_load.3   =   0.000 ,  5.0, 0.0, 3.0, Forward economy, 0", 5712),
-    Planned("station_load.4 = 0, -12.0, 0.0, 3.0, Aft economy, 0 // rows 14-26", 5541),
-    Planned("station_load.7 = 0, -20.0, 0.0, -3.0, Aft hold, 0", 931),
-};
-
-std::string MsfsAfter(std::string_view original) {
-  std::string text = Replaced(original, "station_load.0 = \"170,", "station_load.0 = \"190,");
-  text = Replaced(text, "Station_Load.2 = 0,", "Station_Load.2 = 2040,");
-  text = Replaced(text, "station_load.3   =   0.000 ,", "station_load.3   =   5712.000 ,");
-  text = Replaced(text, "station_load.4 = 0,", "station_load.4 = 5541,");
-  return Replaced(text, "station_load.7 = 0,", "station_load.7 = 931,");
 }
 
 const std::string kMsfs1252 = Replaced(samples::kMsfs, "Aft hold", "Soute arri\xE8re \x96 vrac");
