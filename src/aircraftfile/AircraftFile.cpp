@@ -51,6 +51,22 @@ std::string_view NameValue(std::string_view value) {
   return Trim(value.substr(0, end));
 }
 
+// The text of a comment after a station line's fields, where older aircraft
+// name their stations: "station_load.0 = 170, 48, -1.5, 2 //Pilot".
+std::string_view TrailingComment(std::string_view line) {
+  std::size_t at = line.find('=');
+  if (at == std::string_view::npos) return {};
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at != std::string_view::npos && line[at] == '"') at = line.find('"', at + 1);
+  for (; at < line.size(); ++at) {
+    if (line[at] == ';' || line.substr(at).starts_with("//")) {
+      const std::size_t text = line.find_first_not_of(";/", at);
+      return text == std::string_view::npos ? std::string_view() : Trim(line.substr(text));
+    }
+  }
+  return {};
+}
+
 class Parser {
  public:
   explicit Parser(AircraftFile& file) : file_(file) {}
@@ -74,7 +90,8 @@ class Parser {
     for (FileStation& station : file_.stations) {
       if (!station.name.empty()) continue;
       const auto name = names_.find(station.index);
-      if (name != names_.end()) station.name = name->second;
+      station.name =
+          name != names_.end() ? name->second : std::string(TrailingComment(station.line.text));
     }
   }
 

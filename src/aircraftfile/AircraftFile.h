@@ -36,7 +36,8 @@ struct FileStation {
   // The line as UTF-8 text, its fields read.
   StationLine line;
   // What the station is called: the fifth field of the line (MSFS form),
-  // else the value of station_name.N (FSX form), else "".
+  // else the value of station_name.N (FSX form), else the text of a comment
+  // after the fields (older FSX aircraft), else "".
   std::string name;
 };
 

@@ -46,7 +46,8 @@ struct StationsGuess {
 
 // How the guess is made:
 // - Stations go by index. What each carries comes from its name
-//   (UseFromName): the fifth field of the line, else station_name.N.
+//   (UseFromName): the fifth field of the line, else station_name.N, else
+//   a comment after the fields.
 //   A station whose index the file lists more than once, whose line cannot be
 //   read, whose name says nothing known, or whose line holds a "|" is left
 //   out with a comment saying so.

@@ -147,14 +147,22 @@ TEST(AircraftFileTest, KeepsUnreadableStationLinesApart) {
   EXPECT_EQ(file.unreadable[1].text, "station_load.x = 1, 2, 3, 4");
 }
 
-TEST(AircraftFileTest, PrefersTheLinesOwnNameAndTakesTheFirstStationName) {
+TEST(AircraftFileTest, TakesTheNameFromTheLineThenStationNameThenTheComment) {
   const AircraftFile file = ParseAircraftFile(
-      "[WEIGHT_AND_BALANCE]\nstation_load.0 = 0, 1, 2, 3, Cabin, 0\nstation_load.1 = 0, 1, 2, 3\n"
+      "[WEIGHT_AND_BALANCE]\n"
+      "station_load.0 = 0, 1, 2, 3, Cabin, 0 ; not this\n"
+      "station_load.1 = 0, 1, 2, 3 // nor this\n"
+      "station_load.2 = 0, 1, 2, 3   //Co-Pilot\n"
+      "station_load.3 = \"0, 1, 2, 3\" ;; Rear baggage\n"
+      "station_load.4 = 0, 1, 2, 3 //\n"
       "station_name.0 = Cargo\nstation_name.1 = Hold ; the forward one\n"
       "station_name.1 = Pilot\n");
-  ASSERT_EQ(file.stations.size(), 2u);
+  ASSERT_EQ(file.stations.size(), 5u);
   EXPECT_EQ(file.stations[0].name, "Cabin");
   EXPECT_EQ(file.stations[1].name, "Hold");
+  EXPECT_EQ(file.stations[2].name, "Co-Pilot");
+  EXPECT_EQ(file.stations[3].name, "Rear baggage");
+  EXPECT_EQ(file.stations[4].name, "");
 }
 
 class ReadAircraftFileTest : public ::testing::Test {
