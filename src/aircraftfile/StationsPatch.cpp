@@ -132,6 +132,12 @@ StationsPatch PatchStations(const AircraftFile& file, const std::vector<StationW
     patch.message = std::string(kNoPlan);
     return patch;
   }
+  if (!file.hasSection) {
+    patch.message = "Nothing was written: \"" + PathText(file.path) +
+                    "\" has no [WEIGHT_AND_BALANCE] section, so it is not the aircraft.cfg or "
+                    "flight_model.cfg that the station plan of this aircraft was made from.";
+    return patch;
+  }
   Checker checker(file);
   for (const StationWrite& write : writes) checker.Check(write);
   if (!checker.Problems().empty()) {

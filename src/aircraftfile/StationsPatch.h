@@ -28,7 +28,8 @@ struct StationsPatch {
 // and its line there matches the plan's line in everything but the weight
 // (WithoutWeight, leading and trailing blanks ignored). When one does not
 // (another aircraft's file, a line changed since the plan was made, a station
-// missing or listed twice), or the list is empty (an aircraft without a plan),
+// missing or listed twice), the file has no [WEIGHT_AND_BALANCE] section, or
+// the list is empty (an aircraft without a plan),
 // the patch is not ok and the message says which station differs and how,
 // showing both lines.
 //

@@ -158,6 +158,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "  plan: station_load.4 = 0.0, -25.0, 0.0, 0.0\n"
                      "  new:  station_load.4 = 9, 1, 0.0, 0.0"}}));
 
+TEST(StationsPatchTest, AFileWithoutTheSectionGetsNothingWritten) {
+  AircraftFile file =
+      ParseAircraftFile(Replaced(samples::kFsx, "[WEIGHT_AND_BALANCE]", "[WEIGHTS]"));
+  file.path = "/sim/Twin/aircraft.cfg";
+  const StationsPatch patch =
+      PatchStations(file, {Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)});
+  EXPECT_FALSE(patch.ok);
+  EXPECT_EQ(patch.message,
+            "Nothing was written: \"/sim/Twin/aircraft.cfg\" has no [WEIGHT_AND_BALANCE] section, "
+            "so it is not the aircraft.cfg or flight_model.cfg that the station plan of this "
+            "aircraft was made from.");
+}
+
 TEST(StationsPatchTest, AnAircraftWithoutAPlanGetsNothingWritten) {
   const StationsPatch patch = PatchStations(ParseAircraftFile(std::string(samples::kFsx)), {});
   EXPECT_FALSE(patch.ok);
