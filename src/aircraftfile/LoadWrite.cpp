@@ -95,10 +95,9 @@ PreparedLoad PrepareLoad(const AircraftFile& file, const std::vector<StationWrit
   }
   if (!FindPackageLayout(files, file.target, prepared.layout, prepared.message)) return prepared;
   if (prepared.layout && !prepared.layout->stamp.writable) {
-    prepared.message = ReadOnlyMessage(prepared.layout->file, " It belongs to the package of " +
-                                                                  Quoted(file.path) +
-                                                                  " and would have to change "
-                                                                  "with it.");
+    const std::string belongs =
+        " It belongs to the package of " + Quoted(file.path) + " and would have to change with it.";
+    prepared.message = ReadOnlyMessage(prepared.layout->file, belongs);
     prepared.layout.reset();
     return prepared;
   }
@@ -181,7 +180,7 @@ LoadWriteResult WriteLoad(const AircraftFile& file, const PreparedLoad& prepared
       result.message =
           "The load was written into " + Quoted(result.file) +
           ", but the package's layout.json could not be brought up to date: " + message +
-          " The simulator may not load the package like this: copy the " + "backup " +
+          " The simulator may not load the package like this: copy the backup " +
           Quoted(result.backup) + " over the file to undo the write.";
       return result;
     }
