@@ -64,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                  4, "", 2500, "station_load.2=2500,2,3,4 // fwd cargo"},
         GoodLine{"a name with blanks", "station_load.5 = 0, -22.0, 0.0, 3.0, Aft economy, 0", 5, 0,
                  -22, 0, 3, "Aft economy", 8641.5,
-                 "station_load.5 = 8642, -22.0, 0.0, 3.0, Aft economy, 0"}));
+                 "station_load.5 = 8642, -22.0, 0.0, 3.0, Aft economy, 0"},
+        GoodLine{"fields in quotes, a comment after them",
+                 "station_load.0 = \"170.0, 9.5, -1.5, 0, TT:MENU.PAYLOAD.PILOT, 1\" ; pilot", 0,
+                 170, 9.5, -1.5, 0, "TT:MENU.PAYLOAD.PILOT", 88,
+                 "station_load.0 = \"88.0, 9.5, -1.5, 0, TT:MENU.PAYLOAD.PILOT, 1\" ; pilot"}));
 
 struct BadLine {
   std::string line;
@@ -98,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"station_load.1 = lbs, 2, 3, 4", "the weight is not a number"},
         BadLine{"station_load.1 = 1, , 3, 4", "the longitudinal arm is not a number"},
         BadLine{"station_load.1 = 1, 2, 3ft, 4", "the lateral arm is not a number"},
-        BadLine{"station_load.1 = 1, 2, 3, 1e999", "the vertical arm is not a number"}));
+        BadLine{"station_load.1 = 1, 2, 3, 1e999", "the vertical arm is not a number"},
+        BadLine{"station_load.1 = \"1, 2, 3, 4", "its opening quote is not closed"},
+        BadLine{"station_load.1 = \"1, 2, 3\", 4", "it has fewer than four fields after \"=\""}));
 
 TEST(StationLineTest, WeightTextKeepsTheDecimalsAsked) {
   EXPECT_EQ(WeightText(1234, -1), "1234");
