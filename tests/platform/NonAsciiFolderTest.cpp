@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <string>
 
-#include "config/Catalogue.h"
+#include "config/ConfigLookup.h"
 #include "config/IniReader.h"
-#include "config/TempFolder.h"
+#include "TempFolder.h"
 #include "platform/Utf8Path.h"
 
 namespace balvestra::platform {
 namespace {
 
-using fixtures::TempFolder;
+using balvestra::testing::TempFolder;
 
 struct PathCase {
   const char* rule;
