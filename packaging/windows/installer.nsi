@@ -29,12 +29,12 @@ UninstPage instfiles
 
 Section "Balvestra"
   SetOutPath "$INSTDIR"
-  File /r /x "Configs.ini" "${PORTABLE}/*"
-  ; A Configs.ini already there may hold the user's own aircraft: it stays, and
-  ; the shipped one lies beside it as Configs.ini.new.
+  ; The portable folder holds the shipped list as Configs.ini.new. A
+  ; Configs.ini already there may hold the user's own aircraft: it stays, and
+  ; the new list lies beside it; a first install gets it as Configs.ini too.
+  File /r "${PORTABLE}/*"
   IfFileExists "$INSTDIR\Configs.ini" +2
-    File "${PORTABLE}/Configs.ini"
-  File "/oname=Configs.ini.new" "${PORTABLE}/Configs.ini"
+    File "/oname=Configs.ini" "${PORTABLE}/Configs.ini.new"
 
   WriteUninstaller "$INSTDIR\Uninstall.exe"
   CreateShortcut "$SMPROGRAMS\Balvestra.lnk" "$INSTDIR\balvestra.exe" "" "$INSTDIR\balvestra.exe" 0
@@ -50,11 +50,10 @@ Section "Balvestra"
 SectionEnd
 
 Section "Uninstall"
-  ; Only what the installer put there; anything else the user keeps in the
-  ; folder stays, and so does the folder then.
+  ; Only what the installer put there. Configs.ini is the user's list of
+  ; aircraft: it stays, as does anything else the user keeps in the folder,
+  ; and so does the folder then.
   !include "${FILES}"
-  Delete "$INSTDIR\Configs.ini"
-  Delete "$INSTDIR\Configs.ini.new"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\Balvestra.lnk"

@@ -2,8 +2,11 @@
 # Lays out the portable Windows folder and its zip:
 #   make-portable.sh BUILD_DIR OUT_DIR  ->  OUT_DIR/Balvestra/, OUT_DIR/balvestra-<version>-windows-x86_64.zip
 # The folder holds both executables, exactly the DLLs they and the two Qt plugins
-# import (found by walking the imports, recursively), the plugins, and
-# Configs.ini and How To Use.txt with CR LF line endings.
+# import (found by walking the imports, recursively), the plugins, and the
+# shipped aircraft list and How To Use.txt with CR LF line endings (Notepad).
+# The list is Configs.ini.new, as in the Linux archive: the programs make
+# Configs.ini from it at the first start, so unpacking a newer zip over an
+# older folder never replaces the user's own list.
 set -euo pipefail
 source "$(dirname "$0")/cache-paths.sh"
 build="$(realpath "$1")"
@@ -51,10 +54,9 @@ while ((${#queue[@]})); do
   done < <(imports "$binary")
 done
 
-# Notepad users get Windows line endings.
-for text in "Configs.ini" "How To Use.txt"; do
-  sed 's/\r$//; s/$/\r/' "$source_dir/data/$text" >"$folder/$text"
-done
+with_crlf() { sed 's/\r$//; s/$/\r/' "$1" >"$2"; }
+with_crlf "$source_dir/data/Configs.ini" "$folder/Configs.ini.new"
+with_crlf "$source_dir/data/How To Use.txt" "$folder/How To Use.txt"
 
 zip_file="$out/balvestra-$version-windows-x86_64.zip"
 rm -f "$zip_file"

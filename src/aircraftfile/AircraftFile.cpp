@@ -148,7 +148,12 @@ class Parser {
   std::map<int, std::string> names_;  // the first station_name.N of each N
 };
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + PathText(path) + "\""; }
+// Appended piece by piece: "\"" + std::string trips a false -Wrestrict of GCC 12 at -O2.
+std::string Quoted(const std::filesystem::path& path) {
+  std::string text(1, '"');
+  text.append(PathText(path)).push_back('"');
+  return text;
+}
 
 }  // namespace
 

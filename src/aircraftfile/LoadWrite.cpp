@@ -8,7 +8,12 @@ namespace {
 // layout.json of a large scenery package runs to a few MiB.
 constexpr std::size_t kMaxLayoutBytes = 64u << 20;
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + PathText(path) + "\""; }
+// Appended piece by piece: "\"" + std::string trips a false -Wrestrict of GCC 12 at -O2.
+std::string Quoted(const std::filesystem::path& path) {
+  std::string text(1, '"');
+  text.append(PathText(path)).push_back('"');
+  return text;
+}
 
 LoadWriteResult NotWritten(const AircraftFile& file, std::string message) {
   LoadWriteResult result;

@@ -11,7 +11,12 @@ constexpr std::string_view kUnfinished = ".balvestra-unfinished-";
 constexpr std::string_view kTemporaryEnd = ".tmp";
 constexpr int kMaxNameTries = 1000;
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + PathText(path) + "\""; }
+// Appended piece by piece: "\"" + std::string trips a false -Wrestrict of GCC 12 at -O2.
+std::string Quoted(const std::filesystem::path& path) {
+  std::string text(1, '"');
+  text.append(PathText(path)).push_back('"');
+  return text;
+}
 
 std::string TwoDigits(int value) {
   std::array<char, 8> text{};
@@ -49,7 +54,7 @@ std::filesystem::path BackupPath(const std::filesystem::path& file, const LocalT
   std::string name = PathText(file.filename()) + ".balvestra-" + std::to_string(time.year) +
                      TwoDigits(time.month) + TwoDigits(time.day) + "-" + TwoDigits(time.hour) +
                      TwoDigits(time.minute) + TwoDigits(time.second);
-  if (number > 1) name += "-" + std::to_string(number);
+  if (number > 1) name.append("-").append(std::to_string(number));
   name += ".bak";
   return file.parent_path() / std::filesystem::path(std::u8string(name.begin(), name.end()));
 }

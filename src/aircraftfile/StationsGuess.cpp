@@ -28,7 +28,7 @@ std::string Comment(int index, std::string_view why) {
 
 std::string PercentText(int tenths) {
   std::string text = std::to_string(tenths / 10);
-  if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+  if (tenths % 10 != 0) text.append(".").append(std::to_string(tenths % 10));
   return text;
 }
 
@@ -159,14 +159,19 @@ std::string SeatsText(const std::array<int, 3>& seats) {
   return text;
 }
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + PathText(path) + "\""; }
+// Appended piece by piece: "\"" + std::string trips a false -Wrestrict of GCC 12 at -O2.
+std::string Quoted(const std::filesystem::path& path) {
+  std::string text(1, '"');
+  text.append(PathText(path)).push_back('"');
+  return text;
+}
 
 }  // namespace
 
 std::string PlannedStation::Carries() const {
-  std::string text =
-      baggage ? "Baggage " + PercentText(baggageTenths) : SeatsText({first, business, coach});
-  if (maxPounds) text += " max " + std::to_string(*maxPounds);
+  std::string text = baggage ? std::string("Baggage ").append(PercentText(baggageTenths))
+                             : SeatsText({first, business, coach});
+  if (maxPounds) text.append(" max ").append(std::to_string(*maxPounds));
   return text;
 }
 

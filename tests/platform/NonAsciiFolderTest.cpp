@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "TempFolder.h"
 #include "config/ConfigLookup.h"
 #include "config/IniReader.h"
-#include "TempFolder.h"
 #include "platform/Utf8Path.h"
 
 namespace balvestra::platform {
