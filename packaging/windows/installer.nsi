@@ -3,7 +3,9 @@
 ;   -DFILES=<installed-files.nsh> -DOUTFILE=<setup .exe>
 ; Installs for the current user, without administrator rights, into
 ; %LOCALAPPDATA%\Programs\Balvestra.
-Unicode true
+; A 64-bit installer for the 64-bit program (Windows on x86-64 runs it natively,
+; and a 64-bit Wine needs no 32-bit part for it).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
@@ -21,6 +23,7 @@ VIAddVersionKey "FileDescription" "Balvestra installer"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "CompanyName" "Balvestra developers"
+VIAddVersionKey "LegalCopyright" "Balvestra developers"
 
 Page directory
 Page instfiles

@@ -15,7 +15,8 @@ mkdir -p "$out"
 
 # The uninstaller removes exactly the files installed from the portable folder,
 # deepest folders last (Configs.ini, the user's list, is not one of them).
-files="$out/installed-files.nsh"
+files="$(mktemp --suffix=.nsh)"
+trap 'rm -f "$files"' EXIT
 (
   cd "$portable"
   find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|'

@@ -34,8 +34,9 @@ find_dll() {
   for dir in "${search_dirs[@]}"; do
     # Import names are case-insensitive on Windows.
     file="$(find "$dir" -maxdepth 1 -iname "$name" -print -quit 2>/dev/null)"
-    [[ -n "$file" ]] && { echo "$file"; return; }
+    [[ -n "$file" ]] && { echo "$file"; return 0; }
   done
+  return 0
 }
 
 queue=("$folder"/*.exe "$folder"/platforms/*.dll "$folder"/styles/*.dll)

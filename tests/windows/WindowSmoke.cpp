@@ -82,9 +82,9 @@ bool RunSession(balvestra::MainWindow& form, const QStringList& expectedAircraft
   }
   Click(*chooser, "Command3");  // "Vacation"
   auto* manifest = Find<QListWidget>(form, "lstPaxs");
-  if (!Step(manifest && QTest::qWaitFor([&] { return manifest->count() > 0; }, 20000),
-            QStringLiteral("a Vacation load of %1 passengers")
-                .arg(manifest ? manifest->count() : 0))) {
+  const bool loaded = manifest && QTest::qWaitFor([&] { return manifest->count() > 0; }, 20000);
+  if (!Step(loaded, QStringLiteral("a Vacation load: %1 lines in the passenger list")
+                        .arg(manifest ? manifest->count() : 0))) {
     return false;
   }
   QTest::qWait(500);
