@@ -31,11 +31,12 @@ for group in "$@"; do
     # The MinGW-w64 cross compiler; dpkg-dev unpacks Qt's Debian source and
     # googletest ships the source built for Windows; rsvg-convert and icotool
     # make the .ico; zip and NSIS the download and the installer; Wine and a
-    # virtual display run the tests.
+    # virtual display run the tests (fonts-wine draws its window frames);
+    # xwd, netpbm and xdotool take the screenshots.
     --windows)
       packages+=(g++-mingw-w64-x86-64-posix dpkg-dev googletest perl
-                 librsvg2-bin icoutils zip nsis wine wine64 xvfb xauth x11-apps
-                 fonts-dejavu-core)
+                 librsvg2-bin icoutils zip nsis wine wine64 fonts-wine
+                 xvfb xauth x11-apps netpbm xdotool fonts-dejavu-core)
       ;;
     *)
       echo "usage: $0 [--test] [--bench] [--fuzz] [--windows]" >&2
