@@ -1,6 +1,10 @@
 #include <windows.h>
 // CommandLineToArgvW needs the definitions of windows.h first.
+#include <fcntl.h>
+#include <io.h>
 #include <shellapi.h>
+
+#include <cstdio>
 
 #include "platform/ConsoleText.h"
 
@@ -29,6 +33,12 @@ std::vector<std::string> Utf8Arguments(int argc, const char* const* argv) {
   return arguments;
 }
 
-void UseUtf8Console() { SetConsoleOutputCP(CP_UTF8); }
+void UseUtf8Console() {
+  SetConsoleOutputCP(CP_UTF8);
+  // Text mode is the C runtime's default; set here, so that nothing else
+  // decides the line ends.
+  _setmode(_fileno(stdout), _O_TEXT);
+  _setmode(_fileno(stderr), _O_TEXT);
+}
 
 }  // namespace balvestra::platform
