@@ -10,7 +10,8 @@ packages=(
   nlohmann-json3-dev libcli11-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(clang libclang-rt-14-dev strace xauth xvfb)
+  # g++-mingw-w64-x86-64-posix: compile-checks the Windows file access (tests/platform).
+  packages+=(clang libclang-rt-14-dev strace xauth xvfb g++-mingw-w64-x86-64-posix)
 fi
 
 missing=()
