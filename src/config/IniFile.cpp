@@ -129,16 +129,19 @@ IniFile IniFile::FromText(std::string decoded) {
   // Names are never longer than the text they come from.
   file.names_ = std::make_unique_for_overwrite<char[]>(text.size());
   char* namesEnd = file.names_.get();
-  // Room for the most there can be, which costs address space, not memory,
-  // until it is used.
+  // Room for as many key lines and headers as the text can hold (a key line
+  // has a '=', a header a '['), so that the lists never grow while parsing;
+  // blank lines and comments cost nothing.
   std::size_t lines = 1;
-  std::size_t headers = 0;
+  std::size_t equalSigns = 0;
+  std::size_t brackets = 0;
   for (const char c : text) {
     lines += c == '\n';
-    headers += c == '[';
+    equalSigns += c == '=';
+    brackets += c == '[';
   }
-  file.entries_.reserve(lines);
-  file.sections_.reserve(std::min(lines, headers));
+  file.entries_.reserve(std::min(lines, equalSigns));
+  file.sections_.reserve(std::min(lines, brackets));
   const auto sectionHash = [&file](std::size_t index) { return file.sections_[index].hash; };
 
   // Where key lines go: the section opened by the last header, or nowhere
