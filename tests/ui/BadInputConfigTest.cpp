@@ -139,6 +139,21 @@ std::function<void(const QString&)> GrownTo(qint64 size) {
   };
 }
 
+// As editors save "Unicode": UTF-16 with its byte-order mark.
+QByteArray Utf16(const QByteArray& utf8, bool bigEndian) {
+  QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+  for (const QChar unit : QString::fromUtf8(utf8)) {
+    const char high = static_cast<char>(unit.unicode() >> 8);
+    const char low = static_cast<char>(unit.unicode() & 0xFF);
+    bytes += bigEndian ? QByteArray{1, high} + low : QByteArray{1, low} + high;
+  }
+  return bytes;
+}
+
+QByteArray ThreeWithUtf8Name() {
+  return Three().replace("Name=Test Jet 150", "Name=D\xC3\xBCsseldorf Jet");
+}
+
 constexpr qint64 k100GB = qint64{100} << 30;
 
 const std::vector<ConfigCase>& Cases() {
@@ -170,6 +185,25 @@ const std::vector<ConfigCase>& Cases() {
     add({.name = "100 GB, nearly all of it a hole",
          .write = GrownTo(k100GB),
          .startMessage = CountProblem(AircraftCountProblem::FileTooLarge)});
+    add({.name = "UTF-16 little-endian",
+         .write = Writes(Utf16(ThreeWithUtf8Name(), false)),
+         .listed = 3,
+         .firstEntry = [](const std::string&) { return QStringLiteral("D\u00FCsseldorf Jet"); },
+         .pick = 0,
+         .maximum = "150"});
+    add({.name = "UTF-16 big-endian",
+         .write = Writes(Utf16(ThreeWithUtf8Name(), true)),
+         .listed = 3,
+         .firstEntry = [](const std::string&) { return QStringLiteral("D\u00FCsseldorf Jet"); },
+         .pick = 0,
+         .maximum = "150"});
+    // The foreign byte decides its own line only.
+    add({.name = "UTF-8 names, one Windows-1252 byte in a comment",
+         .write = Writes("; Flotte f\xFCr Balvestra\n" + ThreeWithUtf8Name()),
+         .listed = 3,
+         .firstEntry = [](const std::string&) { return QStringLiteral("D\u00FCsseldorf Jet"); },
+         .pick = 0,
+         .maximum = "150"});
     add({.name = "binary garbage",
          .write = Writes(Garbage(64 * 1024)),
          .startMessage = CountProblem(AircraftCountProblem::KeyMissing)});
