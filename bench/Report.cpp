@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
        "warm=BM_ReadAndParseOnce/10000", Kind::Time, std::nullopt},
       {"configuration, 10,000 vs 1,000, warm memory", "warm=BM_ListAndChooseLast/10000",
        "warm=BM_ListAndChooseLast/1000", Kind::Time, std::nullopt},
-      {"generation, 1,000 passengers", "BM_GenerateIntoForm1",
+      {"generation, 1,000 passengers", "BM_GenerateIntoMainWindow",
        "BM_FloorAppendEach|BM_FloorAppendAll", Kind::Time, 2.0},
       {"start-up, shipped Configs.ini", "Start/form1_shipped", "Start/bare", Kind::Time, 1.3},
       {"start-up, 10,000 aircraft", "Start/form1_fleet10000", "Start/bare", Kind::Time, 1.6},

@@ -51,7 +51,7 @@ void IniReader::Forget(IniFileState state) {
 void IniReader::Refresh() {
   if (checkedInBatch_) return;
   checkedInBatch_ = batchDepth_ > 0;
-  const FileStatus status = StatRegularFile(path_);
+  const RegularFileStatus status = StatRegularFile(path_);
   if (status.problem) return Forget(StateOf(*status.problem));
   if (status.stamp.size > kMaxIniFileBytes) return Forget(IniFileState::TooLarge);
   if (stamp_ == status.stamp) return;

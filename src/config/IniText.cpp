@@ -189,6 +189,17 @@ std::string DecodeIniText(std::string_view bytes) {
   return decoded ? std::move(*decoded) : std::string(bytes);
 }
 
+bool IsUtf8Text(std::string_view bytes) {
+  return FirstInvalidUtf8(bytes) == std::string_view::npos;
+}
+
+std::string DecodeWindows1252(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size() + bytes.size() / 2);
+  AppendWindows1252(text, bytes);
+  return text;
+}
+
 std::string DecodeIniText(std::string&& bytes) {
   std::string_view view = bytes;
   if (std::optional<std::string> decoded = DecodeUnlessUtf8(view)) return std::move(*decoded);

@@ -5,17 +5,9 @@
 #include <optional>
 #include <string>
 
-namespace balvestra {
+#include "platform/FileSystem.h"
 
-// What tells one state of a file from another: when any part differs, the
-// content may have changed.
-struct FileStamp {
-  std::uint64_t size = 0;
-  std::int64_t modifiedNs = 0;  // last write, in nanoseconds
-  std::uint64_t volume = 0;     // the device (POSIX) or the volume serial number (Windows)
-  std::uint64_t index = 0;      // the inode (POSIX) or the file index (Windows)
-  bool operator==(const FileStamp&) const = default;
-};
+namespace balvestra {
 
 // Why a path cannot be read as a regular file.
 enum class FileProblem {
@@ -30,7 +22,7 @@ enum class FileProblem {
 };
 
 // What a path leads to, seen without opening it.
-struct FileStatus {
+struct RegularFileStatus {
   std::optional<FileProblem> problem;  // nothing: a regular file
   FileStamp stamp;                     // of that regular file
 };
@@ -44,7 +36,7 @@ struct FileContent {
 
 // Looks up what `path` leads to (following symbolic links), cheaply enough to
 // run before every lookup: the stamp of a regular file, or what it is instead.
-FileStatus StatRegularFile(const std::filesystem::path& path);
+RegularFileStatus StatRegularFile(const std::filesystem::path& path);
 
 // Opens `path` for reading without ever waiting (not for a pipe's writer, a
 // device or a lock), checks that what was opened is a regular file, and reads

@@ -32,7 +32,7 @@ FileStamp StampOf(const struct stat& info) {
       .modifiedNs =
           static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
       .volume = static_cast<std::uint64_t>(info.st_dev),
-      .index = static_cast<std::uint64_t>(info.st_ino),
+      .fileId = static_cast<std::uint64_t>(info.st_ino),
   };
 }
 
@@ -72,10 +72,11 @@ std::optional<FileProblem> ProblemOfType(mode_t mode) {
 
 }  // namespace
 
-FileStatus StatRegularFile(const std::filesystem::path& path) {
+RegularFileStatus StatRegularFile(const std::filesystem::path& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return Refused<FileStatus>(ProblemOfError(errno, path));
-  FileStatus status;
+  if (::stat(path.c_str(), &info) != 0)
+    return Refused<RegularFileStatus>(ProblemOfError(errno, path));
+  RegularFileStatus status;
   status.problem = ProblemOfType(info.st_mode);
   status.stamp = StampOf(info);
   return status;

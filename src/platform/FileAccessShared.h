@@ -12,7 +12,7 @@
 // What the POSIX and the Windows implementation of FileAccess.h share.
 namespace balvestra::platform_detail {
 
-// A FileStatus or FileContent that only says what is wrong.
+// A RegularFileStatus or FileContent that only says what is wrong.
 template <typename Result>
 Result Refused(FileProblem problem) {
   Result result;

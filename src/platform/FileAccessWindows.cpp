@@ -79,33 +79,33 @@ std::int64_t NanosecondsOf(const FILETIME& time) {
 }
 
 // The stamp of an opened handle, or why it is not a regular file.
-FileStatus StatusOf(const FileHandle& file) {
+RegularFileStatus StatusOf(const FileHandle& file) {
   if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
-    return Refused<FileStatus>(FileProblem::NotRegular);
+    return Refused<RegularFileStatus>(FileProblem::NotRegular);
   }
   BY_HANDLE_FILE_INFORMATION info{};
   if (!::GetFileInformationByHandle(file.get(), &info)) {
-    return Refused<FileStatus>(FileProblem::ReadFailed);
+    return Refused<RegularFileStatus>(FileProblem::ReadFailed);
   }
   if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    return Refused<FileStatus>(FileProblem::Folder);
+    return Refused<RegularFileStatus>(FileProblem::Folder);
   }
-  FileStatus status;
+  RegularFileStatus status;
   status.stamp = {
       .size = Join(info.nFileSizeHigh, info.nFileSizeLow),
       .modifiedNs = NanosecondsOf(info.ftLastWriteTime),
       .volume = info.dwVolumeSerialNumber,
-      .index = Join(info.nFileIndexHigh, info.nFileIndexLow),
+      .fileId = Join(info.nFileIndexHigh, info.nFileIndexLow),
   };
   return status;
 }
 
 }  // namespace
 
-FileStatus StatRegularFile(const std::filesystem::path& path) {
+RegularFileStatus StatRegularFile(const std::filesystem::path& path) {
   // No access asked for: the handle only reads the file's attributes.
   const FileHandle file(Open(path, 0, 0));
-  if (!file.valid()) return Refused<FileStatus>(ProblemOfError(::GetLastError(), path));
+  if (!file.valid()) return Refused<RegularFileStatus>(ProblemOfError(::GetLastError(), path));
   return StatusOf(file);
 }
 
@@ -113,7 +113,7 @@ FileContent ReadRegularFile(const std::filesystem::path& path, std::uint64_t max
   const FileHandle file(Open(path, GENERIC_READ, FILE_FLAG_SEQUENTIAL_SCAN));
   if (!file.valid()) return Refused<FileContent>(ProblemOfError(::GetLastError(), path));
   // The path may have changed since it was looked at: what counts is what was opened.
-  const FileStatus status = StatusOf(file);
+  const RegularFileStatus status = StatusOf(file);
   if (status.problem) return Refused<FileContent>(*status.problem);
   FileContent content;
   content.stamp = status.stamp;

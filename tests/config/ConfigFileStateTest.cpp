@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "ConfigFileFixture.h"
 #include "config/Catalogue.h"
@@ -47,13 +48,10 @@ class ConfigFileStateTest : public ConfigFileTest,
            GetParam().says;
   }
 
-  void ExpectOneMessage(const char* when) {
-    ASSERT_EQ(form.messages.Shown().size(), 1u) << when;
-    EXPECT_EQ(form.messages.Shown()[0].text, Message()) << when;
-    EXPECT_EQ(form.messages.Shown()[0].title, "Balvestra") << when;
+  void ExpectOneMessage(const std::vector<std::string>& messages, const char* when) {
+    ASSERT_EQ(messages.size(), 1u) << when;
+    EXPECT_EQ(messages[0], Message()) << when;
     EXPECT_EQ(reader.State(), GetParam().state) << when;
-    EXPECT_FALSE(form.program.Ended()) << when;
-    form.messages.Forget();
   }
 };
 
@@ -61,23 +59,22 @@ class ConfigFileStateTest : public ConfigFileTest,
 // is and keeps the seats, and listing again lists nothing and says it too.
 TEST_P(ConfigFileStateTest, NamesWhatThePathIsWhenChoosingAndListing) {
   WriteConfig(kOneType);
-  ListAircraft(*state, context, form.cboAircraft);
-  ASSERT_EQ(form.cboAircraft.EntryCount(), 1);
-  ASSERT_TRUE(form.messages.Shown().empty());
+  const AircraftListing first = ListAircraft(reader);
+  ASSERT_EQ(first.names.size(), 1u);
+  ASSERT_TRUE(first.messages.empty());
   GetParam().make(configFile);
   if (HasFatalFailure()) return;
 
-  form.txtPasNum.SetText("6");
-  form.cboAircraft.Pick(0);
-  EXPECT_EQ(ChooseAircraft(*state, context, form.cboAircraft, form.txtPasNum),
-            ChooseOutcome::ConfigError);
-  EXPECT_EQ(form.txtPasNum.Text(), "6");
-  ExpectOneMessage("choosing");
+  const AircraftChoice choice = ChooseAircraft(*state, reader, "A320");
+  EXPECT_EQ(choice.outcome, ChooseOutcome::ConfigError);
+  EXPECT_EQ(choice.maximum, "");
+  EXPECT_FALSE(choice.emptyValue);
+  ExpectOneMessage(choice.messages, "choosing");
 
-  MemoryComboBox again;
-  ListAircraft(*state, context, again);
-  EXPECT_EQ(again.EntryCount(), 0);
-  ExpectOneMessage("listing");
+  const AircraftListing again = ListAircraft(reader);
+  EXPECT_TRUE(again.names.empty());
+  EXPECT_FALSE(again.emptyValue);
+  ExpectOneMessage(again.messages, "listing");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ConfigFileFixture.h"
 #include "TempFolder.h"
@@ -55,7 +56,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using fixtures::ConfigFileTest;
-using fixtures::TempFolder;
+using testing::TempFolder;
 
 std::size_t OpenDescriptorCount() {
   std::size_t count = 0;
@@ -105,15 +106,15 @@ TEST(OutOfMemoryTest, EveryAllocationOfTheReadAndTheParseMayFail) {
 TEST_F(ConfigFileTest, RunningOutOfMemoryShowsWhyNothingIsListed) {
   WriteConfig(Fleet());
   FailLargeAllocation(1);
-  ListAircraft(*state, context, form.cboAircraft);
+  const AircraftListing listing = ListAircraft(reader);
   ASSERT_TRUE(StopFailing());
 
-  EXPECT_EQ(form.cboAircraft.EntryCount(), 0);
-  ASSERT_EQ(form.messages.Shown().size(), 1u);
-  EXPECT_EQ(form.messages.Shown()[0].text,
-            "The aircraft list cannot be loaded.\r\nThe configuration file " + PathText() +
-                " could not be read: there is not enough memory to hold it.");
-  EXPECT_FALSE(form.program.Ended());
+  EXPECT_TRUE(listing.names.empty());
+  EXPECT_FALSE(listing.emptyValue);
+  EXPECT_EQ(listing.messages,
+            std::vector<std::string>{
+                "The aircraft list cannot be loaded.\r\nThe configuration file " + PathText() +
+                " could not be read: there is not enough memory to hold it."});
 }
 
 }  // namespace

@@ -13,14 +13,14 @@
 #include <ostream>
 #include <string>
 
-#include "config/TempFolder.h"
+#include "TempFolder.h"
 #include "platform/FileAccess.h"
 
 namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using fixtures::TempFolder;
+using testing::TempFolder;
 
 constexpr std::uint64_t kBound = 1024 * 1024;
 
@@ -97,7 +97,7 @@ TEST_P(FileAccessTest, TellsWhatThePathLeadsTo) {
   if (::testing::Test::HasFatalFailure()) return;
   const std::size_t descriptors = OpenDescriptorCount();
 
-  const FileStatus status = StatRegularFile(file);
+  const RegularFileStatus status = StatRegularFile(file);
   EXPECT_STREQ(Name(status.problem), Name(row.looked)) << "looked at";
   const FileContent content = ReadRegularFile(file, kBound);
   EXPECT_STREQ(Name(content.problem), Name(row.read)) << "read";
