@@ -87,9 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"", "Orphan", std::nullopt}, LookupCase{"Misc", "Orphan", std::nullopt},
         LookupCase{"3", "Name", std::nullopt}));
 
-TEST(IniFileTest, CountsEachSectionOnce) {
-  EXPECT_EQ(IniFile::Parse(kRules).SectionCount(), 4u);
-}
+TEST(IniFileTest, CountsEachSectionOnce) { EXPECT_EQ(IniFile::Parse(kRules).SectionCount(), 4u); }
 
 TEST(IniFileTest, DecodesTheFileBeforeReadingIt) {
   const IniFile file =

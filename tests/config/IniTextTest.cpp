@@ -65,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"UTF-16 two high surrogates, then a pair", "\xFF\xFE\x3D\xD8\x3D\xD8\xEB\xDE"sv,
                    "\xEF\xBF\xBD\xF0\x9F\x9B\xAB"},
         DecodeCase{"UTF-16 odd byte at the end", "\xFF\xFEx\0y"sv, "x\xEF\xBF\xBD"},
-        DecodeCase{"UTF-16 NUL kept", "\xFF\xFE" "a\0\0\0b\0"sv, "a\0b"sv},
+        DecodeCase{"UTF-16 NUL kept",
+                   "\xFF\xFE"
+                   "a\0\0\0b\0"sv,
+                   "a\0b"sv},
         DecodeCase{"UTF-16 mark alone", "\xFF\xFE", ""},
         DecodeCase{"UTF-16 mark only at the start", "x\xFF\xFEy", "x\xC3\xBF\xC3\xBEy"}));
 
