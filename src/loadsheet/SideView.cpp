@@ -29,11 +29,21 @@ std::optional<double> TrailingEdge(const AircraftFigures& figures) {
 SideView LayOutSideView(const LoadSheet& sheet, double width, double height, double textHeight) {
   SideView view;
   const double margin = textHeight * 0.75;
-  const double top = textHeight * 2.4;
+  const double labels = textHeight * 2.4;
+  const double macBand = textHeight * 1.2;
+  const double heading = textHeight * 1.2;  // "Forward", "Aft"
+  double top = heading + labels;
   const std::optional<double> trailingEdge = TrailingEdge(sheet.figures);
-  const double bottom = height - (trailingEdge ? textHeight * 4.2 : textHeight * 1.6);
+  double bottom = height - labels - (trailingEdge ? macBand + labels : 0);
   const double innerWidth = width - 2 * margin;
   if (!(innerWidth > 4 * textHeight) || !(bottom - top > 2 * textHeight)) return view;
+  // No slimmer than an airliner: a tall drawing keeps the rest as space
+  // around the picture.
+  const double excess = (bottom - top) - std::max(innerWidth * 0.22, 4 * textHeight);
+  if (excess > 0) {
+    top += excess / 2;
+    bottom -= excess / 2;
+  }
 
   ArmRange range;
   for (const SheetStation& station : sheet.stations) range.Add(station.longitudinal);
@@ -89,13 +99,13 @@ SideView LayOutSideView(const LoadSheet& sheet, double width, double height, dou
     }
     const double share = heaviest > 0 && station.weight > 0 ? station.weight / heaviest : 0;
     drawn.radius = std::max(minRadius, maxRadius * std::sqrt(share));
+    drawn.labelsAbove = drawn.y <= centre;
     view.stations.push_back(drawn);
   }
 
   if (trailingEdge) {
     const double leading = x(*figures.macLeadingEdge);
-    view.mac = SideViewRect{leading, bottom + textHeight * 0.6, x(*trailingEdge) - leading,
-                            textHeight * 1.0};
+    view.mac = SideViewRect{leading, bottom + labels, x(*trailingEdge) - leading, macBand};
     const auto limitX = [&](double percent) {
       return x(*figures.macLeadingEdge - percent / 100.0 * *figures.macChord);
     };

@@ -28,6 +28,9 @@ struct SideViewStation {
   double x = 0;
   double y = 0;
   double radius = 0;
+  // Its labels go above the disc (a station in the upper half of the
+  // fuselage, or at its middle), else below it.
+  bool labelsAbove = true;
 };
 
 struct SideView {
@@ -42,10 +45,11 @@ struct SideView {
 };
 
 // `width` and `height` are the drawing's; `textHeight` the height of one line
-// of its labels, kept free above the fuselage (for the stations' labels) and
-// below the MAC band (for the limits'). Stations, MAC, limits and CG all fit
-// the width whatever their arms; a drawing too small for anything gets an
-// empty view.
+// of its labels. A heading line and two lines are kept free above the
+// fuselage, two lines below it (for
+// the stations' labels) and below the MAC band (for the limits' and the
+// CG's). Stations, MAC, limits and CG all fit the width whatever their arms;
+// a drawing too small for anything gets an empty view.
 SideView LayOutSideView(const LoadSheet& sheet, double width, double height, double textHeight);
 
 }  // namespace balvestra
