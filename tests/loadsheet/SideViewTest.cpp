@@ -52,9 +52,11 @@ TEST_P(SideViewTest, PutsEveryPartAtItsArmForwardToTheLeft) {
   EXPECT_GT(s[2].radius, s[0].radius);
   EXPECT_GT(s[0].radius, s[1].radius);
   EXPECT_NEAR(s[2].radius / s[4].radius, std::sqrt(390.0 / 87.0), 1e-9);
-  // The cabin above the holds.
+  // The cabin above the holds, each labelled on its own side.
   EXPECT_LT(s[0].y, s[3].y);
   EXPECT_EQ(s[0].y, s[1].y);
+  EXPECT_TRUE(s[0].labelsAbove);
+  EXPECT_FALSE(s[3].labelsAbove);
 
   for (const SideViewStation& station : s) {
     EXPECT_GE(station.x - station.radius, 0);
@@ -62,14 +64,16 @@ TEST_P(SideViewTest, PutsEveryPartAtItsArmForwardToTheLeft) {
     EXPECT_GE(station.y - station.radius, view.fuselage.top);
     EXPECT_LE(station.y + station.radius, view.fuselage.Bottom());
   }
+  EXPECT_GE(view.fuselage.top, 2 * 14);
   EXPECT_GE(view.fuselage.left, 0);
   EXPECT_LE(view.fuselage.Right(), width);
 
   // MAC band from the leading edge (forward) to the trailing edge, the
   // limits and the CG on it where their % MAC puts them.
   ASSERT_TRUE(view.mac && view.forwardLimitX && view.aftLimitX && view.cgX);
-  EXPECT_GT(view.mac->top, view.fuselage.Bottom());
-  EXPECT_LE(view.mac->Bottom(), height);
+  // Two lines of labels between fuselage and band, and below the band.
+  EXPECT_GE(view.mac->top, view.fuselage.Bottom() + 2 * 14);
+  EXPECT_LE(view.mac->Bottom() + 2 * 14, height);
   const double macLength = view.mac->width;
   EXPECT_NEAR(macLength, 13.9 * pixelsPerFoot, 1e-9);
   EXPECT_NEAR(*view.forwardLimitX - view.mac->left, 0.15 * macLength, 1e-9);
