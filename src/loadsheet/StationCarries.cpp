@@ -41,7 +41,14 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
-std::string Quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+std::string Quoted(std::string_view word) {
+  std::string text;
+  text.reserve(word.size() + 2);
+  text += '"';
+  text += word;
+  text += '"';
+  return text;
+}
 
 // Walks the words of one carries text; every step either moves on or says
 // what is wrong.

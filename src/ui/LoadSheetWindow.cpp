@@ -132,9 +132,11 @@ void LoadSheetWindow::BuildControls() {
   tblStations_->verticalHeader()->hide();
   tblStations_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tblStations_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  tblStations_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Columns are fitted once per sheet (ShowStations), not on every cell set.
+  tblStations_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   tblStations_->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
-  tblStations_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tblStations_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  tblStations_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
   root->addWidget(tblStations_);
 
   auto* figures = new QGridLayout;
@@ -255,8 +257,10 @@ void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
     }
   }
   tblStations_->setVisible(!sheet.stations.empty());
+  for (int column = 0; column < kColumns; ++column) {
+    if (column != kName) tblStations_->resizeColumnToContents(column);
+  }
   // As tall as its rows, up to ten; more scroll.
-  tblStations_->resizeRowsToContents();
   const int rows = std::min(tblStations_->rowCount(), 10);
   int height =
       tblStations_->horizontalHeader()->sizeHint().height() + 2 * tblStations_->frameWidth();

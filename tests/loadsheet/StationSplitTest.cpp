@@ -98,8 +98,10 @@ TEST(SplitOverStationsTest, NeverSeatsMoreThanAStationHasAndUsesOneDrawEach) {
   for (int load = 0; load < 200; ++load) {
     const int business = load % 7;  // up to all 6 Business seats
     const int coach = load % 14;    // up to all 13 Coach seats
-    std::vector<SheetPassenger> passengers(business, {ClassCode::Business, 150, 10, 20});
-    passengers.insert(passengers.end(), coach, Coach(150, 10, 20));
+    std::vector<SheetPassenger> passengers;
+    for (int i = 0; i < business + coach; ++i) {
+      passengers.push_back({i < business ? ClassCode::Business : ClassCode::Coach, 150, 10, 20});
+    }
     std::string why;
     const std::optional<StationShares> shares =
         SplitOverStations(stations, passengers, random, &why);
