@@ -1,6 +1,6 @@
 // The start-up floor: a bare Qt program whose one window holds the same number
 // and kinds of controls as the main window, with short captions, the default
-// font and no tooltips. It quits the same way as the Form1 launcher once
+// font and no tooltips. It quits the same way as the main window launcher once
 // painted and idle.
 //
 // Given a folder, it also does the least any program listing that folder's
@@ -25,6 +25,7 @@
 #include "FleetFiles.h"
 #include "StartupWindow.h"
 #include "config/Catalogue.h"
+#include "config/ConfigLookup.h"
 #include "config/IniFile.h"
 
 namespace {

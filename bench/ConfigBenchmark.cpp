@@ -9,10 +9,10 @@
 
 #include "FleetFiles.h"
 #include "config/Catalogue.h"
+#include "config/ConfigLookup.h"
 #include "config/IniFile.h"
 #include "config/IniReader.h"
 #include "core/LoadState.h"
-#include "core/MemoryToolkit.h"
 
 namespace balvestra::bench {
 namespace {
@@ -50,19 +50,16 @@ void BM_ListAndChooseLast(benchmark::State& state) {
   const long faultsAtStart = MinorFaults();
   for (auto _ : state) {
     IniReader reader(file);
-    MemoryForm1 form;
     LoadState load;
-    ConfigContext context{reader, form.messages, form.program};
 
-    ListAircraft(load, context, form.cboAircraft);
-    if (form.cboAircraft.EntryCount() != aircraft) {
-      state.SkipWithError("the combo box did not get every aircraft");
+    const AircraftListing listing = ListAircraft(reader);
+    if (listing.names.size() != static_cast<std::size_t>(aircraft)) {
+      state.SkipWithError("the listing did not give every aircraft");
       break;
     }
-    form.cboAircraft.Pick(aircraft - 1);
-    const ChooseOutcome outcome = ChooseAircraft(load, context, form.cboAircraft, form.txtPasNum);
-    if (outcome != ChooseOutcome::Matched || load.AircraftName != expectedName ||
-        form.txtPasNum.Text().empty() || !form.messages.Shown().empty()) {
+    const AircraftChoice choice = ChooseAircraft(load, reader, listing.names.back());
+    if (choice.outcome != ChooseOutcome::Matched || load.AircraftName != expectedName ||
+        choice.maximum.empty() || !choice.messages.empty()) {
       state.SkipWithError("choosing the last aircraft did not match it");
       break;
     }
@@ -70,7 +67,7 @@ void BM_ListAndChooseLast(benchmark::State& state) {
       state.SkipWithError("the file was parsed more than once");
       break;
     }
-    benchmark::DoNotOptimize(form.txtPasNum.Text());
+    benchmark::DoNotOptimize(choice.maximum);
   }
   CountFaults(state, faultsAtStart);
   state.counters["aircraft"] = aircraft;

@@ -20,10 +20,12 @@
 
 #include "core/LooseValue.h"
 #include "generation/Manifest.h"
-#include "ui/Form1.h"
-#include "ui/Layout.h"
+#include "generation/RandomSource.h"
+#include "ui/MainWindow.h"
+#include "ui/Placement.h"
 #include "ui/QtControls.h"
 #include "ui/QtDialogs.h"
+#include "ui/UiFont.h"
 
 namespace balvestra::bench {
 namespace {
@@ -61,7 +63,7 @@ struct MessageWatch {
   int shown = 0;
 };
 
-void BM_GenerateIntoForm1(benchmark::State& state) {
+void BM_GenerateIntoMainWindow(benchmark::State& state) {
   QTemporaryDir directory;
   QFile profile(directory.filePath(QStringLiteral("Configs.ini")));
   if (!directory.isValid() || !profile.open(QIODevice::WriteOnly) ||
@@ -72,14 +74,15 @@ void BM_GenerateIntoForm1(benchmark::State& state) {
   profile.close();
 
   MessageWatch messages;
-  Form1 form(directory.path());
+  Mt64RandomSource random;
+  MainWindow form(directory.path(), random);
   auto* aircraft = Child<QComboBox>(form, "cboAircraft");
   auto* maximum = Child<QLineEdit>(form, "txtPasNum");
   auto* typedCount = Child<QLineEdit>(form, "txtPax");
   auto* generate = Child<QPushButton>(form, "Command1");
   auto* manifest = Child<QListWidget>(form, "lstPaxs");
   if (!aircraft || !maximum || !typedCount || !generate || !manifest) {
-    state.SkipWithError("Form1 lacks one of its controls");
+    state.SkipWithError("the main window lacks one of its controls");
     return;
   }
   form.show();
@@ -177,7 +180,7 @@ void BM_FloorAppendAll(benchmark::State& state) {
   if (bare.manifest->count() != kPassengers) state.SkipWithError("the bare list is not full");
 }
 
-BENCHMARK(BM_GenerateIntoForm1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateIntoMainWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorAppendEach)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorAppendAll)->Unit(benchmark::kMillisecond);
 

@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
        "warm=BM_ReadAndParseOnce/10000", Kind::Time, std::nullopt},
       {"configuration, 10,000 vs 1,000, warm memory", "warm=BM_ListAndChooseLast/10000",
        "warm=BM_ListAndChooseLast/1000", Kind::Time, std::nullopt},
-      {"generation, 1,000 passengers", "BM_GenerateIntoForm1",
+      {"generation, 1,000 passengers", "BM_GenerateIntoMainWindow",
        "BM_FloorAppendEach|BM_FloorAppendAll", Kind::Time, 2.0},
       {"load sheet, 1,000 passengers over 50 stations", "BM_PlanAndSheet", "BM_GenerateIntoForm1",
        Kind::Time, 0.05},

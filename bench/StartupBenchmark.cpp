@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   // The windows are real but never reach a screen.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
-  const fs::path form1 = bin / "balvestra_bench_form1_start";
+  const fs::path form1 = bin / "balvestra_bench_main_window_start";
   const fs::path bare = bin / "balvestra_bench_bare_start";
   const fs::path fleet = fleets.Directory(kLargeFleet);
 

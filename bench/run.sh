@@ -8,16 +8,17 @@
 #   BENCH_REPETITIONS=9 bench/run.sh           more repetitions
 #   BENCH_BUILD_DIR=build/other bench/run.sh   another build folder
 #
-# Needs what scripts/install-deps.sh installs; the windows are shown offscreen.
+# Installs what it needs (scripts/install-deps.sh --bench); the windows are
+# shown offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${BENCH_BUILD_DIR:-build/bench}
 repetitions=${BENCH_REPETITIONS:-5}
 
-echo "Building the benchmarks (Release) in $build ..."
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBALVESTRA_BUILD_BENCH=ON \
-  -DBALVESTRA_BUILD_TESTS=OFF >/dev/null
+scripts/install-deps.sh --bench
+echo "Building the benchmarks (Release, the bench preset) in $build ..."
+cmake --preset bench -B "$build" >/dev/null
 cmake --build "$build" --target balvestra_benchmarks >/dev/null
 
 bin=$build/bin

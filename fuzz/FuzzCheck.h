@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Text.h"
+
 namespace balvestra::fuzz {
 
 // Prints `text` with every byte outside printable ASCII escaped.
@@ -97,10 +99,6 @@ inline std::string_view FirstCodePoints(std::string_view utf8, std::size_t count
 
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-inline std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
+using balvestra::TrimBlanks;
 
 }  // namespace balvestra::fuzz

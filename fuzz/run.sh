@@ -5,9 +5,8 @@
 # Usage: fuzz/run.sh SECONDS
 #
 # The fuzz build needs clang++ and its libFuzzer runtime (libclang-rt-dev),
-# cmake and ninja. fuzz/CMakeLists.txt compiles the targets and the libraries
-# under test with -fsanitize=address,undefined itself, so the configure needs no
-# CMAKE_CXX_FLAGS; extra flags can still be given through BALVESTRA_FUZZ_CXX_FLAGS.
+# cmake and ninja. The fuzz preset (CMakePresets.json) compiles the whole tree
+# with the sanitizers and libFuzzer's coverage feedback.
 #
 # What a run finds stays out of the committed corpus: the corpus grows in
 # build/fuzz/corpus-work/<target>/, crashing inputs land in
@@ -26,14 +25,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/fuzz
 targets=(fuzz_ini_reader fuzz_conversions fuzz_patterns)
 
-cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="${BALVESTRA_FUZZ_CXX_FLAGS:-}" \
-  -DBALVESTRA_BUILD_FUZZ=ON \
-  -DBALVESTRA_BUILD_UI=OFF \
-  -DBALVESTRA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target "${targets[@]}"
+cd "$root"
+scripts/install-deps.sh --fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 
 max_len() {
   case $1 in

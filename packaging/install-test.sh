@@ -61,9 +61,16 @@ for data_file in "Configs.ini" "How To Use.txt"; do
   cmp -s "$source_dir/data/$data_file" "$program_dir/$data_file" ||
     fail "$program_dir/$data_file is missing or differs from data/$data_file"
 done
+# Here Configs.ini is the user's own file: no link to /etc as in the .deb, and no
+# Configs.ini.new as in the portable archive.
+[[ -L "$program_dir/Configs.ini" ]] && fail "$program_dir/Configs.ini is a link, not a file"
+[[ -e "$program_dir/Configs.ini.new" ]] && fail "a plain install put Configs.ini.new there"
+[[ -e "$prefix/etc" ]] && fail "a plain install made $prefix/etc"
+grep -qF "/etc/balvestra" "$work/install.log" &&
+  fail "a plain install wrote below /etc/balvestra: $(grep -F /etc/balvestra "$work/install.log")"
 
 # The portable component places the program folder at the top of the TGZ archive only.
-for stray in balvestra balvestra-cli Configs.ini "How To Use.txt"; do
+for stray in balvestra balvestra-cli Configs.ini Configs.ini.new "How To Use.txt"; do
   [[ ! -e "$prefix/$stray" ]] || fail "a plain install put $stray at the top of the prefix"
 done
 

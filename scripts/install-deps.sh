@@ -1,17 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian/Ubuntu packages Balvestra needs to build, run and test.
-# Quick and quiet when everything is already there.
+# Installs the Debian/Ubuntu packages Balvestra needs, and only those. Quick
+# and quiet when everything is already there.
+#
+#   scripts/install-deps.sh            build and run the programs
+#   scripts/install-deps.sh --test     ... and build and run the tests
+#   scripts/install-deps.sh --bench    ... and the benchmarks (bench/run.sh)
+#   scripts/install-deps.sh --fuzz     ... and the fuzz targets (fuzz/run.sh)
+#
+# Groups can be combined.
 set -euo pipefail
 
+# The compiler and build tools, Qt (its CMake files look for OpenGL headers
+# and ask pkg-config about xkbcommon), the font the windows fall back to, and
+# the two header-only libraries of balvestra-cli.
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev
 )
-if [[ "${1:-}" == "--test" ]]; then
-  packages+=(clang libclang-rt-14-dev strace xauth xvfb)
-fi
+for group in "$@"; do
+  case $group in
+    # GoogleTest; strace for the check that the programs write no file;
+    # dpkg-dev and file for cpack's .deb (dpkg-shlibdeps), and a virtual
+    # display for the test of what the packaged window loads.
+    --test) packages+=(libgtest-dev libgmock-dev strace dpkg-dev file xauth xvfb) ;;
+    --bench) packages+=(libbenchmark-dev) ;;
+    # libFuzzer comes with clang's runtime.
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *)
+      echo "usage: $0 [--test] [--bench] [--fuzz]" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

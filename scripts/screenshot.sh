@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh --test
 if [[ -n "${BALVESTRA_BUILD_DIR:-}" ]]; then
   build_dir=$BALVESTRA_BUILD_DIR
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBALVESTRA_BUILD_TESTS=ON >/dev/null

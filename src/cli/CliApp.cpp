@@ -6,7 +6,8 @@
 #include "cli/ExitCodes.h"
 #include "cli/LoadBuilder.h"
 #include "cli/LoadFormat.h"
-#include "config/Catalogue.h"
+#include "config/ConfigLookup.h"
+#include "config/FirstStart.h"
 
 namespace balvestra::cli {
 
@@ -23,7 +24,16 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   const ParsedCommandLine parsed = ParseCommandLine(argc, argv, out, err);
   if (!parsed.options) return parsed.exitCode;
   CliOptions options = *parsed.options;
-  if (options.configFile.empty()) options.configFile = DefaultConfigFile(argc > 0 ? argv[0] : "");
+  if (options.configFile.empty()) {
+    options.configFile = DefaultConfigFile(argc > 0 ? argv[0] : "");
+    // A fresh portable folder gets its Configs.ini from the shipped list.
+    ProvideConfigFile(options.configFile.parent_path());
+  }
+  // A missing key reads as the file's path: a relative one could read as a
+  // number ("--config 250").
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(options.configFile, error);
+  if (!error) options.configFile = std::move(absolute);
 
   if (options.list) {
     const ListingResult listing = ListCatalogue(options, err);

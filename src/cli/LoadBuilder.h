@@ -8,6 +8,8 @@
 
 #include "cli/CliOptions.h"
 #include "core/LoadState.h"
+#include "core/Totals.h"
+#include "generation/GenerationRun.h"
 
 namespace balvestra::cli {
 
@@ -42,20 +44,9 @@ struct BuiltLoad {
   std::vector<PlacedPassenger> passengers;
   std::string distribution;  // lblVerteilung, CR LF between lines
 
-  // Captions of lblPassengers, lblPasWeight, lblCOweight, lblPayloadWeight,
-  // lblBAGweight and lblTotalPL.
-  std::string passengersCaption;
-  std::string passengerWeightCaption;
-  std::string carryOnCaption;
-  std::string cabinPayloadCaption;
-  std::string baggageCaption;
-  std::string totalPayloadCaption;
-
-  double passengerWeight = 0;
-  double carryOnWeight = 0;
-  double baggageWeight = 0;
-  double cabinPayload = 0;
-  double totalPayload = 0;
+  std::string passengersCaption;  // "Passengers:" as the window shows it
+  TotalCaptions totalCaptions;    // the five totals as the window shows them
+  LoadTotals totals;
 
   std::string entryLine;  // station_load.N=...
 };
@@ -77,7 +68,7 @@ ListingResult ListCatalogue(const CliOptions& options, std::ostream& err);
 // Lists the aircraft as the main window does when it opens, picks
 // options.aircraft, and generates a load with options.profile, options.pax and
 // the seed (options.seed, or one from the clock). Every message the window
-// would show goes to `err`; on a failure there is no load.
+// would show goes to `err`, one per line; on a failure there is no load.
 LoadResult BuildLoad(const CliOptions& options, std::ostream& err);
 
 }  // namespace balvestra::cli

@@ -56,11 +56,11 @@ std::string FormatText(const BuiltLoad& load) {
   text += WithLineFeeds(load.distribution);
   text += "\n\n";
   text += "Passengers: " + load.passengersCaption + "\n";
-  text += "Passenger Weight: " + load.passengerWeightCaption + "\n";
-  text += "Carry-On Weight: " + load.carryOnCaption + "\n";
-  text += "Cabin Payload Wt: " + load.cabinPayloadCaption + "\n";
-  text += "Baggage Weight: " + load.baggageCaption + "\n";
-  text += "Total Payload Wt: " + load.totalPayloadCaption + "\n";
+  text += "Passenger Weight: " + load.totalCaptions.passengerWeight + "\n";
+  text += "Carry-On Weight: " + load.totalCaptions.carryOn + "\n";
+  text += "Cabin Payload Wt: " + load.totalCaptions.cabinPayload + "\n";
+  text += "Baggage Weight: " + load.totalCaptions.baggage + "\n";
+  text += "Total Payload Wt: " + load.totalCaptions.totalPayload + "\n";
   text += "\n" + load.entryLine + "\n";
   return text;
 }
@@ -84,14 +84,14 @@ std::string FormatJson(const BuiltLoad& load) {
                           {"carry_on", JsonNumber(passenger.carryOn)},
                           {"baggage", JsonNumber(passenger.baggage)}});
   }
-  const Json totals{
-      {"passengers", load.passengers.size()},
-      {"passenger_weight", JsonNumber(load.passengerWeight)},
-      {"carry_on", JsonNumber(load.carryOnWeight)},
-      {"baggage", JsonNumber(load.baggageWeight)},
-      {"cabin_payload", JsonNumber(load.cabinPayload)},
-      {"total_payload", JsonNumber(load.totalPayload)},
-      {"total_payload_kg", JsonNumber(RoundToHundredths(load.totalPayload * kKilogramsPerPound))}};
+  const Json totals{{"passengers", load.passengers.size()},
+                    {"passenger_weight", JsonNumber(load.totals.passengerWeight)},
+                    {"carry_on", JsonNumber(load.totals.carryOn)},
+                    {"baggage", JsonNumber(load.totals.baggage)},
+                    {"cabin_payload", JsonNumber(load.totals.cabinPayload)},
+                    {"total_payload", JsonNumber(load.totals.totalPayload)},
+                    {"total_payload_kg",
+                     JsonNumber(RoundToHundredths(load.totals.totalPayload * kKilogramsPerPound))}};
   const Json document{{"aircraft", load.aircraft},
                       {"profile", load.profile},
                       {"seed", load.seed},

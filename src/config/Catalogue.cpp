@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "config/ConfigLookup.h"
 #include "config/ConfigMessages.h"
-#include "config/IniText.h"
 #include "core/Conversions.h"
+#include "core/Utf8.h"
 
 namespace balvestra {
 namespace {
@@ -18,17 +18,9 @@ namespace {
 constexpr std::string_view kMiscSection = "Misc";
 constexpr std::string_view kCountKey = "NumOfAircraft";
 
-std::string_view TrimSpaces(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-bool Lookup(LoadState& state, ConfigContext& context, LooseValue section, std::string_view key) {
-  state.ConfigSection = std::move(section);
-  state.ConfigKey = std::string(key);
-  return ReadConfig(state, context);
-}
+// The seat keys of an aircraft section, in the order they are read.
+constexpr std::pair<ClassCode, std::string_view> kSeatKeys[] = {
+    {ClassCode::First, "First"}, {ClassCode::Business, "Business"}, {ClassCode::Coach, "Coach"}};
 
 // The aircraft sections a count covers: sections 1, 2, ... while the section
 // number is at most the count, held in single precision.
@@ -59,120 +51,153 @@ AircraftCountProblem DiagnoseCount(IniReader& reader) {
   return AircraftCountProblem::NotANumber;
 }
 
-// [Misc] NumOfAircraft as read. `sections` stays empty when the lookup ended
-// the program, or when the count is unusable (then the message naming the
-// file has been shown).
+// [Misc] NumOfAircraft as read, and the sections it covers.
 struct CountLookup {
-  bool ended = false;
-  std::optional<CoveredSections> sections;
-  std::string text;  // the value as read
+  bool ended = false;                       // the value could not be read
+  std::optional<CoveredSections> sections;  // nothing when the count is unusable
+  std::string text;                         // the value as read
+  std::string problem;                      // why it is unusable
 };
 
-CountLookup LookUpAircraftCount(LoadState& state, ConfigContext& context) {
+CountLookup LookUpAircraftCount(IniReader& reader) {
   CountLookup result;
-  if (!Lookup(state, context, std::string(kMiscSection), kCountKey)) {
+  std::optional<std::string> value = ReadConfig(reader, kMiscSection, kCountKey);
+  if (!value) {
     result.ended = true;
     return result;
   }
-  result.text = state.ConfigValue.AsText();
+  result.text = std::move(*value);
   const std::optional<double> requested = StrictNumber(result.text);
   if (!requested) {
-    const std::string path = context.reader.Path().string();
-    context.messages.Show(AircraftCountMessage(DiagnoseCount(context.reader), path, result.text),
-                          kAppTitle);
+    result.problem = AircraftCountMessage(DiagnoseCount(reader), reader.PathText(), result.text);
     return result;
   }
   result.sections = SectionsCoveredBy(*requested);
   return result;
 }
 
+// A seat count as written, when it is not a plain whole number of 0 or more:
+// the leading-value rule still reads it, but not as the file seems to mean.
+std::optional<std::string> OddSeatCount(std::string_view key, const std::string& text) {
+  if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) return {};
+  return std::string(key) + " \"" + ListedName(text) + "\" as " + PlainText(LeadingValue(text));
+}
+
+std::string OddSeatsMessage(const std::string& aircraft, std::string_view path,
+                            const std::vector<std::string>& odd) {
+  std::string text = "Some seat counts of \"" + aircraft + "\" in " + std::string(path) +
+                     " are not whole numbers of 0 or more, and are read as: ";
+  for (std::size_t i = 0; i < odd.size(); ++i) text += (i > 0 ? ", " : "") + odd[i];
+  return text + ".\r\nWrite whole numbers of seats, such as 12.";
+}
+
+std::string GoneMessage(const std::string& chosen, std::string_view path) {
+  return "\"" + chosen + "\" is no longer an aircraft type of " + std::string(path) +
+         ": it was renamed or removed after the list was filled.\r\nIts seats are cleared; "
+         "pick another aircraft, or start Balvestra again to list them anew.";
+}
+
 }  // namespace
 
-std::filesystem::path ConfigFilePath(const std::filesystem::path& programDirectory) {
-  const std::filesystem::path file = programDirectory / "Configs.ini";
-  std::error_code error;
-  std::filesystem::path full = std::filesystem::absolute(file, error);
-  return error ? file : full;
-}
-
-bool ReadConfig(LoadState& state, ConfigContext& context) {
-  std::string copied =
-      context.reader.ValueOrFallback(state.ConfigSection.AsText(), state.ConfigKey.AsText(),
-                                      context.reader.PathText(), kConfigBufferSize);
-  if (copied.empty()) {
-    context.messages.Show(std::string(kConfigLoadErrorText), kAppTitle, MessageButtons::Ok,
-                          MessageIcon::None);
-    context.program.End();
-    return false;
+std::string ListedName(std::string name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    if (byte < 0x20 || byte == 0x7F) name[i] = ' ';
+    // U+0080..U+009F, the controls that stray Windows-1252 bytes become.
+    if (byte == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(name[i + 1]) <= 0x9F) {
+      name.replace(i, 2, " ");
+    }
   }
-  const std::string_view trimmed = TrimSpaces(copied);
-  if (trimmed.size() != copied.size()) copied = std::string(trimmed);
-  state.ConfigValue = std::move(copied);
-  return true;
+  return name;
 }
 
-void ListAircraft(LoadState& state, ConfigContext& context, IComboBox& cboAircraft) {
-  const IniReader::Batch batch(context.reader);
-  const CountLookup count = LookUpAircraftCount(state, context);
-  if (count.ended || !count.sections) return;
-  // The names go into the combo box in one go; a lookup that ends the program
-  // still leaves the names read before it.
-  std::vector<std::string> names;
-  names.reserve(static_cast<std::size_t>(count.sections->count));
+AircraftListing ListAircraft(IniReader& reader) {
+  const IniReader::Batch batch(reader);
+  AircraftListing listing;
+  const CountLookup count = LookUpAircraftCount(reader);
+  if (count.ended) {
+    listing.emptyValue = EmptyValue{std::string(kMiscSection), std::string(kCountKey)};
+    return listing;
+  }
+  if (!count.sections) {
+    listing.messages.push_back(count.problem);
+    return listing;
+  }
+  listing.names.reserve(static_cast<std::size_t>(count.sections->count));
   for (int section = 1; section <= count.sections->count; ++section) {
-    if (!Lookup(state, context, static_cast<double>(section), "Name")) break;
-    names.push_back(state.ConfigValue.TakeText());
+    std::optional<std::string> name = ReadConfig(reader, SectionName(section), "Name");
+    // The names read before a value that cannot be read are still listed.
+    if (!name) {
+      listing.emptyValue = EmptyValue{SectionName(section), "Name"};
+      return listing;
+    }
+    listing.names.push_back(ListedName(std::move(*name)));
   }
-  // The names were moved out of ConfigValue; it keeps the last one read.
-  if (!names.empty()) state.ConfigValue = names.back();
-  cboAircraft.AppendEntries(std::move(names));
-  if (context.program.Ended()) return;
   if (count.sections->capped) {
-    context.messages.Show(
-        AircraftLimitMessage(context.reader.Path().string(), count.text, kMaxListedAircraft),
-        kAppTitle);
+    listing.messages.push_back(
+        AircraftLimitMessage(reader.PathText(), count.text, kMaxListedAircraft));
   }
+  return listing;
 }
 
-ChooseOutcome ChooseAircraft(LoadState& state, ConfigContext& context, const IComboBox& cboAircraft,
-                             ITextBox& txtPasNum) {
-  const IniReader::Batch batch(context.reader);
-  const CountLookup count = LookUpAircraftCount(state, context);
-  if (count.ended) return ChooseOutcome::Ended;
-  state.AircraftName = cboAircraft.Text();
-  if (!count.sections) return ChooseOutcome::ConfigError;
+AircraftChoice ChooseAircraft(LoadState& state, IniReader& reader, const std::string& chosen) {
+  const IniReader::Batch batch(reader);
+  AircraftChoice choice;
+  const auto ended = [&choice](std::string section, std::string_view key) {
+    choice.outcome = ChooseOutcome::Ended;
+    choice.emptyValue = EmptyValue{std::move(section), std::string(key)};
+    return choice;
+  };
+  const CountLookup count = LookUpAircraftCount(reader);
+  if (count.ended) return ended(std::string(kMiscSection), kCountKey);
+  state.AircraftName = chosen;
+  if (!count.sections) {
+    choice.outcome = ChooseOutcome::ConfigError;
+    choice.messages = {count.problem};
+    return choice;
+  }
 
   // A name equal to the chosen text wins; failing that, the first name that
   // begins with it.
-  const std::string& chosen = state.AircraftName;
   const std::size_t chosenLength = CharacterCount(chosen);
   std::optional<int> match;
-  for (state.PaxIndex = 1; state.PaxIndex <= static_cast<float>(count.sections->count);
-       state.PaxIndex += 1) {
-    const int section = static_cast<int>(state.PaxIndex);
-    if (!Lookup(state, context, static_cast<double>(section), "Name")) return ChooseOutcome::Ended;
-    // ReadConfig leaves a text; compared in place, not copied.
-    const std::string_view name = *state.ConfigValue.StoredText();
-    if (name == chosen) {
+  std::string matchedName;
+  for (int section = 1; section <= count.sections->count; ++section) {
+    std::optional<std::string> read = ReadConfig(reader, SectionName(section), "Name");
+    if (!read) return ended(SectionName(section), "Name");
+    std::string name = ListedName(std::move(*read));
+    const bool equal = name == chosen;
+    if (equal || (!match && FirstCharacters(name, chosenLength) == chosen)) {
       match = section;
-      break;
+      matchedName = std::move(name);
     }
-    if (!match && FirstCharacters(name, chosenLength) == chosen) match = section;
+    if (equal) break;
   }
-  if (!match) return ChooseOutcome::NoMatch;
+  if (!match) {
+    for (const ClassCode code : kSeatClasses) state.SeatText(code) = LooseValue();
+    choice.outcome = ChooseOutcome::NoMatch;
+    choice.messages = {GoneMessage(chosen, reader.PathText())};
+    return choice;
+  }
 
-  const double section = *match;
-  if (!Lookup(state, context, section, "First")) return ChooseOutcome::Ended;
-  state.FirstSeats = state.ConfigValue.AsText();
-  if (!Lookup(state, context, section, "Business")) return ChooseOutcome::Ended;
-  state.BusinessSeats = state.ConfigValue.AsText();
-  if (!Lookup(state, context, section, "Coach")) return ChooseOutcome::Ended;
-  state.CoachSeats = state.ConfigValue.AsText();
-
-  txtPasNum.SetText(PlainText(LeadingValue(state.FirstSeats.AsText()) +
-                              LeadingValue(state.BusinessSeats.AsText()) +
-                              LeadingValue(state.CoachSeats.AsText())));
-  return ChooseOutcome::Matched;
+  std::vector<std::string> odd;
+  for (const auto& [code, key] : kSeatKeys) {
+    const std::string section = SectionName(*match);
+    std::optional<std::string> seats = ReadConfig(reader, section, key);
+    if (!seats) return ended(section, key);
+    // A missing key reads as no seats, as documented; only a written count is checked.
+    if (reader.Find(section, key)) {
+      if (auto reading = OddSeatCount(key, *seats)) odd.push_back(std::move(*reading));
+    }
+    state.SeatText(code) = std::move(*seats);
+  }
+  double maximum = 0;
+  for (const ClassCode code : kSeatClasses) maximum += LeadingValue(state.SeatText(code).AsText());
+  choice.outcome = ChooseOutcome::Matched;
+  choice.maximum = PlainText(maximum);
+  if (!odd.empty()) choice.messages.push_back(OddSeatsMessage(matchedName, reader.PathText(), odd));
+  return choice;
 }
 
 }  // namespace balvestra

@@ -110,6 +110,10 @@ std::string DecodeIniText(std::string_view bytes) {
   return FromWindows1252(bytes);
 }
 
+bool IsUtf8Text(std::string_view bytes) { return IsValidUtf8(bytes); }
+
+std::string DecodeWindows1252(std::string_view bytes) { return FromWindows1252(bytes); }
+
 std::string DecodeIniText(std::string&& bytes) {
   std::string_view view = bytes;
   const bool bom = view.starts_with(kUtf8Bom);

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/Text.h"
+
 namespace balvestra {
 namespace {
 
@@ -83,13 +85,6 @@ std::optional<double> ParseNumber(std::string_view number) {
     return std::nullopt;
   }
   return negative ? -value : value;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 std::string GroupThousands(std::string_view digits) {

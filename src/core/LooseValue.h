@@ -11,8 +11,8 @@ namespace balvestra {
 class LooseValue {
  public:
   LooseValue() = default;
-  LooseValue(double number) : value_(number) {}  // NOLINT: implicit on purpose
-  LooseValue(std::string text) : value_(std::move(text)) {}  // NOLINT
+  LooseValue(double number) : value_(number) {}                // NOLINT: implicit on purpose
+  LooseValue(std::string text) : value_(std::move(text)) {}    // NOLINT
   LooseValue(const char* text) : value_(std::string(text)) {}  // NOLINT
 
   bool IsEmpty() const { return std::holds_alternative<std::monostate>(value_); }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/Conversions.h"
+#include "core/Totals.h"
 #include "core/Utf8.h"
 #include "generation/LoadProfile.h"
 #include "generation/Manifest.h"
@@ -14,8 +15,6 @@
 
 namespace balvestra {
 namespace {
-
-constexpr ClassCode kClasses[] = {ClassCode::First, ClassCode::Business, ClassCode::Coach};
 
 // A message quotes at most this many characters of what the user typed.
 constexpr std::size_t kQuotedTextLimit = 40;
@@ -29,28 +28,26 @@ void ResetCountsAndTotals(LoadState& state) {
   state.TotalPaxWeight = 0.0;
   state.TotalCarryOn = 0.0;
   state.TotalBaggage = 0;
-  state.FirstOccupied = 0;
-  state.BusinessOccupied = 0;
-  state.CoachOccupied = 0;
+  for (const ClassCode code : kSeatClasses) state.Occupied(code) = 0;
 }
 
-// The count typed into txtPax, exactly as typed, or the profile's count rule
-// over the maximum in txtPasNum. Nothing when the run has to stop here; a
-// message then says why, unless no profile has been chosen yet.
-std::optional<LooseValue> ChooseCount(const std::string& typed, const std::string& maximum,
-                                      std::optional<LoadProfile> profile, IMessageBox& messages,
-                                      IRandomSource& random) {
-  if (!typed.empty()) {
-    if (!StrictNumber(typed)) {
-      messages.Show(CountNotANumberMessage(typed), kAppTitle);
+// The count as typed, or the profile's count rule over the maximum. Nothing
+// when the run has to stop here; `refusal` then says why, unless no profile
+// has been chosen yet.
+std::optional<LooseValue> ChooseCount(const GenerationRequest& request,
+                                      std::optional<LoadProfile> profile, IRandomSource& random,
+                                      std::string& refusal) {
+  if (!request.typedCount.empty()) {
+    if (!StrictNumber(request.typedCount)) {
+      refusal = CountNotANumberMessage(request.typedCount);
       return std::nullopt;
     }
-    return LooseValue(typed);
+    return LooseValue(request.typedCount);
   }
   if (!profile) return std::nullopt;
-  const std::optional<double> m = StrictNumber(maximum);
+  const std::optional<double> m = StrictNumber(request.maximum);
   if (!m) {
-    messages.Show(MaximumNotANumberMessage(maximum), kAppTitle);
+    refusal = MaximumNotANumberMessage(request.maximum);
     return std::nullopt;
   }
   return LooseValue(PassengerCount(*profile, *m, random));
@@ -63,7 +60,7 @@ std::optional<LooseValue> ChooseCount(const std::string& typed, const std::strin
 bool WouldPassLastSlot(const LoadState& state, float limit) {
   if (!(limit >= kMaxPassengers + 1)) return false;
   double seats = 0;
-  for (const ClassCode code : kClasses) {
+  for (const ClassCode code : kSeatClasses) {
     const double classSeats = SeatsOf(state, code);
     if (!(classSeats >= 0) || classSeats != std::floor(classSeats)) return true;
     seats += classSeats;
@@ -76,94 +73,82 @@ std::int16_t ToInt16(std::int32_t value) {
       value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
-void StorePassenger(LoadState& state, long long slot, ClassCode code) {
+void StorePassenger(LoadState& state, int slot, const DrawnPassenger& passenger, ClassCode code) {
   state.PaxClasses[slot] = static_cast<std::uint8_t>(code);
-  state.PaxNumbers[slot] = static_cast<double>(state.PaxIndex);
-  state.PaxWeights[slot] = state.PaxWeight;
-  state.PaxCarryOns[slot] = state.PaxCarryOn;
-  state.PaxBaggages[slot] = ToInt16(state.PaxBaggage);
+  state.PaxNumbers[slot] = static_cast<double>(slot);
+  state.PaxWeights[slot] = passenger.weight;
+  state.PaxCarryOns[slot] = passenger.carryOn;
+  state.PaxBaggages[slot] = ToInt16(passenger.baggage);
 }
 
-// Places passengers 1, 2, ... while PaxIndex <= limit. False when a passenger
-// met every class full.
-bool PlacePassengers(LoadState& state, Form1Controls& form, IRandomSource& random,
-                     LoadProfile profile, float limit) {
-  state.PaxIndex = 1;
-  while (state.PaxIndex <= limit) {
-    DrawPassenger(profile, random, state);
+// Places passengers 1, 2, ... while the counter is at most the limit, adding
+// their manifest lines. False when a passenger met every class full.
+bool PlacePassengers(LoadState& state, IRandomSource& random, LoadProfile profile, float limit,
+                     std::vector<std::string>& manifest) {
+  // The counter is held in single precision, as the count's limit is.
+  for (float number = 1; number <= limit; number += 1) {
+    const DrawnPassenger passenger = DrawPassenger(profile, random);
     const std::optional<ClassCode> code = SeatPassenger(state, random);
     if (!code) return false;
     // Whole and within 1..1000: WouldPassLastSlot ruled out anything beyond.
-    StorePassenger(state, static_cast<long long>(state.PaxIndex), *code);
-    form.lstPaxs.Append(MakeLine(static_cast<double>(state.PaxIndex), state.PaxWeight,
-                                 state.PaxCarryOn, state.PaxBaggage, static_cast<int>(*code)));
-    state.TotalPaxWeight = state.TotalPaxWeight.NumberOrZero() + state.PaxWeight.NumberOrZero();
-    state.TotalCarryOn = state.TotalCarryOn.NumberOrZero() + state.PaxCarryOn.NumberOrZero();
-    state.TotalBaggage += state.PaxBaggage;
-    state.PaxIndex += 1;
+    const int slot = static_cast<int>(number);
+    StorePassenger(state, slot, passenger, *code);
+    manifest.push_back(MakeLine(static_cast<double>(number), passenger.weight, passenger.carryOn,
+                                passenger.baggage, static_cast<int>(*code)));
+    state.TotalPaxWeight = state.TotalPaxWeight.NumberOrZero() + passenger.weight;
+    state.TotalCarryOn = state.TotalCarryOn.NumberOrZero() + passenger.carryOn;
+    state.TotalBaggage += passenger.baggage;
   }
   return true;
 }
 
-void StopTooManyPassengers(Form1Controls& form) {
-  form.messages.Show(kTooManyPassengers, kAppTitle, MessageButtons::Ok);
-  form.messages.Show(kCheckSpecificPax, kAppTitle, MessageButtons::Ok);
-  form.lstPaxs.Clear();
-  form.lblPassengers.SetCaption("0");
-}
-
-std::string PoundsCaption(double pounds) { return FormatPattern(pounds, kPatternPounds) + " lbs"; }
-
-void ShowTotals(const LoadState& state, Form1Controls& form) {
-  const double passengers = state.TotalPaxWeight.NumberOrZero();
-  const double carryOn = state.TotalCarryOn.NumberOrZero();
-  const double baggage = state.TotalBaggage;
-  form.lblPasWeight.SetCaption(PoundsCaption(passengers));
-  form.lblCOweight.SetCaption(PoundsCaption(carryOn));
-  form.lblBAGweight.SetCaption(PoundsCaption(baggage));
-  form.lblPayloadWeight.SetCaption(PoundsCaption(passengers + carryOn));
-  form.lblTotalPL.SetCaption(PoundsCaption(passengers + carryOn + baggage));
-}
-
 }  // namespace
 
-void Generate(LoadState& state, Form1Controls& form, IRandomSource& random) {
-  form.lstPaxs.Clear();
+GenerationResult Generate(LoadState& state, const GenerationRequest& request,
+                          IRandomSource& random) {
+  GenerationResult result;
   ResetCountsAndTotals(state);
   random.Reseed();
+  if (request.typedCount.empty() && request.maximum.empty()) return result;
 
-  const std::string typed = form.txtPax.Text();
-  const std::string maximum = form.txtPasNum.Text();
-  if (typed.empty() && maximum.empty()) return;
-
-  const std::optional<LoadProfile> profile = ProfileFromName(form.lblLoad.Caption());
-  const std::optional<LooseValue> count =
-      ChooseCount(typed, maximum, profile, form.messages, random);
-  if (!count) return;
+  const std::optional<LoadProfile> profile = ProfileFromName(request.profileName);
+  std::string refusal;
+  const std::optional<LooseValue> count = ChooseCount(request, profile, random, refusal);
+  if (!count) {
+    if (!refusal.empty()) {
+      result.outcome = RunOutcome::Refused;
+      result.messages.push_back(refusal);
+    }
+    return result;
+  }
   // ChooseCount only hands over numbers.
   const float limit = CountLimit(*count).value_or(0.0f);
   if (WouldPassLastSlot(state, limit)) {
-    form.messages.Show(kAtMostThousandPassengers, kAppTitle, MessageButtons::Ok);
-    return;
+    result.outcome = RunOutcome::Refused;
+    result.messages.emplace_back(kAtMostThousandPassengers);
+    return result;
   }
 
   state.PaxCount = *count;
-  form.lblPassengers.SetCaption(state.PaxCount.AsText());
-
+  result.passengersCaption = state.PaxCount.AsText();
   // A typed count with no profile chosen yet still needs weights: the Random
   // rules give them.
-  if (!PlacePassengers(state, form, random, profile.value_or(LoadProfile::Random), limit)) {
-    StopTooManyPassengers(form);
-    return;
+  if (!PlacePassengers(state, random, profile.value_or(LoadProfile::Random), limit,
+                       result.manifest)) {
+    result.outcome = RunOutcome::TooMany;
+    result.messages = {kTooManyPassengers, kCheckSpecificPax};
+    return result;
   }
-  form.lblVerteilung.SetCaption(DistributionText(state, form.cboAircraft.Text()));
-  ShowTotals(state, form);
+  result.outcome = RunOutcome::Placed;
+  result.distribution = DistributionText(state, request.aircraftText);
+  result.totals = TotalCaptionsOf(state);
+  return result;
 }
 
 std::string DistributionText(const LoadState& state, const std::string& aircraftText) {
   const auto seats = [&state](ClassCode code) { return PlainText(SeatsOf(state, code)); };
   const auto occupied = [&state](ClassCode code) {
-    return PlainText(static_cast<double>(OccupiedOf(state, code)));
+    return PlainText(static_cast<double>(state.Occupied(code)));
   };
   const std::string lines[] = {
       aircraftText,
@@ -184,6 +169,15 @@ std::string DistributionText(const LoadState& state, const std::string& aircraft
     text += line;
   }
   return text;
+}
+
+std::string PoundsCaption(double pounds) { return FormatPattern(pounds, kPatternPounds) + " lbs"; }
+
+TotalCaptions TotalCaptionsOf(const LoadState& state) {
+  const LoadTotals totals = TotalsOf(state);
+  return {PoundsCaption(totals.passengerWeight), PoundsCaption(totals.carryOn),
+          PoundsCaption(totals.baggage), PoundsCaption(totals.cabinPayload),
+          PoundsCaption(totals.totalPayload)};
 }
 
 std::string CountNotANumberMessage(std::string_view typed) {

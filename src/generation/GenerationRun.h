@@ -2,8 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/Form1Controls.h"
 #include "core/LoadState.h"
 #include "generation/RandomSource.h"
 
@@ -17,19 +17,63 @@ inline constexpr const char* kAtMostThousandPassengers =
     "A load holds at most 1000 passengers, and this one would need more.\r\n"
     "Nobody has been placed.";
 
-// What "Generate New Load" does: fixes the passenger count, places every
-// passenger with weights and a seat class, writes the manifest, the seat
-// distribution and the five totals.
-void Generate(LoadState& state, Form1Controls& form, IRandomSource& random);
+// What a run starts from: the texts of the main window's controls.
+struct GenerationRequest {
+  std::string typedCount;    // "Specific # of PAX:", "" when left empty
+  std::string maximum;       // "Max # of passengers:" of the chosen aircraft
+  std::string profileName;   // the chosen profile, or "LOADTYPE"
+  std::string aircraftText;  // the aircraft box's text, shown atop the distribution
+};
 
-// The seat distribution shown in lblVerteilung, lines joined by CR LF.
+// The captions of the five total labels: pounds through "###,###" and " lbs".
+struct TotalCaptions {
+  std::string passengerWeight;
+  std::string carryOn;
+  std::string baggage;
+  std::string cabinPayload;
+  std::string totalPayload;
+};
+
+enum class RunOutcome {
+  Stopped,  // no count and no maximum, or no profile chosen: nothing placed
+  Refused,  // the count cannot be used; `messages` say why, nobody was placed
+  TooMany,  // every class was full before everyone was placed
+  Placed,   // everyone placed
+};
+
+// What the main window shows after a run. It always clears the manifest
+// first. From TooMany on it shows `passengersCaption` and the `manifest`
+// lines; TooMany then shows the two messages, clears the manifest again and
+// shows "0" passengers; Placed shows the distribution and the totals. Every
+// other caption keeps what it showed.
+struct GenerationResult {
+  RunOutcome outcome = RunOutcome::Stopped;
+  std::vector<std::string> messages;  // title "Balvestra", OK, in order
+  std::string passengersCaption;
+  std::vector<std::string> manifest;
+  std::string distribution;
+  TotalCaptions totals;
+};
+
+// What "Generate New Load" does: fixes the passenger count, places every
+// passenger with weights and a seat class in the state's slots, and counts
+// the seats and the totals. The source is reseeded first.
+GenerationResult Generate(LoadState& state, const GenerationRequest& request,
+                          IRandomSource& random);
+
+// The seat distribution, lines joined by CR LF.
 std::string DistributionText(const LoadState& state, const std::string& aircraftText);
 
-// Shown when the count typed into txtPax is not a number.
+// The five total captions of the state's totals.
+TotalCaptions TotalCaptionsOf(const LoadState& state);
+
+// "12,345 lbs"; no digit at all for 0.
+std::string PoundsCaption(double pounds);
+
+// Shown when the count typed into "Specific # of PAX:" is not a number.
 std::string CountNotANumberMessage(std::string_view typed);
 
-// Shown when the maximum in txtPasNum, which a profile's count rule needs, is
-// not a number.
+// Shown when the maximum, which a profile's count rule needs, is not a number.
 std::string MaximumNotANumberMessage(std::string_view maximum);
 
 }  // namespace balvestra

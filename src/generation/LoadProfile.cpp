@@ -44,10 +44,8 @@ const PassengerRules& RulesOf(LoadProfile profile) {
   return kRandomRules;
 }
 
-// A weight is stored in single precision; whole pounds in this range are exact.
-LooseValue SinglePrecision(double wholePounds) {
-  return LooseValue(static_cast<double>(ToSingle(wholePounds)));
-}
+// A weight is held in single precision; whole pounds in this range are exact.
+double SinglePrecision(double wholePounds) { return static_cast<double>(ToSingle(wholePounds)); }
 
 std::int32_t ToInt32(double whole) {
   if (std::isnan(whole)) return 0;
@@ -59,8 +57,7 @@ std::int32_t ToInt32(double whole) {
 }  // namespace
 
 std::optional<LoadProfile> ProfileFromName(std::string_view name) {
-  for (const LoadProfile profile :
-       {LoadProfile::Random, LoadProfile::Weekend, LoadProfile::Vacation, LoadProfile::Business}) {
+  for (const LoadProfile profile : kLoadProfiles) {
     if (name == ProfileName(profile)) return profile;
   }
   return std::nullopt;
@@ -95,7 +92,7 @@ double PassengerCount(LoadProfile profile, double maxPassengers, IRandomSource& 
   return std::floor(r * m) + 1;
 }
 
-void DrawPassenger(LoadProfile profile, IRandomSource& random, LoadState& state) {
+DrawnPassenger DrawPassenger(LoadProfile profile, IRandomSource& random) {
   const PassengerRules* rules = &RulesOf(profile);
   const double body = rules->body.Draw(random);
   if (profile == LoadProfile::Weekend) {
@@ -105,9 +102,7 @@ void DrawPassenger(LoadProfile profile, IRandomSource& random, LoadState& state)
   const double carryOn = rules->carryOn.Draw(random);
   const double baggage = rules->baggage.Draw(random);
 
-  state.PaxWeight = SinglePrecision(body);
-  state.PaxCarryOn = SinglePrecision(carryOn);
-  state.PaxBaggage = ToInt32(baggage);
+  return {SinglePrecision(body), SinglePrecision(carryOn), ToInt32(baggage)};
 }
 
 }  // namespace balvestra

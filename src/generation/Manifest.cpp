@@ -35,10 +35,12 @@ int StoredSlotCount(const LoadState& state) {
   return static_cast<int>(std::floor(*limit));
 }
 
-void RebuildList(const LoadState& state, IListBox& lstPaxs) {
-  lstPaxs.Clear();
+std::vector<std::string> RebuildList(const LoadState& state) {
+  std::vector<std::string> lines;
   const int slots = StoredSlotCount(state);
-  for (int slot = 1; slot <= slots; ++slot) lstPaxs.Append(SlotLine(state, slot));
+  lines.reserve(static_cast<std::size_t>(slots));
+  for (int slot = 1; slot <= slots; ++slot) lines.push_back(SlotLine(state, slot));
+  return lines;
 }
 
 }  // namespace balvestra

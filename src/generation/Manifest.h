@@ -2,10 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/LoadState.h"
 #include "core/LooseValue.h"
-#include "core/Toolkit.h"
 
 namespace balvestra {
 
@@ -26,7 +26,7 @@ std::optional<float> CountLimit(const LooseValue& paxCount);
 // is empty, not a number, or below 1.
 int StoredSlotCount(const LoadState& state);
 
-// Clears lstPaxs and writes a line for every slot up to PaxCount.
-void RebuildList(const LoadState& state, IListBox& lstPaxs);
+// "Rebuild List": a line for every slot up to PaxCount.
+std::vector<std::string> RebuildList(const LoadState& state);
 
 }  // namespace balvestra

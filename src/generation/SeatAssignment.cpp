@@ -8,41 +8,8 @@
 namespace balvestra {
 namespace {
 
-constexpr ClassCode kClasses[] = {ClassCode::First, ClassCode::Business, ClassCode::Coach};
-
-// The occupied count of a class, for a const or a changing state; nothing for
-// ClassCode::None, which is no class.
-template <typename State>
-auto* OccupiedField(State& state, ClassCode code) {
-  switch (code) {
-    case ClassCode::First:
-      return &state.FirstOccupied;
-    case ClassCode::Business:
-      return &state.BusinessOccupied;
-    case ClassCode::Coach:
-      return &state.CoachOccupied;
-    case ClassCode::None:
-      break;
-  }
-  return static_cast<decltype(&state.CoachOccupied)>(nullptr);
-}
-
-const LooseValue* SeatText(const LoadState& state, ClassCode code) {
-  switch (code) {
-    case ClassCode::First:
-      return &state.FirstSeats;
-    case ClassCode::Business:
-      return &state.BusinessSeats;
-    case ClassCode::Coach:
-      return &state.CoachSeats;
-    case ClassCode::None:
-      break;
-  }
-  return nullptr;
-}
-
 bool AllFull(const LoadState& state) {
-  for (const ClassCode code : kClasses) {
+  for (const ClassCode code : kSeatClasses) {
     if (!ClassIsFull(state, code)) return false;
   }
   return true;
@@ -66,17 +33,11 @@ ClassCode ClassOfDraw(std::uint8_t d) {
 }  // namespace
 
 double SeatsOf(const LoadState& state, ClassCode code) {
-  const LooseValue* text = SeatText(state, code);
-  return text ? LeadingValue(text->AsText()) : 0;
-}
-
-std::int16_t OccupiedOf(const LoadState& state, ClassCode code) {
-  const std::int16_t* occupied = OccupiedField(state, code);
-  return occupied ? *occupied : 0;
+  return LeadingValue(state.SeatText(code).AsText());
 }
 
 bool ClassIsFull(const LoadState& state, ClassCode code) {
-  const std::int16_t occupied = OccupiedOf(state, code);
+  const std::int16_t occupied = state.Occupied(code);
   // A count that cannot go up any more takes nobody else.
   if (occupied == std::numeric_limits<std::int16_t>::max()) return true;
   return static_cast<double>(occupied) == SeatsOf(state, code);
@@ -84,10 +45,9 @@ bool ClassIsFull(const LoadState& state, ClassCode code) {
 
 std::optional<ClassCode> SeatPassenger(LoadState& state, IRandomSource& random) {
   while (!AllFull(state)) {
-    state.ClassDraw = DrawClass(random);
-    const ClassCode code = ClassOfDraw(state.ClassDraw);
+    const ClassCode code = ClassOfDraw(DrawClass(random));
     if (ClassIsFull(state, code)) continue;
-    ++*OccupiedField(state, code);
+    ++state.Occupied(code);
     return code;
   }
   return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/LoadState.h"
@@ -7,19 +8,16 @@
 
 namespace balvestra {
 
-// Number of seats of a class: the leading value of its seat text (0 for
-// ClassCode::None).
+// Number of seats of a class: the leading value of its seat text.
 double SeatsOf(const LoadState& state, ClassCode code);
-std::int16_t OccupiedOf(const LoadState& state, ClassCode code);
 
 // A class is full when its occupied count equals its seats, as numbers, or
 // when the 16-bit count cannot go up any more.
 bool ClassIsFull(const LoadState& state, ClassCode code);
 
-// Seats one passenger: draws Int(R * 20) into ClassDraw (0 First, 1-3
-// Business, 4-19 Coach) and redraws while the drawn class is full. Returns the
-// class, whose occupied count went up by one, or nothing when every class is
-// full.
+// Seats one passenger: draws Int(R * 20) (0 First, 1-3 Business, 4-19 Coach)
+// and redraws while the drawn class is full. Returns the class, whose
+// occupied count went up by one, or nothing when every class is full.
 std::optional<ClassCode> SeatPassenger(LoadState& state, IRandomSource& random);
 
 }  // namespace balvestra

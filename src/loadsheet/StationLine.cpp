@@ -109,7 +109,8 @@ std::optional<StationLine> ParseStationLine(std::string_view line, std::string* 
   StationLine station;
   station.text = std::string(line);
   const std::size_t keyAt = SkipBlanks(line, 0);
-  if (line.size() - keyAt < kKey.size() || !EqualsIgnoringCase(line.substr(keyAt, kKey.size()), kKey)) {
+  if (line.size() - keyAt < kKey.size() ||
+      !EqualsIgnoringCase(line.substr(keyAt, kKey.size()), kKey)) {
     return Refuse(why, "it does not begin with station_load.");
   }
   const std::size_t equals = line.find('=', keyAt);
@@ -123,7 +124,18 @@ std::optional<StationLine> ParseStationLine(std::string_view line, std::string* 
     return Refuse(why, "the index after station_load. is not a whole number");
   }
 
-  const std::vector<Field> fields = SplitFields(line, equals + 1, FieldsEnd(line, equals + 1));
+  // Microsoft Flight Simulator's own files put the fields in double quotes.
+  std::size_t fieldsFrom = equals + 1;
+  std::size_t fieldsEnd = 0;
+  const std::size_t valueAt = SkipBlanks(line, equals + 1);
+  if (valueAt < line.size() && line[valueAt] == '"') {
+    fieldsFrom = valueAt + 1;
+    fieldsEnd = line.find('"', fieldsFrom);
+    if (fieldsEnd == std::string_view::npos) return Refuse(why, "its opening quote is not closed");
+  } else {
+    fieldsEnd = FieldsEnd(line, fieldsFrom);
+  }
+  const std::vector<Field> fields = SplitFields(line, fieldsFrom, fieldsEnd);
   if (fields.size() < 4) return Refuse(why, "it has fewer than four fields after \"=\"");
   constexpr std::array<const char*, 4> kNames = {"the weight", "the longitudinal arm",
                                                  "the lateral arm", "the vertical arm"};

@@ -13,7 +13,9 @@ namespace balvestra {
 // Flight Simulator (flight_model.cfg) adds a name and a type code, e.g.
 //   station_load.3 = 0, -5.2, 0, 3.1, TT:MENU.PAYLOAD.ECONOMY, 0
 // Weights are pounds; arms are feet from the datum, longitudinal positive
-// forward. A comment (";" or "//") may follow the fields.
+// forward. A comment (";" or "//") may follow the fields. The fields may stand
+// in double quotes, as in Microsoft Flight Simulator's own files:
+//   station_load.0 = "170, 9.5, -1.5, 0, TT:MENU.PAYLOAD.PILOT, 1"
 struct StationLine {
   std::string text;  // the line exactly as given, without a line ending
   int index = 0;     // N of station_load.N

@@ -13,10 +13,6 @@
 
 namespace balvestra {
 
-// The seat classes in the order the plan counts them.
-inline constexpr std::array<ClassCode, 3> kSeatClasses = {ClassCode::First, ClassCode::Business,
-                                                          ClassCode::Coach};
-
 // 0 First, 1 Business, 2 Coach; nothing for ClassCode::None.
 std::optional<std::size_t> SeatClassSlot(ClassCode code);
 

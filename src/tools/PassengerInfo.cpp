@@ -5,16 +5,16 @@
 
 namespace balvestra {
 
-void PassengerInfo(const LoadState& state, Form1Controls& form) {
-  const std::string typed = form.input.Show("Type in Passenger's Number:", "PAX INFO");
+void PassengerInfo(const LoadState& state, IInputBox& input, IMessageBox& messages) {
+  const std::string typed = input.Show("Type in Passenger's Number:", "PAX INFO");
   const auto slot = StrictWhole32(typed);
   if (!slot || !PassengerSlots<LooseValue>::Contains(*slot)) return;
 
   const SlotText text = ReadSlotText(state, *slot);
-  form.messages.Show(
-      "Passenger Number: " + text.number + "\r\n" + "Passenger Weight: " + text.weight + "\r\n" +
-          "Carry-On Weight: " + text.carryOn + "\r\n" + "Baggage Weight: " + text.baggage,
-      "Passenger Info", MessageButtons::Ok);
+  messages.Show("Passenger Number: " + text.number + "\r\n" + "Passenger Weight: " + text.weight +
+                    "\r\n" + "Carry-On Weight: " + text.carryOn + "\r\n" +
+                    "Baggage Weight: " + text.baggage,
+                "Passenger Info", MessageButtons::Ok);
 }
 
 }  // namespace balvestra

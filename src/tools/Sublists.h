@@ -1,20 +1,21 @@
 #pragma once
 
-#include "core/Form1Controls.h"
+#include <optional>
+#include <vector>
+
 #include "core/LoadState.h"
+#include "tools/SlotText.h"
 
 namespace balvestra {
 
-// Appends the selected manifest passenger's number, weight, carry-on and
-// baggage (plain numbers) to lstPAX, lstWeight, lstCOWeight and lstBaggage.
-// Nothing selected: nothing happens.
-void AddSelected(const LoadState& state, Form1Controls& form);
+// "Add Selected passenger to List below": the row of the selected manifest
+// line (0-based; -1 when none) for the four sublists. Nothing when no line is
+// selected.
+std::optional<SlotText> AddSelected(const LoadState& state, int selectedManifestLine);
 
-// Fills the four sublists with every stored passenger of one class and sums
-// them. Does nothing when the class has no seats on the chosen aircraft.
-void ShowClass(ClassCode code, const LoadState& state, Form1Controls& form);
-
-// Gives lstWeight, lstCOWeight and lstBaggage the selected index of lstPAX.
-void AlignSelections(Form1Controls& form);
+// "Show all ... PAX": every stored passenger of one class, in slot order, to
+// fill the four sublists with before they are summed. Nothing when the class
+// has no seats on the chosen aircraft: then the sublists stay as they are.
+std::optional<std::vector<SlotText>> ShowClass(const LoadState& state, ClassCode code);
 
 }  // namespace balvestra

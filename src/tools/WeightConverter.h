@@ -3,21 +3,17 @@
 #include <string>
 
 #include "core/LoadState.h"
-#include "core/Toolkit.h"
+#include "core/Totals.h"
 
 namespace balvestra {
 
 inline constexpr double kKilogramsPerPound = 0.45359237;
-
-// The five totals of the main window.
-enum class TotalKind { PassengerWeight, CarryOn, Baggage, CabinPayload, TotalPayload };
-
-double TotalPounds(const LoadState& state, TotalKind kind);
+inline constexpr const char* kWeightConverterTitle = "Weight Converter";
 
 // "1,000 lbs = 453.59 kg"
 std::string ConverterText(double pounds);
 
-// Shows the total in kilograms in a "Weight Converter" box.
-void ShowWeightConverter(const LoadState& state, TotalKind kind, IMessageBox& messages);
+// The converter's text for one of the five totals of the state.
+std::string ConverterText(const LoadState& state, TotalKind kind);
 
 }  // namespace balvestra

@@ -11,7 +11,8 @@
 
 #include "loadsheet/SheetText.h"
 #include "ui/Accessibility.h"
-#include "ui/Layout.h"
+#include "ui/Placement.h"
+#include "ui/UiFont.h"
 
 namespace balvestra {
 namespace {

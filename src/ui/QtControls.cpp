@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "ui/Accessibility.h"
 
@@ -93,9 +94,11 @@ QtComboBox::QtComboBox(QWidget* parent) : QComboBox(parent) {
   });
 }
 
+void QtComboBox::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
 void QtComboBox::AppendEntry(const std::string& entry) { AppendTexts({ToQString(entry)}); }
 
-void QtComboBox::AppendEntries(std::vector<std::string> entries) {
+void QtComboBox::AppendEntries(const std::vector<std::string>& entries) {
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(entries.size()));
   for (const std::string& entry : entries) texts.append(ToQString(entry));
@@ -141,6 +144,20 @@ void QtListBox::Clear() {
 }
 
 void QtListBox::Append(const std::string& entry) { addItem(ToQString(entry)); }
+
+void QtListBox::AppendAll(const std::vector<std::string>& entries) {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(entries.size()));
+  for (const std::string& entry : entries) texts.append(ToQString(entry));
+  addItems(texts);
+}
+
+std::vector<std::string> QtListBox::Items() const {
+  std::vector<std::string> texts;
+  texts.reserve(static_cast<std::size_t>(count()));
+  for (int row = 0; row < count(); ++row) texts.push_back(ToStdString(item(row)->text()));
+  return texts;
+}
 
 int QtListBox::SelectedIndex() const {
   const QModelIndexList rows = selectionModel()->selectedRows();

@@ -7,13 +7,12 @@
 #include <QTimer>
 #include <functional>
 #include <string>
-
-#include "core/Toolkit.h"
+#include <vector>
 
 namespace balvestra {
 
-// Qt widgets that carry the toolkit operations of the program's controls.
-// Texts cross the boundary as UTF-8.
+// The Qt widgets behind the main window's controls, keeping the promises the
+// window relies on. Texts cross the boundary as UTF-8.
 
 QString ToQString(const std::string& text);
 std::string ToStdString(const QString& text);
@@ -21,14 +20,14 @@ std::string ToStdString(const QString& text);
 // A label that keeps its caption exactly as set (CR LF included), shows each
 // CR LF as a line break and reports clicks. A screen reader finds its
 // accessible name as its name and what it shows as its value.
-class QtLabel final : public QLabel, public ILabel {
+class QtLabel final : public QLabel {
   Q_OBJECT
 
  public:
   explicit QtLabel(QWidget* parent = nullptr);
 
-  std::string Caption() const override { return caption_; }
-  void SetCaption(const std::string& caption) override;
+  std::string Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
 
   // True when something listens to clicked(), as for the five totals.
   bool AnswersClicks() const;
@@ -45,35 +44,40 @@ class QtLabel final : public QLabel, public ILabel {
   bool pressed_ = false;
 };
 
-class QtTextBox final : public QLineEdit, public ITextBox {
+class QtTextBox final : public QLineEdit {
   Q_OBJECT
 
  public:
   explicit QtTextBox(QWidget* parent = nullptr) : QLineEdit(parent) {}
 
-  std::string Text() const override { return ToStdString(text()); }
-  void SetText(const std::string& text) override { setText(ToQString(text)); }
-  bool Enabled() const override { return isEnabled(); }
-  void SetEnabled(bool enabled) override { setEnabled(enabled); }
+  std::string Text() const { return ToStdString(text()); }
+  void SetText(const std::string& text) { setText(ToQString(text)); }
+  bool Enabled() const { return isEnabled(); }
+  void SetEnabled(bool enabled) { setEnabled(enabled); }
 };
 
 // An editable combo box: entries stay in insertion order, Enter adds nothing,
-// and typing is not completed from the entries. entryPicked reports an entry
-// picked from the list (by mouse or arrow keys); typed text is never a pick,
-// not even when it equals an entry.
-class QtComboBox final : public QComboBox, public IComboBox {
+// typing is not completed from the entries, and the wheel does not turn it. entryPicked reports an
+// entry picked from the list (by mouse or arrow keys); typed text is never a pick, not even when it
+// equals an entry.
+class QtComboBox final : public QComboBox {
   Q_OBJECT
 
  public:
   explicit QtComboBox(QWidget* parent = nullptr);
 
-  void AppendEntry(const std::string& entry) override;
-  void AppendEntries(std::vector<std::string> entries) override;
-  int EntryCount() const override { return count(); }
-  std::string Text() const override { return ToStdString(currentText()); }
+  void AppendEntry(const std::string& entry);
+  void AppendEntries(const std::vector<std::string>& entries);
+  int EntryCount() const { return count(); }
+  std::string Text() const { return ToStdString(currentText()); }
 
  signals:
   void entryPicked(int index);
+
+ protected:
+  // The wheel over the closed box chooses nothing: an aircraft is chosen
+  // only from the open list.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   class EntryList;
@@ -90,20 +94,22 @@ class QtComboBox final : public QComboBox, public IComboBox {
 // follows the selection rather than the current row: a mouse press moves the
 // current row before it selects, and keyboard focus can make a row current
 // without selecting it.
-class QtListBox final : public QListWidget, public IListBox {
+class QtListBox final : public QListWidget {
   Q_OBJECT
 
  public:
   explicit QtListBox(QWidget* parent = nullptr);
   ~QtListBox() override;
 
-  void Clear() override;
-  void Append(const std::string& entry) override;
-  int Count() const override { return count(); }
-  int SelectedIndex() const override;
-  void SetSelectedIndex(int index) override;
-  std::string SelectedText() const override;
-  void SetSelectionChangedHandler(std::function<void()> handler) override {
+  void Clear();
+  void Append(const std::string& entry);
+  void AppendAll(const std::vector<std::string>& entries);
+  int Count() const { return count(); }
+  std::vector<std::string> Items() const;
+  int SelectedIndex() const;
+  void SetSelectedIndex(int index);
+  std::string SelectedText() const;
+  void SetSelectionChangedHandler(std::function<void()> handler) {
     onChanged_ = std::move(handler);
   }
 
@@ -116,18 +122,18 @@ class QtListBox final : public QListWidget, public IListBox {
 };
 
 // Enabled means running; enabling a running timer leaves its countdown alone.
-class QtTimer final : public QTimer, public ITimer {
+class QtTimer final : public QTimer {
   Q_OBJECT
 
  public:
   explicit QtTimer(QObject* parent = nullptr);
   ~QtTimer() override;
 
-  int IntervalMs() const override { return interval(); }
-  void SetIntervalMs(int ms) override { setInterval(ms); }
-  bool Enabled() const override { return isActive(); }
-  void SetEnabled(bool enabled) override;
-  void SetTickHandler(std::function<void()> handler) override { onTick_ = std::move(handler); }
+  int IntervalMs() const { return interval(); }
+  void SetIntervalMs(int ms) { setInterval(ms); }
+  bool Enabled() const { return isActive(); }
+  void SetEnabled(bool enabled);
+  void SetTickHandler(std::function<void()> handler) { onTick_ = std::move(handler); }
 
  private:
   std::function<void()> onTick_;

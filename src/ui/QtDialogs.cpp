@@ -66,8 +66,9 @@ std::string QtInputBox::Show(const std::string& prompt, const std::string& title
   return ToStdString(dialog.textValue());
 }
 
-void QtProgram::End() {
+void QtProgram::End(int status) {
   ended_ = true;
+  status_ = status;
   QList<QPointer<QWidget>> windows;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->isVisible()) windows.append(window);
@@ -75,7 +76,7 @@ void QtProgram::End() {
   for (const QPointer<QWidget>& window : windows) {
     if (window) window->close();
   }
-  QCoreApplication::exit(0);
+  QCoreApplication::exit(status);
 }
 
 }  // namespace balvestra

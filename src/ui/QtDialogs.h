@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/Toolkit.h"
+#include "dialogs/Dialogs.h"
 
 namespace balvestra {
 
@@ -54,16 +54,22 @@ class QtInputBox final : public IInputBox {
   QPointer<QWidget> parent_;
 };
 
-// Ending the program closes every window at once and leaves the event loop.
-// Called before the event loop runs, it only closes and marks the program
-// ended; the caller must then not start the loop.
-class QtProgram final : public IProgram {
+// The window program's exit status after Configs.ini could not be read.
+inline constexpr int kExitConfigurationError = 1;
+
+// Ending the program closes every window at once and leaves the event loop
+// with `status`. Called before the event loop runs, it only closes and marks
+// the program ended; the caller must then not start the loop, and exits with
+// ExitStatus().
+class QtProgram final {
  public:
-  void End() override;
-  bool Ended() const override { return ended_; }
+  void End(int status = 0);
+  bool Ended() const { return ended_; }
+  int ExitStatus() const { return status_; }
 
  private:
   bool ended_ = false;
+  int status_ = 0;
 };
 
 }  // namespace balvestra

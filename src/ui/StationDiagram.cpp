@@ -6,7 +6,7 @@
 
 #include "loadsheet/SheetNumbers.h"
 #include "loadsheet/SideView.h"
-#include "ui/Layout.h"
+#include "ui/UiFont.h"
 
 namespace balvestra {
 namespace {

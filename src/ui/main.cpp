@@ -1,8 +1,11 @@
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/Form1.h"
+#include "config/FirstStart.h"
+#include "generation/RandomSource.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
@@ -33,9 +36,14 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication application(argc, argv);
-  balvestra::Form1 form1(QCoreApplication::applicationDirPath());
+  // A fresh portable folder gets its Configs.ini from the shipped list.
+  balvestra::ProvideConfigFile(
+      QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath());
+  // Every run and the chooser's random pick reseed it from the clock.
+  balvestra::Mt64RandomSource random;
+  balvestra::MainWindow mainWindow(QCoreApplication::applicationDirPath(), random);
   // The load event may already have ended the program (an unreadable value).
-  if (form1.ProgramEnded()) return 0;
-  form1.show();
+  if (mainWindow.ProgramEnded()) return mainWindow.ExitStatus();
+  mainWindow.show();
   return application.exec();
 }

@@ -114,7 +114,10 @@ TEST_F(CliErrorTest, LoadBeyondThousandPassengersFails) {
   const ProcessResult result = Run({"--aircraft", "Odd Seats", "--pax", "1001", "--seed", "3"});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, WithoutCarriageReturns(kAtMostThousandPassengers) + "\n");
+  const std::string warning = "Warning: Some seat counts of \"Odd Seats\" in " + config_.string() +
+                              " are not whole numbers of 0 or more, and are read as: Coach "
+                              "\"2.5\" as 2.5.\nWrite whole numbers of seats, such as 12.\n";
+  EXPECT_EQ(result.err, warning + WithoutCarriageReturns(kAtMostThousandPassengers) + "\n");
 
   const ProcessResult thousand =
       Run({"--aircraft", "Odd Seats", "--pax", "1000", "--seed", "3", "--format", "csv"});
@@ -148,10 +151,20 @@ TEST(CliConfigErrorTest, BrokenConfigurationFailsWithTheWindowsMessage) {
       {badCount,
        {"--aircraft", "Jet"},
        AircraftCountMessage(AircraftCountProblem::NotANumber, badCount, "lots")},
-      {emptyName, {"--list"}, std::string(kConfigLoadErrorText)},
-      {emptyName, {"--aircraft", "Jet"}, std::string(kConfigLoadErrorText)},
-      {emptySeat, {"--list"}, std::string(kConfigLoadErrorText)},
-      {emptySeat, {"--aircraft", "Jet"}, std::string(kConfigLoadErrorText)},
+      // The window's "Error loading data from Configs.ini", naming the file,
+      // the section and the key.
+      {emptyName,
+       {"--list"},
+       "Error loading data from " + emptyName + ": Name in [2] has no value."},
+      {emptyName,
+       {"--aircraft", "Jet"},
+       "Error loading data from " + emptyName + ": Name in [2] has no value."},
+      {emptySeat,
+       {"--list"},
+       "Error loading data from " + emptySeat + ": First in [1] has no value."},
+      {emptySeat,
+       {"--aircraft", "Jet"},
+       "Error loading data from " + emptySeat + ": First in [1] has no value."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.config + " " + c.args.at(0));

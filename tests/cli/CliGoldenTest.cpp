@@ -48,6 +48,33 @@ std::vector<RecordedCall> RecordedCalls() {
   return calls;
 }
 
+// Messages name the configuration file by its full path, which depends on
+// where the checkout is: it is recorded as <golden>.
+std::string WithFolderMarked(std::string text, const std::string& folder) {
+  for (std::size_t at = text.find(folder); at != std::string::npos;
+       at = text.find(folder, at + 8)) {
+    text.replace(at, folder.size(), "<golden>");
+  }
+  return text;
+}
+
+// The first line where two outputs part, to keep a failure readable.
+std::string FirstDifference(const std::string& actual, const std::string& recorded) {
+  std::istringstream a(actual);
+  std::istringstream r(recorded);
+  std::string lineA;
+  std::string lineR;
+  for (int line = 1;; ++line) {
+    const bool moreA = static_cast<bool>(std::getline(a, lineA));
+    const bool moreR = static_cast<bool>(std::getline(r, lineR));
+    if (!moreA && !moreR) return "the line ends differ";
+    if (!moreA || !moreR || lineA != lineR) {
+      return "line " + std::to_string(line) + ": printed \"" + (moreA ? lineA : "(nothing)") +
+             "\", recorded \"" + (moreR ? lineR : "(nothing)") + "\"";
+    }
+  }
+}
+
 TEST(CliGoldenTest, EveryRecordedCallPrintsTheSameBytes) {
   const std::filesystem::path folder = BALVESTRA_GOLDEN_FOLDER;
   const std::vector<RecordedCall> calls = RecordedCalls();
@@ -57,8 +84,12 @@ TEST(CliGoldenTest, EveryRecordedCallPrintsTheSameBytes) {
     std::vector<std::string> args{"--config", "Configs.ini"};
     args.insert(args.end(), call.args.begin(), call.args.end());
     const ProcessResult result = RunCli(args, folder);
-    EXPECT_EQ(result.out, ReadFile(folder / (call.name + ".out")));
-    EXPECT_EQ(result.err, ReadFile(folder / (call.name + ".err")));
+    for (const auto& [printed, stream] :
+         {std::pair{&result.out, ".out"}, std::pair{&result.err, ".err"}}) {
+      const std::string actual = WithFolderMarked(*printed, folder.string());
+      const std::string recorded = ReadFile(folder / (call.name + stream));
+      EXPECT_TRUE(actual == recorded) << stream << ", " << FirstDifference(actual, recorded);
+    }
     EXPECT_EQ(std::to_string(result.exitCode) + "\n", ReadFile(folder / (call.name + ".status")));
   }
 }

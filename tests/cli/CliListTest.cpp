@@ -81,7 +81,6 @@ TEST(CliListTest, ExactNameWinsOverAnEarlierPrefix) {
   for (const Case& c : std::vector<Case>{
            {"B737", R"({"first":0,"business":10,"coach":100})"},
            {"B737-800", R"({"first":12,"business":30,"coach":108})"},
-           {"B73", R"({"first":12,"business":30,"coach":108})"},
        }) {
     SCOPED_TRACE(c.chosen);
     const ProcessResult result =

@@ -6,7 +6,6 @@
 
 #include "CliProcess.h"
 #include "ConfigFixture.h"
-#include "core/MemoryToolkit.h"
 #include "generation/GenerationRun.h"
 #include "generation/RandomSource.h"
 #include "tools/EntryLine.h"
@@ -120,36 +119,31 @@ TEST_F(CliLoadTest, SeededLoadEqualsTheInProcessRun) {
                                          {"Business", ""},
                                          {"Weekend", "37"}}) {
     SCOPED_TRACE(c.profile + " pax '" + c.pax + "'");
-    MemoryForm1 window;
     LoadState state;
     state.FirstSeats = "4";
     state.BusinessSeats = "16";
     state.CoachSeats = "80";
-    window.txtPasNum.SetText("100");
-    window.cboAircraft.SetText("Test Jet");
-    window.lblLoad.SetCaption(c.profile);
-    window.txtPax.SetText(c.pax);
     Mt64RandomSource random([] { return kSeed; });
-    Generate(state, window.controls, random);
-    ASSERT_TRUE(window.messages.Shown().empty());
-    ASSERT_GT(window.lstPaxs.Count(), 0);
+    const GenerationResult run = Generate(state, {c.pax, "100", c.profile, "Test Jet"}, random);
+    ASSERT_EQ(run.outcome, RunOutcome::Placed);
+    ASSERT_FALSE(run.manifest.empty());
 
     std::vector<std::string> args{"--seed", std::to_string(kSeed), "--profile", c.profile};
     if (!c.pax.empty()) args.insert(args.end(), {"--pax", c.pax});
     const ProcessResult cli = Load(args);
     ASSERT_EQ(cli.exitCode, 0) << cli.err;
 
-    const TextBlocks blocks = SplitText(cli.out, window.lstPaxs.Items().size());
+    const TextBlocks blocks = SplitText(cli.out, run.manifest.size());
     EXPECT_EQ(blocks.seedLine, "seed " + std::to_string(kSeed));
-    EXPECT_EQ(blocks.manifest, window.lstPaxs.Items());
-    EXPECT_EQ(JoinCrLf(blocks.distribution), window.lblVerteilung.Caption());
+    EXPECT_EQ(blocks.manifest, run.manifest);
+    EXPECT_EQ(JoinCrLf(blocks.distribution), run.distribution);
     EXPECT_EQ(blocks.totals, (std::vector<std::string>{
-                                 "Passengers: " + window.lblPassengers.Caption(),
-                                 "Passenger Weight: " + window.lblPasWeight.Caption(),
-                                 "Carry-On Weight: " + window.lblCOweight.Caption(),
-                                 "Cabin Payload Wt: " + window.lblPayloadWeight.Caption(),
-                                 "Baggage Weight: " + window.lblBAGweight.Caption(),
-                                 "Total Payload Wt: " + window.lblTotalPL.Caption(),
+                                 "Passengers: " + run.passengersCaption,
+                                 "Passenger Weight: " + run.totals.passengerWeight,
+                                 "Carry-On Weight: " + run.totals.carryOn,
+                                 "Cabin Payload Wt: " + run.totals.cabinPayload,
+                                 "Baggage Weight: " + run.totals.baggage,
+                                 "Total Payload Wt: " + run.totals.totalPayload,
                              }));
     EXPECT_EQ(blocks.entryLine, EntryLine(state));
   }

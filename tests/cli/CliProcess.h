@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
+
 namespace balvestra::cli::testing {
 
 struct ProcessResult {
@@ -17,22 +19,7 @@ struct ProcessResult {
 ProcessResult RunCli(const std::vector<std::string>& args,
                      const std::filesystem::path& workingFolder = {});
 
-// A fresh folder under the system's temporary folder, removed with everything
-// in it when the test ends.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  // Writes `content` byte for byte into a file of this folder.
-  std::filesystem::path Write(const std::string& name, const std::string& content) const;
-
- private:
-  std::filesystem::path path_;
-};
+using ::balvestra::testing::TempFolder;
 
 // The text lines of an output, without their LF.
 std::vector<std::string> Lines(const std::string& text);

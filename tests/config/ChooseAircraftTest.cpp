@@ -17,24 +17,27 @@ using ::testing::IsEmpty;
 class ChooseAircraftTest : public fixtures::ConfigFileTest {
  protected:
   ChooseOutcome Choose(const std::string& text) {
-    form.cboAircraft.SetText(text);
-    return ChooseAircraft(*state, context, form.cboAircraft, form.txtPasNum);
+    choice = ChooseAircraft(*state, reader, text);
+    return choice.outcome;
   }
 
-  // Seats and txtPasNum as a previous choice left them.
+  // Seats as a previous choice left them.
   void SetEarlierChoice() {
     state->FirstSeats = std::string("1");
     state->BusinessSeats = std::string("2");
     state->CoachSeats = std::string("3");
-    form.txtPasNum.SetText("6");
   }
 
+  // The seats stay, and there is no new maximum for the window to show.
   void ExpectEarlierChoiceKept() {
     EXPECT_EQ(state->FirstSeats, LooseValue(std::string("1")));
     EXPECT_EQ(state->BusinessSeats, LooseValue(std::string("2")));
     EXPECT_EQ(state->CoachSeats, LooseValue(std::string("3")));
-    EXPECT_EQ(form.txtPasNum.Text(), "6");
+    EXPECT_NE(choice.outcome, ChooseOutcome::Matched);
+    EXPECT_EQ(choice.maximum, "");
   }
+
+  AircraftChoice choice;
 };
 
 TEST_F(ChooseAircraftTest, StoresTheSeatTextsAndShowsTheirSum) {
@@ -46,15 +49,15 @@ TEST_F(ChooseAircraftTest, StoresTheSeatTextsAndShowsTheirSum) {
   EXPECT_EQ(state->FirstSeats, LooseValue(std::string("12")));
   EXPECT_EQ(state->BusinessSeats, LooseValue(std::string("30")));
   EXPECT_EQ(state->CoachSeats, LooseValue(std::string("108")));
-  EXPECT_EQ(form.txtPasNum.Text(), "150");
-  EXPECT_THAT(form.messages.Shown(), IsEmpty());
+  EXPECT_EQ(choice.maximum, "150");
+  EXPECT_THAT(choice.messages, IsEmpty());
 }
 
 TEST_F(ChooseAircraftTest, SeatCountsReadAsTheirLeadingValue) {
   WriteConfig("[Misc]\nNumOfAircraft=1\n[1]\nName=Odd\nFirst=12 seats\nBusiness=abc\nCoach=1.5\n");
   EXPECT_EQ(Choose("Odd"), ChooseOutcome::Matched);
   EXPECT_EQ(state->BusinessSeats, LooseValue(std::string("abc")));
-  EXPECT_EQ(form.txtPasNum.Text(), "13.5");
+  EXPECT_EQ(choice.maximum, "13.5");
 }
 
 TEST_F(ChooseAircraftTest, MissingFirstKeyReadsAsNoFirstSeats) {
@@ -63,14 +66,14 @@ TEST_F(ChooseAircraftTest, MissingFirstKeyReadsAsNoFirstSeats) {
   EXPECT_EQ(Choose("A320"), ChooseOutcome::Matched);
 
   EXPECT_EQ(state->FirstSeats.AsText(), CutPath());
-  EXPECT_EQ(form.txtPasNum.Text(), "150");
+  EXPECT_EQ(choice.maximum, "150");
 }
 
 // Section 1 "B737-800", section 2 "B737", section 3 "Caf\u00e9 Express".
 struct MatchCase {
   const char* chosen;
   ChooseOutcome outcome;
-  const char* passengers;  // txtPasNum afterwards; "6" is the earlier choice
+  const char* passengers;  // the new maximum when matched
 };
 
 void PrintTo(const MatchCase& row, std::ostream* out) { *out << '"' << row.chosen << '"'; }
@@ -87,7 +90,9 @@ TEST_P(ChooseMatchTest, ExactNameWinsOverTheFirstPrefix) {
   SetEarlierChoice();
 
   EXPECT_EQ(Choose(GetParam().chosen), GetParam().outcome) << GetParam().chosen;
-  EXPECT_EQ(form.txtPasNum.Text(), GetParam().passengers) << GetParam().chosen;
+  const std::string maximum =
+      GetParam().outcome == ChooseOutcome::Matched ? GetParam().passengers : "";
+  EXPECT_EQ(choice.maximum, maximum) << GetParam().chosen;
   EXPECT_EQ(state->AircraftName, GetParam().chosen);
 }
 
@@ -103,33 +108,96 @@ INSTANTIATE_TEST_SUITE_P(Names, ChooseMatchTest,
                                            MatchCase{"B737-8000", ChooseOutcome::NoMatch, "6"},
                                            MatchCase{"A320", ChooseOutcome::NoMatch, "6"}));
 
-TEST_F(ChooseAircraftTest, NoMatchKeepsTheEarlierSeats) {
+TEST_F(ChooseAircraftTest, AnAircraftNoLongerThereClearsTheSeatsAndSaysSo) {
   WriteConfig("[Misc]\nNumOfAircraft=1\n[1]\nName=A320\nFirst=0\nBusiness=12\nCoach=138\n");
   SetEarlierChoice();
+
   EXPECT_EQ(Choose("Concorde"), ChooseOutcome::NoMatch);
-  ExpectEarlierChoiceKept();
-  EXPECT_THAT(form.messages.Shown(), IsEmpty());
+
+  EXPECT_EQ(state->AircraftName, "Concorde");
+  for (const ClassCode code : kSeatClasses) EXPECT_TRUE(state->SeatText(code).IsEmpty());
+  EXPECT_EQ(choice.maximum, "");
+  ASSERT_EQ(choice.messages.size(), 1u);
+  EXPECT_EQ(choice.messages[0], "\"Concorde\" is no longer an aircraft type of " + PathText() +
+                                    ": it was renamed or removed after the list was filled.\r\n"
+                                    "Its seats are cleared; pick another aircraft, or start "
+                                    "Balvestra again to list them anew.");
 }
+
+TEST_F(ChooseAircraftTest, RenamedAfterListingIsNoLongerThere) {
+  WriteConfig(
+      "[Misc]\nNumOfAircraft=2\n[1]\nName=A320\nFirst=0\nBusiness=12\nCoach=138\n"
+      "[2]\nName=B737\nFirst=0\nBusiness=8\nCoach=120\n");
+  const AircraftListing listing = ListAircraft(reader);
+  ASSERT_EQ(Choose("B737"), ChooseOutcome::Matched);
+  WriteConfig(
+      "[Misc]\nNumOfAircraft=2\n[1]\nName=A320\nFirst=0\nBusiness=12\nCoach=138\n"
+      "[2]\nName=B737 MAX\nFirst=0\nBusiness=8\nCoach=150\n");
+  std::filesystem::last_write_time(
+      configFile, std::filesystem::last_write_time(configFile) + std::chrono::seconds(5));
+
+  // The list still shows "B737"; choosing it finds "B737 MAX" by its beginning.
+  EXPECT_EQ(Choose(listing.names[1]), ChooseOutcome::Matched);
+  EXPECT_EQ(choice.maximum, "158");
+  EXPECT_EQ(Choose("A3200"), ChooseOutcome::NoMatch);
+  EXPECT_TRUE(state->CoachSeats.IsEmpty());
+}
+
+struct OddSeatsCase {
+  const char* seats;    // First, Business and Coach lines
+  std::string reading;  // "" when nothing is odd
+};
+
+void PrintTo(const OddSeatsCase& row, std::ostream* out) { *out << row.seats; }
+
+class OddSeatsTest : public ChooseAircraftTest,
+                     public ::testing::WithParamInterface<OddSeatsCase> {};
+
+// Counts that are not whole numbers of 0 or more are used as the leading-value
+// rule reads them, and the choice says so once.
+TEST_P(OddSeatsTest, AreReadAsAlwaysAndNamed) {
+  WriteConfig("[Misc]\nNumOfAircraft=1\n[1]\nName=Odd Jet\n" + std::string(GetParam().seats));
+  EXPECT_EQ(Choose("Odd"), ChooseOutcome::Matched);
+  if (GetParam().reading.empty()) {
+    EXPECT_THAT(choice.messages, IsEmpty());
+    return;
+  }
+  ASSERT_EQ(choice.messages.size(), 1u);
+  EXPECT_EQ(choice.messages[0],
+            "Some seat counts of \"Odd Jet\" in " + PathText() +
+                " are not whole numbers of 0 or more, and are read as: " + GetParam().reading +
+                ".\r\nWrite whole numbers of seats, such as 12.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seats, OddSeatsTest,
+    ::testing::Values(OddSeatsCase{"First=0\nBusiness=12\nCoach=138\n", ""},
+                      OddSeatsCase{"Business=12\nCoach=138\n", ""},  // a missing key is no seats
+                      OddSeatsCase{"First=007\nBusiness=12\nCoach=138\n", ""},
+                      OddSeatsCase{"First=-1\nBusiness=2.5\nCoach=138\n",
+                                   "First \"-1\" as -1, Business \"2.5\" as 2.5"},
+                      OddSeatsCase{"First=0\nBusiness=0x40\nCoach=1,000\n",
+                                   "Business \"0x40\" as 0, Coach \"1,000\" as 1"},
+                      OddSeatsCase{"First=0\nBusiness=12 seats\nCoach=+5\n",
+                                   "Business \"12 seats\" as 12, Coach \"+5\" as 5"}));
 
 TEST_F(ChooseAircraftTest, ListedMissingSectionGivesNoSeats) {
   WriteConfig("[Misc]\nNumOfAircraft=3\n[1]\nName=A320\nFirst=0\nBusiness=12\nCoach=138\n");
-  ListAircraft(*state, context, form.cboAircraft);
-  ASSERT_EQ(form.cboAircraft.EntryCount(), 3);
-  form.cboAircraft.Pick(2);
+  const AircraftListing listing = ListAircraft(reader);
+  ASSERT_EQ(listing.names.size(), 3u);
 
-  EXPECT_EQ(ChooseAircraft(*state, context, form.cboAircraft, form.txtPasNum),
-            ChooseOutcome::Matched);
+  EXPECT_EQ(Choose(listing.names[2]), ChooseOutcome::Matched);
 
   EXPECT_EQ(state->AircraftName, CutPath());
   EXPECT_EQ(state->CoachSeats.AsText(), CutPath());
-  EXPECT_EQ(form.txtPasNum.Text(), "0");
+  EXPECT_EQ(choice.maximum, "0");
 }
 
 TEST_F(ChooseAircraftTest, EditSeenByTheNextChoiceButNotByTheList) {
   WriteConfig("[Misc]\nNumOfAircraft=1\n[1]\nName=A320\nFirst=0\nBusiness=12\nCoach=138\n");
-  ListAircraft(*state, context, form.cboAircraft);
+  const AircraftListing listing = ListAircraft(reader);
   ASSERT_EQ(Choose("A320"), ChooseOutcome::Matched);
-  ASSERT_EQ(form.txtPasNum.Text(), "150");
+  ASSERT_EQ(choice.maximum, "150");
 
   WriteConfig(
       "[Misc]\nNumOfAircraft=2\n[1]\nName=A320\nFirst=0\nBusiness=20\nCoach=160\n"
@@ -138,25 +206,23 @@ TEST_F(ChooseAircraftTest, EditSeenByTheNextChoiceButNotByTheList) {
       configFile, std::filesystem::last_write_time(configFile) + std::chrono::seconds(5));
 
   EXPECT_EQ(Choose("A320"), ChooseOutcome::Matched);
-  EXPECT_EQ(form.txtPasNum.Text(), "180");
+  EXPECT_EQ(choice.maximum, "180");
   EXPECT_EQ(Choose("A321"), ChooseOutcome::Matched);
-  EXPECT_EQ(form.txtPasNum.Text(), "185");
-  EXPECT_EQ(form.cboAircraft.EntryCount(), 1);
+  EXPECT_EQ(choice.maximum, "185");
+  EXPECT_EQ(listing.names.size(), 1u);
 }
 
 TEST_F(ChooseAircraftTest, FileDeletedAfterListingShowsTheMessageAndKeepsTheSeats) {
   WriteConfig("[Misc]\nNumOfAircraft=1\n[1]\nName=A320\nFirst=0\nBusiness=12\nCoach=138\n");
-  ListAircraft(*state, context, form.cboAircraft);
+  ListAircraft(reader);
   std::filesystem::remove(configFile);
   SetEarlierChoice();
 
   EXPECT_EQ(Choose("A320"), ChooseOutcome::ConfigError);
 
   ExpectEarlierChoiceKept();
-  ASSERT_EQ(form.messages.Shown().size(), 1u);
-  EXPECT_EQ(form.messages.Shown()[0].title, "Balvestra");
-  EXPECT_THAT(form.messages.Shown()[0].text, HasSubstr(PathText() + " is missing"));
-  EXPECT_FALSE(form.program.Ended());
+  ASSERT_EQ(choice.messages.size(), 1u);
+  EXPECT_THAT(choice.messages[0], HasSubstr(PathText() + " is missing"));
 }
 
 TEST_F(ChooseAircraftTest, BrokenCountShowsTheMessageAndKeepsTheSeats) {
@@ -164,20 +230,20 @@ TEST_F(ChooseAircraftTest, BrokenCountShowsTheMessageAndKeepsTheSeats) {
   SetEarlierChoice();
   EXPECT_EQ(Choose("A320"), ChooseOutcome::ConfigError);
   ExpectEarlierChoiceKept();
-  ASSERT_EQ(form.messages.Shown().size(), 1u);
-  EXPECT_THAT(form.messages.Shown()[0].text, HasSubstr("\"many\""));
+  ASSERT_EQ(choice.messages.size(), 1u);
+  EXPECT_THAT(choice.messages[0], HasSubstr("\"many\""));
 }
 
 TEST_F(ChooseAircraftTest, EmptySeatValueEndsTheProgram) {
   WriteConfig("[Misc]\nNumOfAircraft=1\n[1]\nName=A320\nFirst=0\nBusiness=\nCoach=138\n");
-  form.txtPasNum.SetText("6");
 
   EXPECT_EQ(Choose("A320"), ChooseOutcome::Ended);
 
-  EXPECT_TRUE(form.program.Ended());
-  ASSERT_EQ(form.messages.Shown().size(), 1u);
-  EXPECT_EQ(form.messages.Shown()[0].text, "Error loading data from Configs.ini");
-  EXPECT_EQ(form.txtPasNum.Text(), "6");
+  EXPECT_THAT(choice.messages, IsEmpty());
+  ASSERT_TRUE(choice.emptyValue);
+  EXPECT_EQ(choice.emptyValue->section, "1");
+  EXPECT_EQ(choice.emptyValue->key, "Business");
+  EXPECT_EQ(choice.maximum, "");
 }
 
 TEST_F(ChooseAircraftTest, SearchesAtMostTheListedSections) {
@@ -187,10 +253,10 @@ TEST_F(ChooseAircraftTest, SearchesAtMostTheListedSections) {
       "[10001]\nName=Beyond\nFirst=0\nBusiness=0\nCoach=20\n");
 
   EXPECT_EQ(Choose("Last"), ChooseOutcome::Matched);
-  EXPECT_EQ(form.txtPasNum.Text(), "10");
+  EXPECT_EQ(choice.maximum, "10");
   EXPECT_EQ(Choose("Beyond"), ChooseOutcome::NoMatch);
-  EXPECT_EQ(form.txtPasNum.Text(), "10");
-  EXPECT_FALSE(form.program.Ended());
+  EXPECT_EQ(choice.maximum, "");
+  EXPECT_TRUE(state->CoachSeats.IsEmpty());
 }
 
 }  // namespace

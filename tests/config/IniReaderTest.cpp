@@ -15,7 +15,7 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using fixtures::TempFolder;
+using testing::TempFolder;
 
 ino_t InodeOf(const fs::path& file) {
   struct stat info {};

@@ -42,11 +42,11 @@ TEST_P(ListAircraftCountTest, ListsTheNamesOfSectionsOneToN) {
     if (entry == "<path>") entry = CutPath();
   }
 
-  ListAircraft(*state, context, form.cboAircraft);
+  const AircraftListing listing = ListAircraft(reader);
 
-  EXPECT_THAT(form.cboAircraft.Entries(), ElementsAreArray(expected));
-  EXPECT_THAT(form.messages.Shown(), IsEmpty());
-  EXPECT_FALSE(form.program.Ended());
+  EXPECT_THAT(listing.names, ElementsAreArray(expected));
+  EXPECT_THAT(listing.messages, IsEmpty());
+  EXPECT_FALSE(listing.emptyValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,37 +65,36 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConfigFileTest, HugeCountListsTheFirstTenThousandWithAMessage) {
   WriteConfig("[Misc]\nNumOfAircraft=1000000000\n" + std::string(kThreeTypes));
 
-  ListAircraft(*state, context, form.cboAircraft);
+  const AircraftListing listing = ListAircraft(reader);
 
-  ASSERT_EQ(form.cboAircraft.EntryCount(), kMaxListedAircraft);
-  EXPECT_EQ(form.cboAircraft.Entries()[1], "Boeing 737");
-  EXPECT_EQ(form.cboAircraft.Entries().back(), CutPath());
-  ASSERT_EQ(form.messages.Shown().size(), 1u);
-  EXPECT_EQ(form.messages.Shown()[0].title, "Balvestra");
-  EXPECT_THAT(form.messages.Shown()[0].text,
+  ASSERT_EQ(listing.names.size(), static_cast<std::size_t>(kMaxListedAircraft));
+  EXPECT_EQ(listing.names[1], "Boeing 737");
+  EXPECT_EQ(listing.names.back(), CutPath());
+  ASSERT_EQ(listing.messages.size(), 1u);
+  EXPECT_THAT(listing.messages[0],
               AllOf(HasSubstr("asks for 1000000000 aircraft"), HasSubstr("first 10,000")));
-  EXPECT_FALSE(form.program.Ended());
+  EXPECT_FALSE(listing.emptyValue);
 }
 
 TEST_F(ConfigFileTest, CountBeyondSinglePrecisionIsBoundedToo) {
   WriteConfig("[Misc]\nNumOfAircraft=1e39\n" + std::string(kThreeTypes));
-  ListAircraft(*state, context, form.cboAircraft);
-  EXPECT_EQ(form.cboAircraft.EntryCount(), kMaxListedAircraft);
-  EXPECT_EQ(form.messages.Shown().size(), 1u);
+  const AircraftListing listing = ListAircraft(reader);
+  EXPECT_EQ(listing.names.size(), static_cast<std::size_t>(kMaxListedAircraft));
+  EXPECT_EQ(listing.messages.size(), 1u);
 }
 
 TEST_F(ConfigFileTest, CountJustAboveTheBoundIsCapped) {
   WriteConfig("[Misc]\nNumOfAircraft=10001\n" + std::string(kThreeTypes));
-  ListAircraft(*state, context, form.cboAircraft);
-  EXPECT_EQ(form.cboAircraft.EntryCount(), kMaxListedAircraft);
-  EXPECT_EQ(form.messages.Shown().size(), 1u);
+  const AircraftListing listing = ListAircraft(reader);
+  EXPECT_EQ(listing.names.size(), static_cast<std::size_t>(kMaxListedAircraft));
+  EXPECT_EQ(listing.messages.size(), 1u);
 }
 
 TEST_F(ConfigFileTest, CountAtTheBoundListsWithoutAMessage) {
   WriteConfig("[Misc]\nNumOfAircraft=10000\n" + std::string(kThreeTypes));
-  ListAircraft(*state, context, form.cboAircraft);
-  EXPECT_EQ(form.cboAircraft.EntryCount(), kMaxListedAircraft);
-  EXPECT_THAT(form.messages.Shown(), IsEmpty());
+  const AircraftListing listing = ListAircraft(reader);
+  EXPECT_EQ(listing.names.size(), static_cast<std::size_t>(kMaxListedAircraft));
+  EXPECT_THAT(listing.messages, IsEmpty());
 }
 
 // A NumOfAircraft that cannot be used: one message naming the file and the
@@ -125,17 +124,14 @@ class UnusableCountTest : public ConfigFileTest,
 TEST_P(UnusableCountTest, ShowsOneMessageNamingTheFileAndListsNothing) {
   Prepare();
 
-  ListAircraft(*state, context, form.cboAircraft);
+  const AircraftListing listing = ListAircraft(reader);
 
-  EXPECT_EQ(form.cboAircraft.EntryCount(), 0);
-  ASSERT_EQ(form.messages.Shown().size(), 1u) << GetParam().what;
-  const ShownMessage& shown = form.messages.Shown()[0];
-  EXPECT_EQ(shown.title, "Balvestra");
-  EXPECT_EQ(shown.buttons, MessageButtons::Ok);
-  EXPECT_THAT(shown.text,
+  EXPECT_THAT(listing.names, IsEmpty());
+  ASSERT_EQ(listing.messages.size(), 1u) << GetParam().what;
+  EXPECT_THAT(listing.messages[0],
               AllOf(HasSubstr(PathText()), HasSubstr(GetParam().phrase), HasSubstr("\r\n")))
       << GetParam().what;
-  EXPECT_FALSE(form.program.Ended());
+  EXPECT_FALSE(listing.emptyValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,20 +154,31 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConfigFileTest, EmptyNameEndsTheListing) {
   WriteConfig("[Misc]\nNumOfAircraft=3\n[1]\nName=A320\n[2]\nName=\n[3]\nName=B737\n");
 
-  ListAircraft(*state, context, form.cboAircraft);
+  const AircraftListing listing = ListAircraft(reader);
 
-  EXPECT_THAT(form.cboAircraft.Entries(), ElementsAreArray({"A320"}));
-  ASSERT_EQ(form.messages.Shown().size(), 1u);
-  EXPECT_EQ(form.messages.Shown()[0].text, "Error loading data from Configs.ini");
-  EXPECT_TRUE(form.program.Ended());
+  EXPECT_THAT(listing.names, ElementsAreArray({"A320"}));
+  EXPECT_THAT(listing.messages, IsEmpty());
+  ASSERT_TRUE(listing.emptyValue);
+  EXPECT_EQ(listing.emptyValue->section, "2");
+  EXPECT_EQ(listing.emptyValue->key, "Name");
 }
 
 TEST_F(ConfigFileTest, EmptyCountEndsTheProgramBeforeListing) {
   WriteConfig("[Misc]\nNumOfAircraft=\n[1]\nName=A320\n");
-  ListAircraft(*state, context, form.cboAircraft);
-  EXPECT_EQ(form.cboAircraft.EntryCount(), 0);
-  EXPECT_EQ(form.messages.Shown().size(), 1u);
-  EXPECT_TRUE(form.program.Ended());
+  const AircraftListing listing = ListAircraft(reader);
+  EXPECT_THAT(listing.names, IsEmpty());
+  ASSERT_TRUE(listing.emptyValue);
+  EXPECT_EQ(listing.emptyValue->section, "Misc");
+  EXPECT_EQ(listing.emptyValue->key, "NumOfAircraft");
+}
+
+TEST_F(ConfigFileTest, ControlCharactersInANameAreListedAsBlanks) {
+  WriteConfig(
+      "[Misc]\nNumOfAircraft=3\n[1]\nName=Boeing\t737\n[2]\nName=A\rB\x01"
+      "C\x7F\n"
+      "[3]\nName=Caf\xC3\xA9\xC2\x85 Jet\n");
+  EXPECT_THAT(ListAircraft(reader).names,
+              ElementsAreArray({"Boeing 737", "A B C ", "Caf\xC3\xA9  Jet"}));
 }
 
 }  // namespace

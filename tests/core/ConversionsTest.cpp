@@ -1,10 +1,10 @@
-#include "core/Conversions.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <ostream>
 #include <stdexcept>
+
+#include "core/Conversions.h"
 
 namespace balvestra {
 namespace {
@@ -37,16 +37,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternRow{1000.5, "#,###,##0.##", "1,000.5"},
                       PatternRow{45, "#,###,##0.##", "45."}, PatternRow{0, "#,###,##0.##", "0."}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Beyond, ToTextTest,
-    ::testing::Values(PatternRow{-3, "", "-3"}, PatternRow{-0.0, "", "0"},
-                      PatternRow{0.125, "", "0.125"}, PatternRow{1234567, "###,###", "1,234,567"},
-                      PatternRow{-1500, "###,###", "-1,500"}, PatternRow{0.4, "###,###", ""},
-                      PatternRow{0, "000", "000"}, PatternRow{0, "00", "00"},
-                      PatternRow{152.0F, "000", "152"}, PatternRow{1234567.891, "#,###,##0.##",
-                                                                   "1,234,567.89"},
-                      PatternRow{453.59237, "#,###,##0.##", "453.59"},
-                      PatternRow{-0.001, "#,###,##0.##", "0."}));
+INSTANTIATE_TEST_SUITE_P(Beyond, ToTextTest,
+                         ::testing::Values(PatternRow{-3, "", "-3"}, PatternRow{-0.0, "", "0"},
+                                           PatternRow{0.125, "", "0.125"},
+                                           PatternRow{1234567, "###,###", "1,234,567"},
+                                           PatternRow{-1500, "###,###", "-1,500"},
+                                           PatternRow{0.4, "###,###", ""},
+                                           PatternRow{0, "000", "000"}, PatternRow{0, "00", "00"},
+                                           PatternRow{152.0F, "000", "152"},
+                                           PatternRow{1234567.891, "#,###,##0.##", "1,234,567.89"},
+                                           PatternRow{453.59237, "#,###,##0.##", "453.59"},
+                                           PatternRow{-0.001, "#,###,##0.##", "0."}));
 
 TEST(FormatPatternTest, RefusesPatternsTheProgramDoesNotUse) {
   EXPECT_THROW(FormatPattern(1, "0.0"), std::invalid_argument);
@@ -68,15 +69,13 @@ TEST_P(LeadingValueTest, TakesTheLongestLeadingNumber) {
   EXPECT_DOUBLE_EQ(LeadingValue(GetParam().text), GetParam().value) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LeadingValueTest,
-                         ::testing::Values(LeadingRow{"12abc", 12}, LeadingRow{"", 0},
-                                           LeadingRow{"abc", 0}, LeadingRow{" 1 4\t8\n", 148},
-                                           LeadingRow{"2.5", 2.5}, LeadingRow{"-1", -1},
-                                           LeadingRow{"1e3x", 1000}, LeadingRow{"12e", 12},
-                                           LeadingRow{".5", 0.5}, LeadingRow{"5.", 5},
-                                           LeadingRow{"+7", 7}, LeadingRow{"-", 0},
-                                           LeadingRow{"/home/pilot/Configs.ini", 0},
-                                           LeadingRow{"1,000", 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LeadingValueTest,
+    ::testing::Values(LeadingRow{"12abc", 12}, LeadingRow{"", 0}, LeadingRow{"abc", 0},
+                      LeadingRow{" 1 4\t8\n", 148}, LeadingRow{"2.5", 2.5}, LeadingRow{"-1", -1},
+                      LeadingRow{"1e3x", 1000}, LeadingRow{"12e", 12}, LeadingRow{".5", 0.5},
+                      LeadingRow{"5.", 5}, LeadingRow{"+7", 7}, LeadingRow{"-", 0},
+                      LeadingRow{"/home/pilot/Configs.ini", 0}, LeadingRow{"1,000", 1}));
 
 TEST(LeadingValueTest, SaturatesInsteadOfOverflowing) {
   EXPECT_EQ(LeadingValue("1e400"), std::numeric_limits<double>::max());
@@ -114,12 +113,13 @@ TEST_P(StrictNumberTest, AcceptsOnlyAWholeDecimalNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, StrictNumberTest,
-    ::testing::Values(StrictRow{"abc", std::nullopt}, StrictRow{" 12 ", 12}, StrictRow{"", std::nullopt},
-                      StrictRow{"   ", std::nullopt}, StrictRow{"12abc", std::nullopt},
-                      StrictRow{"2.5", 2.5}, StrictRow{"-5", -5}, StrictRow{"1e3", 1000},
-                      StrictRow{"1,000", std::nullopt}, StrictRow{"&H10", std::nullopt},
-                      StrictRow{"1 2", std::nullopt}, StrictRow{"1e400", std::nullopt},
-                      StrictRow{"\t7\t", 7}, StrictRow{".", std::nullopt}, StrictRow{"+.5", 0.5}));
+    ::testing::Values(StrictRow{"abc", std::nullopt}, StrictRow{" 12 ", 12},
+                      StrictRow{"", std::nullopt}, StrictRow{"   ", std::nullopt},
+                      StrictRow{"12abc", std::nullopt}, StrictRow{"2.5", 2.5}, StrictRow{"-5", -5},
+                      StrictRow{"1e3", 1000}, StrictRow{"1,000", std::nullopt},
+                      StrictRow{"&H10", std::nullopt}, StrictRow{"1 2", std::nullopt},
+                      StrictRow{"1e400", std::nullopt}, StrictRow{"\t7\t", 7},
+                      StrictRow{".", std::nullopt}, StrictRow{"+.5", 0.5}));
 
 TEST(StrictWholeTest, RoundsHalvesToTheEvenNeighbour) {
   EXPECT_EQ(StrictWhole32("2.5"), 2);

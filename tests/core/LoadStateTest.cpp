@@ -1,8 +1,9 @@
-#include "core/LoadState.h"
-
 #include <gtest/gtest.h>
 
 #include "core/Conversions.h"
+#include "core/LoadState.h"
+#include "core/Text.h"
+#include "core/Totals.h"
 
 namespace balvestra {
 namespace {
@@ -29,6 +30,47 @@ TEST(LoadStateTest, SlotsAreAddressedOneToThousandAndNeverBeyond) {
   EXPECT_THROW(state.PaxWeights[-1], std::out_of_range);
   EXPECT_FALSE(PassengerSlots<int>::Contains(1001));
   EXPECT_TRUE(PassengerSlots<int>::Contains(1));
+}
+
+TEST(LoadStateTest, EachClassHasItsOwnSeatTextAndCount) {
+  LoadState state;
+  state.SeatText(ClassCode::First) = "12";
+  state.SeatText(ClassCode::Business) = "30";
+  state.SeatText(ClassCode::Coach) = "108";
+  ++state.Occupied(ClassCode::Business);
+  state.Occupied(ClassCode::Coach) = 7;
+  EXPECT_EQ(state.FirstSeats, LooseValue("12"));
+  EXPECT_EQ(state.BusinessSeats, LooseValue("30"));
+  EXPECT_EQ(state.CoachSeats, LooseValue("108"));
+  EXPECT_EQ(state.FirstOccupied, 0);
+  EXPECT_EQ(state.BusinessOccupied, 1);
+  EXPECT_EQ(state.CoachOccupied, 7);
+  EXPECT_THROW(state.SeatText(ClassCode::None), std::invalid_argument);
+  EXPECT_THROW(state.Occupied(ClassCode::None), std::invalid_argument);
+}
+
+TEST(LoadTotalsTest, AddsUpTheThreeTotalsAndCountsEmptyAsZero) {
+  LoadState state;
+  EXPECT_EQ(TotalsOf(state).totalPayload, 0);
+  state.TotalPaxWeight = 800.0;
+  state.TotalCarryOn = 50.0;
+  state.TotalBaggage = 150;
+  const LoadTotals totals = TotalsOf(state);
+  EXPECT_EQ(totals.cabinPayload, 850);
+  EXPECT_EQ(totals.totalPayload, 1000);
+  EXPECT_EQ(TotalOf(totals, TotalKind::PassengerWeight), 800);
+  EXPECT_EQ(TotalOf(totals, TotalKind::CarryOn), 50);
+  EXPECT_EQ(TotalOf(totals, TotalKind::Baggage), 150);
+  EXPECT_EQ(TotalOf(totals, TotalKind::CabinPayload), 850);
+  EXPECT_EQ(TotalOf(totals, TotalKind::TotalPayload), 1000);
+}
+
+TEST(TextTest, TrimsOnlyTheGivenCharactersAtTheEnds) {
+  EXPECT_EQ(TrimBlanks(" \t a b \t"), "a b");
+  EXPECT_EQ(Trim("  148  ", " "), "148");
+  EXPECT_EQ(Trim("\t148\t", " "), "\t148\t");
+  EXPECT_EQ(TrimBlanks(" \t "), "");
+  EXPECT_EQ(TrimBlanks(""), "");
 }
 
 TEST(LooseValueTest, EmptyTextAndNumberReadAsDocumented) {

@@ -8,13 +8,13 @@
 #include "ScriptedRandom.h"
 #include "core/Conversions.h"
 #include "core/LoadState.h"
-#include "core/MemoryToolkit.h"
 #include "generation/GenerationRun.h"
 #include "generation/RandomSource.h"
 
 namespace balvestra {
 
-// The main window in memory with its load state, and the captions a run shows.
+// A load state, the texts a run starts from as the main window holds them,
+// and what the last run gave.
 class GenerationTest : public ::testing::Test {
  protected:
   // What choosing an aircraft leaves behind: the seat texts and their sum as
@@ -25,53 +25,45 @@ class GenerationTest : public ::testing::Test {
     state.BusinessSeats = business;
     state.CoachSeats = coach;
     state.AircraftName = name;
-    window.cboAircraft.SetText(name);
-    window.txtPasNum.SetText(
-        PlainText(LeadingValue(first) + LeadingValue(business) + LeadingValue(coach)));
+    request.aircraftText = name;
+    request.maximum = PlainText(LeadingValue(first) + LeadingValue(business) + LeadingValue(coach));
   }
 
-  void Run(IRandomSource& source) { Generate(state, window.controls, source); }
+  void Run(IRandomSource& source) { result = Generate(state, request, source); }
   void Run() { Run(random); }
 
   // A full run with real draws, so that later runs have a load to leave alone.
   void RunPreviousLoad(const char* count = "6") {
     ChooseAircraft("2", "4", "10");
-    window.lblLoad.SetCaption("Vacation");
-    window.txtPax.SetText(count);
+    request.profileName = "Vacation";
+    request.typedCount = count;
     Mt64RandomSource seeded([] { return std::uint64_t{1234}; });
     Run(seeded);
-    ASSERT_TRUE(window.messages.Shown().empty());
+    ASSERT_EQ(result.outcome, RunOutcome::Placed);
   }
 
-  // The captions a run may change, in a fixed order.
+  // The captions a placing run gives, in a fixed order.
   std::vector<std::string> Captions() const {
-    return {window.lblPassengers.Caption(), window.lblVerteilung.Caption(),
-            window.lblPasWeight.Caption(),  window.lblCOweight.Caption(),
-            window.lblBAGweight.Caption(),  window.lblPayloadWeight.Caption(),
-            window.lblTotalPL.Caption()};
+    return {result.passengersCaption,  result.distribution,   result.totals.passengerWeight,
+            result.totals.carryOn,     result.totals.baggage, result.totals.cabinPayload,
+            result.totals.totalPayload};
   }
 
   std::vector<std::string> TotalCaptions() const {
-    return {window.lblPasWeight.Caption(), window.lblCOweight.Caption(),
-            window.lblBAGweight.Caption(), window.lblPayloadWeight.Caption(),
-            window.lblTotalPL.Caption()};
+    return {result.totals.passengerWeight, result.totals.carryOn, result.totals.baggage,
+            result.totals.cabinPayload, result.totals.totalPayload};
   }
 
   int Placed() const { return state.FirstOccupied + state.BusinessOccupied + state.CoachOccupied; }
 
-  void ExpectTooManyMessages() const {
-    const std::vector<ShownMessage>& shown = window.messages.Shown();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].text, kTooManyPassengers);
-    EXPECT_EQ(shown[1].text, kCheckSpecificPax);
-    for (const ShownMessage& message : shown) {
-      EXPECT_EQ(message.title, "Balvestra");
-      EXPECT_EQ(message.buttons, MessageButtons::Ok);
-    }
+  void ExpectTooManyStop() const {
+    EXPECT_EQ(result.outcome, RunOutcome::TooMany);
+    EXPECT_EQ(result.messages, (std::vector<std::string>{kTooManyPassengers, kCheckSpecificPax}));
   }
 
   LoadState state;
-  MemoryForm1 window;
+  GenerationRequest request{"", "", "LOADTYPE", "SELECT AIRCRAFT TYPE"};
+  GenerationResult result;
   ScriptedRandom random;
 };
 

@@ -10,45 +10,39 @@ namespace {
 using ::testing::HasSubstr;
 
 // After a previous load, a run that refuses its count must leave that load's
-// count, captions and slots alone and place nobody.
+// count and slots alone, place nobody and give the window nothing to show but
+// its message.
 class RefusedCountTest : public GenerationTest {
  protected:
   void SetUp() override {
     RunPreviousLoad("6");
-    previousCaptions_ = Captions();
     previousFirstSlot_ = SlotLine(state, 1);
-    window.messages.Forget();
   }
 
   void ExpectNothingChanged() const {
-    EXPECT_EQ(window.lstPaxs.Count(), 0);
+    EXPECT_EQ(result.outcome, RunOutcome::Refused);
+    EXPECT_TRUE(result.manifest.empty());
+    EXPECT_EQ(result.passengersCaption, "");
+    EXPECT_EQ(result.distribution, "");
     EXPECT_EQ(Placed(), 0);
     EXPECT_EQ(state.PaxCount, LooseValue("6"));
-    EXPECT_EQ(Captions(), previousCaptions_);
     EXPECT_EQ(SlotLine(state, 1), previousFirstSlot_);
   }
 
-  const ShownMessage& OnlyMessage() const {
-    const std::vector<ShownMessage>& shown = window.messages.Shown();
-    EXPECT_EQ(shown.size(), 1u);
-    static const ShownMessage kNone{};
-    return shown.empty() ? kNone : shown.front();
+  std::string OnlyMessage() const {
+    EXPECT_EQ(result.messages.size(), 1u);
+    return result.messages.empty() ? std::string() : result.messages.front();
   }
 
  private:
-  std::vector<std::string> previousCaptions_;
   std::string previousFirstSlot_;
 };
 
 TEST_F(RefusedCountTest, TypedCountThatIsNotANumberIsExplained) {
   for (const char* typed : {"abc", "1,5x", "&H10", "1,000", "12 3", "1e400"}) {
-    window.messages.Forget();
-    window.txtPax.SetText(typed);
+    request.typedCount = (typed);
     Run();
-    const ShownMessage& message = OnlyMessage();
-    EXPECT_EQ(message.title, "Balvestra");
-    EXPECT_EQ(message.buttons, MessageButtons::Ok);
-    EXPECT_EQ(message.text,
+    EXPECT_EQ(OnlyMessage(),
               std::string("The passenger count in \"Specific # of PAX:\" must be a number, such as "
                           "120.\r\nIt now reads: ") +
                   typed);
@@ -59,21 +53,21 @@ TEST_F(RefusedCountTest, TypedCountThatIsNotANumberIsExplained) {
 
 TEST_F(RefusedCountTest, VeryLongTypedTextIsCutInTheMessage) {
   const std::string typed = "x" + std::string(5000, '9');
-  window.txtPax.SetText(typed);
+  request.typedCount = (typed);
   Run();
-  const std::string& text = OnlyMessage().text;
+  const std::string text = OnlyMessage();
   EXPECT_THAT(text, HasSubstr("It now reads: x999"));
   EXPECT_LT(text.size(), 200u);
   ExpectNothingChanged();
 }
 
 TEST_F(RefusedCountTest, MaximumThatIsNotANumberIsExplained) {
-  window.txtPax.SetText("");
-  window.txtPasNum.SetText("Infinity");
-  window.lblLoad.SetCaption("Random");
+  request.typedCount = ("");
+  request.maximum = ("Infinity");
+  request.profileName = ("Random");
   Run();
-  EXPECT_EQ(OnlyMessage().text, MaximumNotANumberMessage("Infinity"));
-  EXPECT_THAT(OnlyMessage().text, HasSubstr("It now reads: Infinity"));
+  EXPECT_EQ(OnlyMessage(), MaximumNotANumberMessage("Infinity"));
+  EXPECT_THAT(OnlyMessage(), HasSubstr("It now reads: Infinity"));
   ExpectNothingChanged();
 }
 
@@ -92,15 +86,13 @@ class PastLastSlotTest : public RefusedCountTest,
 TEST_P(PastLastSlotTest, RefusesBeforePlacingAnyone) {
   const PastLastSlot& c = GetParam();
   ChooseAircraft(c.first, c.business, c.coach);
-  window.lblLoad.SetCaption("Random");
-  window.txtPax.SetText(c.typed);
+  request.profileName = ("Random");
+  request.typedCount = (c.typed);
   if (*c.typed == '\0') random.Add(kAlmostOne);  // the whole maximum
 
   Run();
 
-  const ShownMessage& message = OnlyMessage();
-  EXPECT_EQ(message.text, kAtMostThousandPassengers);
-  EXPECT_EQ(message.title, "Balvestra");
+  EXPECT_EQ(OnlyMessage(), kAtMostThousandPassengers);
   EXPECT_EQ(random.Remaining(), 0u);
   ExpectNothingChanged();
 }
@@ -129,22 +121,21 @@ class NearLastSlotTest : public GenerationTest,
 TEST_P(NearLastSlotTest, RunsAsUsual) {
   const NearLastSlot& c = GetParam();
   ChooseAircraft(c.first, c.business, c.coach);
-  window.lblLoad.SetCaption("Business");
-  window.txtPax.SetText(c.typed);
+  request.profileName = ("Business");
+  request.typedCount = (c.typed);
   Mt64RandomSource seeded([] { return std::uint64_t{1000}; });
 
   Run(seeded);
 
   EXPECT_EQ(Placed(), c.placed);
   if (c.tooMany) {
-    ExpectTooManyMessages();
-    EXPECT_EQ(window.lstPaxs.Count(), 0);
-    EXPECT_EQ(window.lblPassengers.Caption(), "0");
+    ExpectTooManyStop();
   } else {
-    EXPECT_TRUE(window.messages.Shown().empty());
-    EXPECT_EQ(window.lstPaxs.Count(), c.placed);
-    EXPECT_EQ(window.lblPassengers.Caption(), c.typed);
+    EXPECT_EQ(result.outcome, RunOutcome::Placed);
+    EXPECT_TRUE(result.messages.empty());
   }
+  EXPECT_EQ(result.manifest.size(), static_cast<std::size_t>(c.placed));
+  EXPECT_EQ(result.passengersCaption, c.typed);
   EXPECT_EQ(state.PaxClasses[c.placed], c.placed > 0 ? 1 : 0);
 }
 
@@ -160,11 +151,11 @@ INSTANTIATE_TEST_SUITE_P(Loads, NearLastSlotTest,
 
 TEST_F(GenerationTest, SixteenSeatsAndAHugeCountStopAfterSixteen) {
   ChooseAircraft("2", "4", "10");
-  window.lblLoad.SetCaption("Random");
-  window.txtPax.SetText("5000");
+  request.profileName = ("Random");
+  request.typedCount = ("5000");
   Mt64RandomSource seeded([] { return std::uint64_t{16}; });
   Run(seeded);
-  ExpectTooManyMessages();
+  ExpectTooManyStop();
   EXPECT_EQ(Placed(), 16);
   EXPECT_EQ(state.PaxCount, LooseValue("5000"));
 }
@@ -172,19 +163,19 @@ TEST_F(GenerationTest, SixteenSeatsAndAHugeCountStopAfterSixteen) {
 TEST_F(GenerationTest, TypedCountWithoutAChosenProfileUsesTheRandomWeights) {
   for (const char* profile : {"LOADTYPE", "Holiday"}) {
     ChooseAircraft("0", "0", "5");
-    window.lblLoad.SetCaption(profile);
-    window.txtPax.SetText("2");
+    request.profileName = (profile);
+    request.typedCount = ("2");
     random.Add({kAlmostOne, kAlmostOne, kAlmostOne, 0.5});
     random.Add({0.0, 0.0, 0.0, 0.5});
 
     Run();
 
-    EXPECT_EQ(window.lstPaxs.Items(),
+    EXPECT_EQ(result.manifest,
               (std::vector<std::string>{
                   "Passenger # 001 -- Weight: 219 -- Carry-On: 12 -- Baggage: 84 -- Class: 3",
                   "Passenger # 002 -- Weight: 110 -- Carry-On: 00 -- Baggage: 05 -- Class: 3"}))
         << profile;
-    EXPECT_EQ(window.lblTotalPL.Caption(), "430 lbs") << profile;
+    EXPECT_EQ(result.totals.totalPayload, "430 lbs") << profile;
   }
   EXPECT_EQ(random.Remaining(), 0u);
 }

@@ -9,8 +9,8 @@ namespace {
 TEST_F(GenerationTest, TypedCountPlacesThatManyWithTheProfileWeights) {
   ChooseAircraft("12", "30", "108");
   state.AircraftName = "not what the list shows";
-  window.lblLoad.SetCaption("Business");
-  window.txtPax.SetText("3");
+  request.profileName = ("Business");
+  request.typedCount = ("3");
   // Per passenger: body weight, carry-on, baggage, seat class.
   random.Add({0.0, 0.0, 0.0, 0.0});
   random.Add({0.5, 0.5, 0.5, 0.1});
@@ -20,7 +20,7 @@ TEST_F(GenerationTest, TypedCountPlacesThatManyWithTheProfileWeights) {
 
   EXPECT_EQ(random.Reseeds(), 1);
   EXPECT_EQ(random.Remaining(), 0u);
-  EXPECT_EQ(window.lstPaxs.Items(),
+  EXPECT_EQ(result.manifest,
             (std::vector<std::string>{
                 "Passenger # 001 -- Weight: 150 -- Carry-On: 00 -- Baggage: 00 -- Class: 1",
                 "Passenger # 002 -- Weight: 175 -- Carry-On: 16 -- Baggage: 20 -- Class: 2",
@@ -44,7 +44,7 @@ TEST_F(GenerationTest, TypedCountPlacesThatManyWithTheProfileWeights) {
 
 TEST_F(GenerationTest, WithoutATypedCountTheProfileDrawsTheCountFirst) {
   ChooseAircraft("1", "1", "1");
-  window.lblLoad.SetCaption("Random");
+  request.profileName = ("Random");
   random.Add(kAlmostOne);  // Int(R * 3) + 1 = 3 passengers
   random.Add({0.0, 0.0, 0.0, 0.0});
   random.Add({0.0, 0.0, 0.0, 0.1});
@@ -53,18 +53,18 @@ TEST_F(GenerationTest, WithoutATypedCountTheProfileDrawsTheCountFirst) {
   Run();
 
   EXPECT_EQ(state.PaxCount, LooseValue(3.0));
-  EXPECT_EQ(window.lblPassengers.Caption(), "3");
-  EXPECT_EQ(window.lstPaxs.Count(), 3);
-  EXPECT_EQ(window.lstPaxs.Items()[2],
+  EXPECT_EQ(result.passengersCaption, "3");
+  EXPECT_EQ(static_cast<int>(result.manifest.size()), 3);
+  EXPECT_EQ(result.manifest[2],
             "Passenger # 003 -- Weight: 110 -- Carry-On: 00 -- Baggage: 05 -- Class: 3");
   EXPECT_EQ(random.Remaining(), 0u);
-  EXPECT_EQ(window.lblTotalPL.Caption(), "345 lbs");
+  EXPECT_EQ(result.totals.totalPayload, "345 lbs");
 }
 
 TEST_F(GenerationTest, ThousandsInTheTotalsAreGrouped) {
   ChooseAircraft("0", "0", "20");
-  window.lblLoad.SetCaption("Vacation");
-  window.txtPax.SetText("10");
+  request.profileName = ("Vacation");
+  request.typedCount = ("10");
   for (int passenger = 0; passenger < 10; ++passenger) random.Add({kAlmostOne, 0, 0, 0.5});
 
   Run();
@@ -75,26 +75,24 @@ TEST_F(GenerationTest, ThousandsInTheTotalsAreGrouped) {
 
 TEST_F(GenerationTest, RebuildAfterANormalRunShowsTheSameLines) {
   ChooseAircraft("12", "30", "108");
-  window.lblLoad.SetCaption("Weekend");
+  request.profileName = ("Weekend");
   Mt64RandomSource seeded([] { return std::uint64_t{99}; });
   Run(seeded);
-  const std::vector<std::string> lines = window.lstPaxs.Items();
+  const std::vector<std::string> lines = result.manifest;
   ASSERT_GE(lines.size(), 90u);  // Weekend with 150 seats: 90..149
 
-  RebuildList(state, window.lstPaxs);
-
-  EXPECT_EQ(window.lstPaxs.Items(), lines);
+  EXPECT_EQ(RebuildList(state), lines);
 }
 
 TEST_F(GenerationTest, SecondRunStartsAfreshButLeavesHigherSlots) {
   RunPreviousLoad("6");
   const std::string sixth = SlotLine(state, 6);
-  window.txtPax.SetText("2");
+  request.typedCount = ("2");
   Mt64RandomSource seeded([] { return std::uint64_t{5}; });
 
   Run(seeded);
 
-  EXPECT_EQ(window.lstPaxs.Count(), 2);
+  EXPECT_EQ(static_cast<int>(result.manifest.size()), 2);
   EXPECT_EQ(Placed(), 2);
   EXPECT_EQ(SlotLine(state, 6), sixth);
 }
@@ -111,25 +109,23 @@ class GenerationEarlyStopTest : public GenerationTest,
 // No aircraft and nothing typed; or no count typed and no profile chosen yet.
 TEST_P(GenerationEarlyStopTest, ClearsListAndCountsButKeepsThePreviousLoad) {
   RunPreviousLoad();
-  const std::vector<std::string> previousLines = window.lstPaxs.Items();
-  const std::vector<std::string> previousCaptions = Captions();
-  window.txtPax.SetText("");
-  window.txtPasNum.SetText(GetParam().maximum);
-  window.lblLoad.SetCaption(GetParam().profile);
+  const std::vector<std::string> previousLines = result.manifest;
+  request.typedCount = ("");
+  request.maximum = (GetParam().maximum);
+  request.profileName = (GetParam().profile);
 
   Run();
 
   EXPECT_EQ(random.Reseeds(), 1);
-  EXPECT_EQ(window.lstPaxs.Count(), 0);
+  EXPECT_EQ(result.outcome, RunOutcome::Stopped);
+  EXPECT_TRUE(result.manifest.empty());
   EXPECT_EQ(Placed(), 0);
   EXPECT_EQ(state.TotalPaxWeight.NumberOrZero(), 0);
   EXPECT_EQ(state.TotalCarryOn.NumberOrZero(), 0);
   EXPECT_EQ(state.TotalBaggage, 0);
   EXPECT_EQ(state.PaxCount, LooseValue("6"));
-  EXPECT_EQ(Captions(), previousCaptions);
-  EXPECT_TRUE(window.messages.Shown().empty());
-  RebuildList(state, window.lstPaxs);
-  EXPECT_EQ(window.lstPaxs.Items(), previousLines);
+  EXPECT_TRUE(result.messages.empty());
+  EXPECT_EQ(RebuildList(state), previousLines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, GenerationEarlyStopTest,
@@ -146,21 +142,21 @@ TEST_F(GenerationTest, TypedCountIsShownAsTypedAndPlacesWholePassengers) {
                       {" 2.5", 2}, {"2.7", 2}, {"+2", 2}};
   for (const Row& row : rows) {
     ChooseAircraft("2", "4", "10");
-    window.lblLoad.SetCaption("Random");
-    window.txtPax.SetText(row.typed);
+    request.profileName = ("Random");
+    request.typedCount = (row.typed);
     Mt64RandomSource seeded([] { return std::uint64_t{3}; });
     Run(seeded);
-    EXPECT_EQ(window.lblPassengers.Caption(), row.typed);
+    EXPECT_EQ(result.passengersCaption, row.typed);
     EXPECT_EQ(state.PaxCount, LooseValue(row.typed));
     EXPECT_EQ(Placed(), row.placed) << row.typed;
-    EXPECT_EQ(window.lstPaxs.Count(), row.placed) << row.typed;
-    EXPECT_TRUE(window.messages.Shown().empty()) << row.typed;
+    EXPECT_EQ(static_cast<int>(result.manifest.size()), row.placed) << row.typed;
+    EXPECT_TRUE(result.messages.empty()) << row.typed;
   }
   // Nobody placed: the totals print no digits at all.
-  window.txtPax.SetText("0");
+  request.typedCount = ("0");
   Run();
   EXPECT_EQ(TotalCaptions(), std::vector<std::string>(5, " lbs"));
-  EXPECT_NE(window.lblVerteilung.Caption().find("Seats Occupied:\r\nFirst: 0\r\nBusiness: 0"),
+  EXPECT_NE(result.distribution.find("Seats Occupied:\r\nFirst: 0\r\nBusiness: 0"),
             std::string::npos);
 }
 
@@ -178,21 +174,17 @@ class GenerationAllFullTest : public GenerationTest,
 TEST_P(GenerationAllFullTest, FirstPassengerMeetsAllFull) {
   const AllFullAtOnce& c = GetParam();
   if (c.seats) ChooseAircraft(c.seats, c.seats, c.seats);
-  window.lblLoad.SetCaption("Random");
-  window.txtPax.SetText(c.typed);
-  window.lblVerteilung.SetCaption("earlier distribution");
-  window.lblTotalPL.SetCaption("earlier total");
+  request.profileName = ("Random");
+  request.typedCount = (c.typed);
   for (int draw = 0; draw < c.draws; ++draw) random.Add(0.5);
 
   Run();
 
-  ExpectTooManyMessages();
+  ExpectTooManyStop();
   EXPECT_EQ(random.Remaining(), 0u);
-  EXPECT_EQ(window.lstPaxs.Count(), 0);
-  EXPECT_EQ(window.lblPassengers.Caption(), "0");
+  EXPECT_TRUE(result.manifest.empty());
+  EXPECT_EQ(result.passengersCaption, c.paxCount.AsText());
   EXPECT_EQ(state.PaxCount, c.paxCount);
-  EXPECT_EQ(window.lblVerteilung.Caption(), "earlier distribution");
-  EXPECT_EQ(window.lblTotalPL.Caption(), "earlier total");
   EXPECT_EQ(state.PaxClasses[1], 0);
 }
 
@@ -204,19 +196,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GenerationTest, MorePassengersThanSeatsStopsAfterTheLastSeat) {
   ChooseAircraft("2", "4", "10");
-  window.lblLoad.SetCaption("Weekend");
-  window.txtPax.SetText("17");
-  window.lblVerteilung.SetCaption("earlier distribution");
-  const std::vector<std::string> earlierTotals = TotalCaptions();
+  request.profileName = ("Weekend");
+  request.typedCount = ("17");
   Mt64RandomSource seeded([] { return std::uint64_t{17}; });
 
   Run(seeded);
 
-  ExpectTooManyMessages();
-  EXPECT_EQ(window.lstPaxs.Count(), 0);
-  EXPECT_EQ(window.lblPassengers.Caption(), "0");
-  EXPECT_EQ(window.lblVerteilung.Caption(), "earlier distribution");
-  EXPECT_EQ(TotalCaptions(), earlierTotals);
+  ExpectTooManyStop();
+  // The window shows the sixteen placed before the stop, then clears them.
+  EXPECT_EQ(result.manifest.size(), 16u);
+  EXPECT_EQ(result.passengersCaption, "17");
+  EXPECT_EQ(result.distribution, "");
   EXPECT_EQ(state.PaxCount, LooseValue("17"));
   EXPECT_EQ(state.FirstOccupied, 2);
   EXPECT_EQ(state.BusinessOccupied, 4);
@@ -234,17 +224,16 @@ TEST_F(GenerationTest, RebuildAfterTheTooManyStopListsEverySlotUpToTheCount) {
   const std::string earlierThird = SlotLine(state, 3);
   const std::string earlierFourth = SlotLine(state, 4);
   ChooseAircraft("1", "1", "0");
-  window.txtPax.SetText("6");
+  request.typedCount = ("6");
   Mt64RandomSource seeded([] { return std::uint64_t{8}; });
   Run(seeded);
-  ExpectTooManyMessages();
+  ExpectTooManyStop();
   const std::string never =
       "Passenger # 000 -- Weight: 000 -- Carry-On: 00 -- Baggage: 00 -- Class: 0";
 
-  RebuildList(state, window.lstPaxs);
+  const std::vector<std::string> lines = RebuildList(state);
 
-  ASSERT_EQ(window.lstPaxs.Count(), 6);
-  const std::vector<std::string>& lines = window.lstPaxs.Items();
+  ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0].substr(0, 15), "Passenger # 001");
   EXPECT_EQ(lines[1].substr(0, 15), "Passenger # 002");
   EXPECT_EQ(lines[2], earlierThird);

@@ -83,14 +83,12 @@ TEST(WeightRangeTest, EveryProfileStaysWithinAndReachesItsRanges) {
   Mt64RandomSource random = FixedSeed(31337);
   for (const ExpectedRanges& expected : profiles) {
     Range body, carry, bag, count;
-    LoadState state;
     for (int i = 0; i < 50000; ++i) {
-      DrawPassenger(expected.profile, random, state);
-      const double weight = state.PaxWeight.NumberOrZero();
-      EXPECT_EQ(weight, static_cast<float>(weight));
-      body.Add(weight);
-      carry.Add(state.PaxCarryOn.NumberOrZero());
-      bag.Add(state.PaxBaggage);
+      const DrawnPassenger passenger = DrawPassenger(expected.profile, random);
+      EXPECT_EQ(passenger.weight, static_cast<float>(passenger.weight));
+      body.Add(passenger.weight);
+      carry.Add(passenger.carryOn);
+      bag.Add(passenger.baggage);
       count.Add(PassengerCount(expected.profile, 100, random));
     }
     const auto name = ProfileName(expected.profile);
@@ -107,17 +105,16 @@ TEST(WeightRangeTest, EveryProfileStaysWithinAndReachesItsRanges) {
 
 TEST(WeightRangeTest, WeekendTravellersGoingHomeCarryLittle) {
   Mt64RandomSource random = FixedSeed(55);
-  LoadState state;
   int goingHome = 0;
   int heavyBags = 0;
   for (int i = 0; i < 50000; ++i) {
-    DrawPassenger(LoadProfile::Weekend, random, state);
+    const DrawnPassenger passenger = DrawPassenger(LoadProfile::Weekend, random);
     // Carry-on below 4 lbs only happens to travellers going home.
-    if (state.PaxCarryOn.NumberOrZero() < 4) {
+    if (passenger.carryOn < 4) {
       ++goingHome;
-      EXPECT_LT(state.PaxBaggage, 20);
+      EXPECT_LT(passenger.baggage, 20);
     }
-    if (state.PaxBaggage >= 20) ++heavyBags;
+    if (passenger.baggage >= 20) ++heavyBags;
   }
   // About half go home; 4 in 9 of them carry under 4 lbs: about 2 in 9 of all.
   EXPECT_NEAR(goingHome, 50000 * 2 / 9, 700);

@@ -70,13 +70,12 @@ TEST_P(WeightRuleTest, ReachesBothEndsOfItsRange) {
   ScriptedRandom random{c.draw};
   if (c.kindDraw) random.Add(*c.kindDraw);
   random.Add({c.draw, c.draw});
-  LoadState state;
 
-  DrawPassenger(c.profile, random, state);
+  const DrawnPassenger passenger = DrawPassenger(c.profile, random);
 
-  EXPECT_EQ(state.PaxWeight, LooseValue(c.body));
-  EXPECT_EQ(state.PaxCarryOn, LooseValue(c.carryOn));
-  EXPECT_EQ(state.PaxBaggage, c.baggage);
+  EXPECT_EQ(passenger.weight, c.body);
+  EXPECT_EQ(passenger.carryOn, c.carryOn);
+  EXPECT_EQ(passenger.baggage, c.baggage);
   EXPECT_EQ(random.Remaining(), 0u);
 }
 
@@ -102,20 +101,16 @@ TEST(WeekendTravellerTest, KindIsDrawnAfterTheBodyWeight) {
   // Body 0 -> 100 lbs, kind almost 1 -> going home, carry-on 0.5 -> Int(4.5),
   // baggage 0.25 -> Int(3.75) + 5. Any other order gives other weights.
   ScriptedRandom random{0.0, kAlmostOne, 0.5, 0.25};
-  LoadState state;
-  DrawPassenger(LoadProfile::Weekend, random, state);
-  EXPECT_EQ(state.PaxWeight, LooseValue(100.0));
-  EXPECT_EQ(state.PaxCarryOn, LooseValue(4.0));
-  EXPECT_EQ(state.PaxBaggage, 8);
+  const DrawnPassenger passenger = DrawPassenger(LoadProfile::Weekend, random);
+  EXPECT_EQ(passenger.weight, 100);
+  EXPECT_EQ(passenger.carryOn, 4);
+  EXPECT_EQ(passenger.baggage, 8);
 }
 
 TEST(WeekendTravellerTest, KindIsDrawnAnewForEveryPassenger) {
   ScriptedRandom random{0.0, 0.0, kAlmostOne, kAlmostOne, 0.0, kAlmostOne, kAlmostOne, kAlmostOne};
-  LoadState state;
-  DrawPassenger(LoadProfile::Weekend, random, state);
-  EXPECT_EQ(state.PaxBaggage, 84);  // weekend trip
-  DrawPassenger(LoadProfile::Weekend, random, state);
-  EXPECT_EQ(state.PaxBaggage, 19);  // going home
+  EXPECT_EQ(DrawPassenger(LoadProfile::Weekend, random).baggage, 84);  // weekend trip
+  EXPECT_EQ(DrawPassenger(LoadProfile::Weekend, random).baggage, 19);  // going home
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/MemoryToolkit.h"
 #include "generation/Manifest.h"
 
 namespace balvestra {
@@ -35,7 +34,7 @@ TEST(StoredSlotCountTest, CoversWholeSlotsUpToPaxCountAndNeverPastTheLast) {
   }
 }
 
-TEST(RebuildListTest, ReplacesTheListWithALinePerStoredSlot) {
+TEST(RebuildListTest, GivesALinePerStoredSlot) {
   LoadState state;
   state.PaxCount = "3";
   state.PaxNumbers[1] = 1.0;
@@ -48,12 +47,7 @@ TEST(RebuildListTest, ReplacesTheListWithALinePerStoredSlot) {
   state.PaxCarryOns[2] = 0.0;
   state.PaxBaggages[2] = 5;
   state.PaxClasses[2] = 1;
-  MemoryListBox lstPaxs;
-  lstPaxs.Append("an old line");
-
-  RebuildList(state, lstPaxs);
-
-  EXPECT_EQ(lstPaxs.Items(),
+  EXPECT_EQ(RebuildList(state),
             (std::vector<std::string>{
                 "Passenger # 001 -- Weight: 152 -- Carry-On: 08 -- Baggage: 23 -- Class: 3",
                 "Passenger # 002 -- Weight: 199 -- Carry-On: 00 -- Baggage: 05 -- Class: 1",
@@ -64,17 +58,15 @@ TEST(RebuildListTest, StopsAtTheLastSlotOrListsNothingForABadCount) {
   LoadState state;
   state.PaxNumbers[1000] = 1000.0;
   state.PaxClasses[1000] = 2;
-  MemoryListBox lstPaxs;
 
   state.PaxCount = "5000";
-  RebuildList(state, lstPaxs);
-  ASSERT_EQ(lstPaxs.Count(), 1000);
-  EXPECT_EQ(lstPaxs.Items().back(),
+  const std::vector<std::string> lines = RebuildList(state);
+  ASSERT_EQ(lines.size(), 1000u);
+  EXPECT_EQ(lines.back(),
             "Passenger # 1000 -- Weight: 000 -- Carry-On: 00 -- Baggage: 00 -- Class: 2");
 
   state.PaxCount = "abc";
-  RebuildList(state, lstPaxs);
-  EXPECT_EQ(lstPaxs.Count(), 0);
+  EXPECT_TRUE(RebuildList(state).empty());
 }
 
 }  // namespace

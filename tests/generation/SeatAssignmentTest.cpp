@@ -17,20 +17,18 @@ LoadState WithSeats(const char* first, const char* business, const char* coach) 
 TEST(SeatAssignmentTest, DrawMapsToFirstBusinessAndCoach) {
   struct Row {
     double draw;
-    std::uint8_t classDraw;
     ClassCode code;
   };
+  // Int(R * 20): 0 First, 1..3 Business, 4..19 Coach.
   const Row rows[] = {
-      {0.0, 0, ClassCode::First},     {0.0499, 0, ClassCode::First},
-      {0.05, 1, ClassCode::Business}, {0.1999, 3, ClassCode::Business},
-      {0.2, 4, ClassCode::Coach},     {kAlmostOne, 19, ClassCode::Coach},
+      {0.0, ClassCode::First},       {0.0499, ClassCode::First}, {0.05, ClassCode::Business},
+      {0.1999, ClassCode::Business}, {0.2, ClassCode::Coach},    {kAlmostOne, ClassCode::Coach},
   };
   for (const Row& row : rows) {
     LoadState state = WithSeats("10", "10", "10");
     ScriptedRandom random{row.draw};
     EXPECT_EQ(SeatPassenger(state, random), row.code) << row.draw;
-    EXPECT_EQ(state.ClassDraw, row.classDraw) << row.draw;
-    EXPECT_EQ(OccupiedOf(state, row.code), 1) << row.draw;
+    EXPECT_EQ(state.Occupied(row.code), 1) << row.draw;
   }
 }
 
@@ -38,8 +36,8 @@ TEST(SeatAssignmentTest, FullClassIsRedrawnUntilAnotherHasRoom) {
   LoadState state = WithSeats("1", "3", "16");
   state.FirstOccupied = 1;
   ScriptedRandom random{0.0, 0.0, 0.1};
+  // First is full: 0.0 is redrawn twice, 0.1 gives d = 2, Business.
   EXPECT_EQ(SeatPassenger(state, random), ClassCode::Business);
-  EXPECT_EQ(state.ClassDraw, 2);
   EXPECT_EQ(state.FirstOccupied, 1);
   EXPECT_EQ(state.BusinessOccupied, 1);
   EXPECT_EQ(state.CoachOccupied, 0);

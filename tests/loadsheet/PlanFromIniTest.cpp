@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../config/TempFolder.h"
 #include "../generation/ScriptedRandom.h"
+#include "TempFolder.h"
 #include "config/IniReader.h"
 #include "core/Conversions.h"
 #include "generation/RandomSource.h"
@@ -96,8 +96,8 @@ std::string PasteInto(const std::string& file, const LoadSheet& sheet) {
 }
 
 TEST(PlanFromIniTest, LinesCopiedFromTheAircraftGoBackWithOnlyTheirWeights) {
-  fixtures::TempFolder folder;
-  fixtures::TempFolder::WriteBytes(folder.Path() / "Configs.ini", kConfigs);
+  testing::TempFolder folder;
+  testing::TempFolder::WriteBytes(folder.Path() / "Configs.ini", kConfigs);
   IniReader reader(folder.Path() / "Configs.ini");
   const std::string name = reader.Find("1", "Name").value_or("");
   const PlanReading reading = ReadStationPlan(name, SeatsOf(reader, "1"), SectionOf(reader, "1"));

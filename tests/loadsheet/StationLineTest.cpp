@@ -52,19 +52,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "station_load.3 = 0, -5.2, 0, 3.1, TT:MENU.PAYLOAD.ECONOMY, 0", 3, 0, -5.2, 0, 3.1,
                  "TT:MENU.PAYLOAD.ECONOMY", 1234,
                  "station_load.3 = 1234, -5.2, 0, 3.1, TT:MENU.PAYLOAD.ECONOMY, 0"},
-        GoodLine{"no blanks, upper-case key", "STATION_LOAD.12=0.0,20.5,0.0,3.0", 12, 0, 20.5, 0,
-                 3, "", 98, "STATION_LOAD.12=98.0,20.5,0.0,3.0"},
+        GoodLine{"no blanks, upper-case key", "STATION_LOAD.12=0.0,20.5,0.0,3.0", 12, 0, 20.5, 0, 3,
+                 "", 98, "STATION_LOAD.12=98.0,20.5,0.0,3.0"},
         GoodLine{"tabs and blanks around everything", "\tstation_load.4 =\t 5 ,  1e1 , +2 , -.5  ",
                  4, 5, 10, 2, -0.5, "", 40, "\tstation_load.4 =\t 40 ,  1e1 , +2 , -.5  "},
         GoodLine{"a point without decimals stays", "station_load.1 = 0., 1, 2, 3", 1, 0, 1, 2, 3,
                  "", 77, "station_load.1 = 77., 1, 2, 3"},
-        GoodLine{"a comment after the fields", "station_load.0 = 170, 9.5, -1.5, 0 ; pilot", 0,
-                 170, 9.5, -1.5, 0, "", 0, "station_load.0 = 0, 9.5, -1.5, 0 ; pilot"},
-        GoodLine{"a // comment after the fields", "station_load.2=1,2,3,4 // fwd cargo", 2, 1, 2,
-                 3, 4, "", 2500, "station_load.2=2500,2,3,4 // fwd cargo"},
+        GoodLine{"a comment after the fields", "station_load.0 = 170, 9.5, -1.5, 0 ; pilot", 0, 170,
+                 9.5, -1.5, 0, "", 0, "station_load.0 = 0, 9.5, -1.5, 0 ; pilot"},
+        GoodLine{"a // comment after the fields", "station_load.2=1,2,3,4 // fwd cargo", 2, 1, 2, 3,
+                 4, "", 2500, "station_load.2=2500,2,3,4 // fwd cargo"},
         GoodLine{"a name with blanks", "station_load.5 = 0, -22.0, 0.0, 3.0, Aft economy, 0", 5, 0,
                  -22, 0, 3, "Aft economy", 8641.5,
-                 "station_load.5 = 8642, -22.0, 0.0, 3.0, Aft economy, 0"}));
+                 "station_load.5 = 8642, -22.0, 0.0, 3.0, Aft economy, 0"},
+        GoodLine{"fields in quotes, a comment after them",
+                 "station_load.0 = \"170.0, 9.5, -1.5, 0, TT:MENU.PAYLOAD.PILOT, 1\" ; pilot", 0,
+                 170, 9.5, -1.5, 0, "TT:MENU.PAYLOAD.PILOT", 88,
+                 "station_load.0 = \"88.0, 9.5, -1.5, 0, TT:MENU.PAYLOAD.PILOT, 1\" ; pilot"}));
 
 struct BadLine {
   std::string line;
@@ -87,8 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"", "it does not begin with station_load."},
         BadLine{"station_name.0 = Pilot", "it does not begin with station_load."},
         BadLine{"station_load.0 170, 1, 2, 3", "it has no \"=\""},
-        BadLine{"station_load. = 1, 2, 3, 4", "the index after station_load. is not a whole number"},
-        BadLine{"station_load.x = 1, 2, 3, 4", "the index after station_load. is not a whole number"},
+        BadLine{"station_load. = 1, 2, 3, 4",
+                "the index after station_load. is not a whole number"},
+        BadLine{"station_load.x = 1, 2, 3, 4",
+                "the index after station_load. is not a whole number"},
         BadLine{"station_load.-1 = 1, 2, 3, 4",
                 "the index after station_load. is not a whole number"},
         BadLine{"station_load.1 = 1, 2, 3", "it has fewer than four fields after \"=\""},
@@ -96,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"station_load.1 = lbs, 2, 3, 4", "the weight is not a number"},
         BadLine{"station_load.1 = 1, , 3, 4", "the longitudinal arm is not a number"},
         BadLine{"station_load.1 = 1, 2, 3ft, 4", "the lateral arm is not a number"},
-        BadLine{"station_load.1 = 1, 2, 3, 1e999", "the vertical arm is not a number"}));
+        BadLine{"station_load.1 = 1, 2, 3, 1e999", "the vertical arm is not a number"},
+        BadLine{"station_load.1 = \"1, 2, 3, 4", "its opening quote is not closed"},
+        BadLine{"station_load.1 = \"1, 2, 3\", 4", "it has fewer than four fields after \"=\""}));
 
 TEST(StationLineTest, WeightTextKeepsTheDecimalsAsked) {
   EXPECT_EQ(WeightText(1234, -1), "1234");

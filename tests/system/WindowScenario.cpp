@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/Form1.h"
+#include "generation/RandomSource.h"
+#include "ui/MainWindow.h"
 #include "ui/QtControls.h"
 #include "ui/QtDialogs.h"
 
@@ -55,7 +56,7 @@ bool LastMessageStartsWith(const std::string& start) {
   return !shownMessages.empty() && shownMessages.back().text.starts_with(start);
 }
 
-bool RunSession(balvestra::Form1& form) {
+bool RunSession(balvestra::MainWindow& form) {
   form.show();
   if (!Step(QTest::qWaitForWindowExposed(&form), "showing the main window")) return false;
 
@@ -117,7 +118,8 @@ int main(int argc, char* argv[]) {
   });
   balvestra::QtInputBox::SetTestAnswer([](const balvestra::InputBoxRequest&) { return "3"; });
 
-  balvestra::Form1 form(QCoreApplication::applicationDirPath());
+  balvestra::Mt64RandomSource random;
+  balvestra::MainWindow form(QCoreApplication::applicationDirPath(), random);
   const bool done = RunSession(form);
   balvestra::QtMessageBox::SetTestAnswer(nullptr);
   balvestra::QtInputBox::SetTestAnswer(nullptr);

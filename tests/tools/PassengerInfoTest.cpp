@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ToolsFixture.h"
+#include "dialogs/MemoryDialogs.h"
 #include "tools/PassengerInfo.h"
 
 namespace balvestra {
@@ -14,10 +15,13 @@ class PassengerInfoTest : public ::testing::Test, protected tools_test::ToolsFix
  protected:
   // Types `answer` into the input box and returns the texts shown afterwards.
   const std::vector<ShownMessage>& Ask(const std::string& answer) {
-    form.input.ScriptAnswer(answer);
-    PassengerInfo(state, form.controls);
-    return form.messages.Shown();
+    input.ScriptAnswer(answer);
+    PassengerInfo(state, input, messages);
+    return messages.Shown();
   }
+
+  MemoryInputBox input;
+  MemoryMessageBox messages;
 };
 
 TEST_F(PassengerInfoTest, ShowsThePlainValuesOfTheTypedPassenger) {
@@ -27,8 +31,8 @@ TEST_F(PassengerInfoTest, ShowsThePlainValuesOfTheTypedPassenger) {
 
   const auto& shown = Ask("7");
 
-  EXPECT_EQ(form.input.LastPrompt(), "Type in Passenger's Number:");
-  EXPECT_EQ(form.input.LastTitle(), "PAX INFO");
+  EXPECT_EQ(input.LastPrompt(), "Type in Passenger's Number:");
+  EXPECT_EQ(input.LastTitle(), "PAX INFO");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text,
             "Passenger Number: 7\r\nPassenger Weight: 152\r\nCarry-On Weight: 8\r\n"
@@ -85,7 +89,7 @@ TEST_P(PassengerInfoQuietTest, EndsWithoutAMessage) {
   Store(1, 160, 9, 30, ClassCode::Business);
   Store(1000, 160, 9, 30, ClassCode::Business);
   EXPECT_TRUE(Ask(GetParam()).empty());
-  EXPECT_EQ(form.input.TimesShown(), 1);
+  EXPECT_EQ(input.TimesShown(), 1);
 }
 
 // "" is what a cancelled input box returns.

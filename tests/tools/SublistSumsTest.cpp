@@ -4,72 +4,36 @@
 #include <string>
 #include <vector>
 
-#include "ToolsFixture.h"
 #include "tools/SublistSums.h"
 
 namespace balvestra {
 namespace {
 
-class SublistSumsTest : public ::testing::Test, protected tools_test::ToolsFixture {};
+using Column = std::vector<std::string>;
 
-TEST_F(SublistSumsTest, SumsTheThreeColumnsWhateverFirstClassHolds) {
-  for (const std::int16_t firstOccupied : {1, 0}) {
-    SCOPED_TRACE(firstOccupied);
-    state.FirstOccupied = firstOccupied;
-    form.lstPAX.Clear();
-    form.lstWeight.Clear();
-    form.lstCOWeight.Clear();
-    form.lstBaggage.Clear();
-    FillSublists({"3", "9"}, {"150", "180"}, {"8", "12"}, {"20", "30"});
+std::vector<std::string> Lines(const SublistSums& sums) { return {sums.added, sums.added2}; }
 
-    SumSublists(state, form.controls);
-
-    EXPECT_EQ(form.lblAdded.Caption(), "Passenger wt: 330 lbs\r\nCarry-On wt: 20 lbs");
-    EXPECT_EQ(form.lblAdded2.Caption(), "Cabin Payload wt: 350 lbs\r\nBaggage wt: 50 lbs");
-  }
+TEST(SublistSumsTest, SumsTheThreeColumns) {
+  EXPECT_EQ(Lines(SumSublists({"150", "180"}, {"8", "12"}, {"20", "30"})),
+            (Column{"Passenger wt: 330 lbs\r\nCarry-On wt: 20 lbs",
+                    "Cabin Payload wt: 350 lbs\r\nBaggage wt: 50 lbs"}));
 }
 
-TEST_F(SublistSumsTest, ZeroCarryOnLeavesTwoBlanksBeforeLbs) {
-  FillSublists({"1"}, {"150"}, {"0"}, {"20"});
-  SumSublists(state, form.controls);
-  EXPECT_EQ(form.lblAdded.Caption(), "Passenger wt: 150 lbs\r\nCarry-On wt:  lbs");
-  EXPECT_EQ(form.lblAdded2.Caption(), "Cabin Payload wt: 150 lbs\r\nBaggage wt: 20 lbs");
+TEST(SublistSumsTest, ZeroCarryOnLeavesTwoBlanksBeforeLbs) {
+  EXPECT_EQ(Lines(SumSublists({"150"}, {"0"}, {"20"})),
+            (Column{"Passenger wt: 150 lbs\r\nCarry-On wt:  lbs",
+                    "Cabin Payload wt: 150 lbs\r\nBaggage wt: 20 lbs"}));
 }
 
-TEST_F(SublistSumsTest, SumsEveryRowOfALongList) {
-  for (int row = 1; row <= 600; ++row) {
-    FillSublists({std::to_string(row)}, {"100"}, {"1"}, {"2"});
-  }
-  form.lstPAX.SetSelectedIndex(599);
-
-  SumSublists(state, form.controls);
-
-  EXPECT_EQ(form.lblAdded.Caption(), "Passenger wt: 60,000 lbs\r\nCarry-On wt: 600 lbs");
-  EXPECT_EQ(form.lblAdded2.Caption(), "Cabin Payload wt: 60,600 lbs\r\nBaggage wt: 1,200 lbs");
+TEST(SublistSumsTest, SumsEveryRowOfALongList) {
+  EXPECT_EQ(Lines(SumSublists(Column(600, "100"), Column(600, "1"), Column(600, "2"))),
+            (Column{"Passenger wt: 60,000 lbs\r\nCarry-On wt: 600 lbs",
+                    "Cabin Payload wt: 60,600 lbs\r\nBaggage wt: 1,200 lbs"}));
 }
 
-TEST_F(SublistSumsTest, LeavesTheFirstEntryOfAllFourListsSelected) {
-  FillSublists({"3", "9", "11"}, {"150", "180", "160"}, {"8", "12", "9"}, {"20", "30", "25"});
-  form.lstPAX.SetSelectedIndex(2);
-
-  SumSublists(state, form.controls);
-
-  EXPECT_EQ(form.lstPAX.SelectedIndex(), 0);
-  EXPECT_EQ(form.lstWeight.SelectedIndex(), 0);
-  EXPECT_EQ(form.lstCOWeight.SelectedIndex(), 0);
-  EXPECT_EQ(form.lstBaggage.SelectedIndex(), 0);
-}
-
-TEST_F(SublistSumsTest, EmptySublistsPrintNoDigitsAndReplaceEarlierFigures) {
-  form.lblAdded.SetCaption("Passenger wt: 330 lbs\r\nCarry-On wt: 20 lbs");
-  form.lblAdded2.SetCaption("Cabin Payload wt: 350 lbs\r\nBaggage wt: 50 lbs");
-
-  SumSublists(state, form.controls);
-
-  EXPECT_EQ(form.lblAdded.Caption(), "Passenger wt:  lbs\r\nCarry-On wt:  lbs");
-  EXPECT_EQ(form.lblAdded2.Caption(), "Cabin Payload wt:  lbs\r\nBaggage wt:  lbs");
-  EXPECT_EQ(form.lstPAX.SelectedIndex(), -1);
-  EXPECT_EQ(form.lstWeight.SelectedIndex(), -1);
+TEST(SublistSumsTest, EmptySublistsPrintNoDigits) {
+  EXPECT_EQ(Lines(SumSublists({}, {}, {})), (Column{"Passenger wt:  lbs\r\nCarry-On wt:  lbs",
+                                                    "Cabin Payload wt:  lbs\r\nBaggage wt:  lbs"}));
 }
 
 // Where a pass stops: the carry-on and baggage passes never sum more rows
@@ -85,18 +49,13 @@ struct StopCase {
   friend void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class SublistSumsStopTest : public SublistSumsTest,
-                            public ::testing::WithParamInterface<StopCase> {};
+class SublistSumsStopTest : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(SublistSumsStopTest, SumsOnlyTheRowsBeforeTheStop) {
   const StopCase& c = GetParam();
-  std::vector<std::string> numbers(c.weights.size(), "1");
-  FillSublists(numbers, c.weights, c.carryOns, c.baggages);
-
-  SumSublists(state, form.controls);
-
-  EXPECT_EQ(form.lblAdded.Caption(), c.added);
-  EXPECT_EQ(form.lblAdded2.Caption(), c.added2);
+  const SublistSums sums = SumSublists(c.weights, c.carryOns, c.baggages);
+  EXPECT_EQ(sums.added, c.added);
+  EXPECT_EQ(sums.added2, c.added2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,19 +4,12 @@
 #include <vector>
 
 #include "core/LoadState.h"
-#include "core/MemoryToolkit.h"
-#include "tools/Sublists.h"
+#include "tools/SlotText.h"
 
 namespace balvestra::tools_test {
 
-// A main window in memory whose lstPAX keeps the other sublists on its row,
-// as the real window does, plus the load state it works on.
+// A load state with passengers stored the way a generation run stores them.
 struct ToolsFixture {
-  ToolsFixture() {
-    form.lstPAX.SetSelectionChangedHandler([this] { AlignSelections(form.controls); });
-  }
-
-  // Stores one passenger the way a generation run does.
   void Store(int slot, double weight, double carryOn, std::int16_t baggage, ClassCode code) {
     state.PaxNumbers[slot] = static_cast<double>(slot);
     state.PaxWeights[slot] = weight;
@@ -25,19 +18,15 @@ struct ToolsFixture {
     state.PaxClasses[slot] = static_cast<std::uint8_t>(code);
   }
 
-  // Fills the four sublists directly, one row per index.
-  void FillSublists(const std::vector<std::string>& numbers,
-                    const std::vector<std::string>& weights,
-                    const std::vector<std::string>& carryOns,
-                    const std::vector<std::string>& baggages) {
-    for (const auto& text : numbers) form.lstPAX.Append(text);
-    for (const auto& text : weights) form.lstWeight.Append(text);
-    for (const auto& text : carryOns) form.lstCOWeight.Append(text);
-    for (const auto& text : baggages) form.lstBaggage.Append(text);
-  }
-
   LoadState state;
-  MemoryForm1 form;
 };
+
+// One column of sublist rows, as the window's list shows it.
+inline std::vector<std::string> Column(const std::vector<SlotText>& rows,
+                                       std::string SlotText::*field) {
+  std::vector<std::string> texts;
+  for (const SlotText& row : rows) texts.push_back(row.*field);
+  return texts;
+}
 
 }  // namespace balvestra::tools_test

@@ -10,7 +10,7 @@
 
 #include "UiTestSupport.h"
 #include "ui/Accessibility.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 #include "ui/QtControls.h"
 
 namespace balvestra {
@@ -20,7 +20,6 @@ using testing::OpenWindow;
 using testing::PickEntry;
 using testing::ProgramDirectory;
 using testing::ScriptedDialogs;
-using testing::ShowForm1;
 
 namespace {
 
@@ -70,21 +69,10 @@ Walk WalkControls(QWidget& window) {
 }  // namespace
 
 // What a screen reader finds in the three windows.
-class AccessibilityTest final : public QObject {
+class AccessibilityTest final : public testing::MainWindowFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    dialogs_ = std::make_unique<ScriptedDialogs>();
-    form_ = ShowForm1(directory_);
-    QVERIFY(form_);
-  }
-
-  void cleanup() {
-    form_.reset();
-    dialogs_.reset();
-  }
-
   void everyControlOfEveryWindowIsNamedAndDescribed_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("controls");
@@ -252,10 +240,6 @@ class AccessibilityTest final : public QObject {
   }
 
   QtLabel* Label(const char* name) const { return form_->findChild<QtLabel*>(QLatin1String(name)); }
-
-  ProgramDirectory directory_{kThreeAircraft};
-  std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<Form1> form_;
 };
 
 }  // namespace balvestra

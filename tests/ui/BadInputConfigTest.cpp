@@ -15,10 +15,11 @@
 
 #include "BadInputSupport.h"
 #include "UiTestSupport.h"
-#include "config/Catalogue.h"
+#include "config/ConfigLookup.h"
 #include "config/ConfigMessages.h"
 #include "generation/GenerationRun.h"
-#include "ui/Form1.h"
+#include "generation/RandomSource.h"
+#include "ui/MainWindow.h"
 
 namespace balvestra {
 
@@ -143,6 +144,13 @@ const std::vector<ConfigCase>& Cases() {
                     QByteArray(4096, '\0')),
          .listed = 3,
          .pick = 0,
+         // The seat count is read as 108, and the choice says the text is odd.
+         .chooseMessage =
+             [](const std::string& path) {
+               return "Some seat counts of \"Test Jet 150\" in " + path +
+                      " are not whole numbers of 0 or more, and are read as: Coach \"108    \" "
+                      "as 108.\r\nWrite whole numbers of seats, such as 12.";
+             },
          .maximum = "150"});
     add({.name = "NUL byte inside a name",
          .write =
@@ -294,8 +302,9 @@ class BadInputConfigTest final : public QObject {
     if (QTest::currentTestFailed()) return;
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form;
-    BALVESTRA_WITHIN_HANG_BOUND(form = std::make_unique<Form1>(folder.path()));
+    Mt64RandomSource random;
+    std::unique_ptr<MainWindow> form;
+    BALVESTRA_WITHIN_HANG_BOUND(form = std::make_unique<MainWindow>(folder.path(), random));
     ExpectMessage(dialogs, test.startMessage, path);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(form->ProgramEnded(), test.ended && test.pick < 0);
@@ -349,7 +358,7 @@ class BadInputConfigTest final : public QObject {
   }
 
   // After the end no window is left and no click does anything.
-  static void ExpectNoHandlerRuns(Form1& form, ScriptedDialogs& dialogs) {
+  static void ExpectNoHandlerRuns(MainWindow& form, ScriptedDialogs& dialogs) {
     QVERIFY(!form.isVisible());
     dialogs.Forget();
     form.findChild<QLineEdit*>(QStringLiteral("txtPax"))->setText(QStringLiteral("1"));

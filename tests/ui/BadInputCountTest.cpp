@@ -9,7 +9,7 @@
 #include "BadInputSupport.h"
 #include "UiTestSupport.h"
 #include "generation/GenerationRun.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 #include "ui/QtControls.h"
 
 namespace balvestra {
@@ -19,7 +19,6 @@ using testing::IsWellFormedUtf8;
 using testing::PickEntry;
 using testing::ProgramDirectory;
 using testing::ScriptedDialogs;
-using testing::ShowForm1;
 
 namespace {
 
@@ -55,21 +54,13 @@ namespace balvestra {
 // Whatever is typed into "Specific # of PAX:" before "Generate New Load": the
 // program answers at once with the right message (or none), places the right
 // number of passengers and stays usable.
-class BadInputCountTest final : public QObject {
+class BadInputCountTest final : public testing::MainWindowFixture {
   Q_OBJECT
 
+ public:
+  BadInputCountTest() : MainWindowFixture(kSmallAndHuge) {}
+
  private slots:
-  void init() {
-    dialogs_ = std::make_unique<ScriptedDialogs>();
-    form_ = ShowForm1(directory_);
-    QVERIFY(form_);
-  }
-
-  void cleanup() {
-    form_.reset();
-    dialogs_.reset();
-  }
-
   void typedCount_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("aircraft");
@@ -194,10 +185,6 @@ class BadInputCountTest final : public QObject {
   QComboBox& Combo() { return *form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")); }
   QListWidget& Manifest() { return *form_->findChild<QListWidget*>(QStringLiteral("lstPaxs")); }
   QtLabel& Label(const char* name) { return *form_->findChild<QtLabel*>(QLatin1String(name)); }
-
-  ProgramDirectory directory_{kSmallAndHuge};
-  std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<Form1> form_;
 };
 
 }  // namespace balvestra

@@ -12,7 +12,7 @@
 
 #include "BadInputSupport.h"
 #include "UiTestSupport.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 #include "ui/QtControls.h"
 
 namespace balvestra {
@@ -22,24 +22,17 @@ using testing::kThreeAircraft;
 using testing::PickEntry;
 using testing::ProgramDirectory;
 using testing::ScriptedDialogs;
-using testing::ShowForm1;
 
 // Whatever is typed into the "PAX INFO" box of "Get Info on PAX", answered in
 // the real input dialog: only a number that rounds to a passenger 1..1000
 // shows a box, anything else ends quietly, and the window stays usable.
-class BadInputInfoTest final : public QObject {
+class BadInputInfoTest final : public testing::MainWindowFixture {
   Q_OBJECT
 
- private slots:
-  void initTestCase() { testing::DropOffscreenSizeHintWarnings(); }
-
-  void init() {
-    dialogs_ = std::make_unique<ScriptedDialogs>();
+ protected:
+  void Prepare() override {
     // Message boxes stay scripted; the input box is the real dialog.
     QtInputBox::SetTestAnswer(nullptr);
-    form_ = ShowForm1(directory_);
-    QVERIFY(form_);
-
     PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 0);  // 150 seats
     form_->findChild<QLineEdit*>(QStringLiteral("txtPax"))->setText(QStringLiteral("20"));
     Click("Command1");
@@ -47,10 +40,8 @@ class BadInputInfoTest final : public QObject {
     dialogs_->Forget();
   }
 
-  void cleanup() {
-    form_.reset();
-    dialogs_.reset();
-  }
+ private slots:
+  void initTestCase() { testing::DropOffscreenSizeHintWarnings(); }
 
   void typedPassengerNumber_data() {
     QTest::addColumn<QString>("typed");
@@ -146,9 +137,6 @@ class BadInputInfoTest final : public QObject {
     QTest::mouseClick(form_->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
   }
 
-  ProgramDirectory directory_{kThreeAircraft};
-  std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<Form1> form_;
   bool answered_ = false;
   QStringList askedWith_;  // title, prompt and default text of the dialog
 };

@@ -11,9 +11,10 @@
 #include <utility>
 
 #include "UiTestSupport.h"
-#include "ui/Form1.h"
-#include "ui/Layout.h"
+#include "ui/MainWindow.h"
+#include "ui/Placement.h"
 #include "ui/QtControls.h"
+#include "ui/UiFont.h"
 #include "ui/WrappingButton.h"
 
 namespace balvestra {
@@ -22,7 +23,6 @@ using testing::kThreeAircraft;
 using testing::OpenWindow;
 using testing::ProgramDirectory;
 using testing::ScriptedDialogs;
-using testing::ShowForm1;
 
 namespace {
 
@@ -111,21 +111,10 @@ int TextWidthOf(const QLineEdit& edit) {
 // Every caption of the three windows must be readable whole in its control,
 // in the face the windows really get (DejaVu Sans where Verdana is missing).
 // Registered twice in CTest: at 96 dpi and with QT_SCALE_FACTOR=2.
-class FontFitTest final : public QObject {
+class FontFitTest final : public testing::MainWindowFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    dialogs_ = std::make_unique<ScriptedDialogs>();
-    form_ = ShowForm1(directory_);
-    QVERIFY(form_);
-  }
-
-  void cleanup() {
-    form_.reset();
-    dialogs_.reset();
-  }
-
   void windowsRunAtTheScaleAskedFor() {
     // The run with QT_SCALE_FACTOR proves something only if the windows are
     // really drawn at that scale.
@@ -213,9 +202,6 @@ class FontFitTest final : public QObject {
   }
 
  private:
-  ProgramDirectory directory_{kThreeAircraft};
-  std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<Form1> form_;
 };
 
 }  // namespace balvestra

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "UiTestSupport.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 #include "ui/QtControls.h"
 
 namespace balvestra {
@@ -16,24 +16,12 @@ using testing::OpenWindow;
 using testing::PickEntry;
 using testing::ProgramDirectory;
 using testing::ScriptedDialogs;
-using testing::ShowForm1;
 
 // Choosing a profile in Form2 and the generation it starts on Form1.
-class GenerationFlowTest final : public QObject {
+class GenerationFlowTest final : public testing::MainWindowFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    dialogs_ = std::make_unique<ScriptedDialogs>();
-    form_ = ShowForm1(directory_);
-    QVERIFY(form_);
-  }
-
-  void cleanup() {
-    form_.reset();
-    dialogs_.reset();
-  }
-
   void chooserIsASingleToolWindowOfTheMainWindow() {
     QWidget* chooser = OpenChooser();
     QVERIFY(chooser);
@@ -152,7 +140,93 @@ class GenerationFlowTest final : public QObject {
     QCOMPARE(Label("lblPassengers")->Caption(), std::string("0"));
   }
 
+  // What each kind of run leaves on the window, after a first load whose
+  // captions every later run must either replace or keep.
+  void runOutcomeDecidesWhatTheWindowKeeps_data() {
+    QTest::addColumn<int>("aircraft");
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("listed");          // manifest lines afterwards
+    QTest::addColumn<QString>("passengers");  // "" keeps the first load's caption
+    QTest::addColumn<bool>("newTotals");      // distribution and totals replaced
+
+    QTest::newRow("placed") << 0 << "Vacation"
+                            << "4" << 0 << 4 << "4" << true;
+    QTest::newRow("stopped: no profile yet") << 0 << "LOADTYPE"
+                                             << "" << 0 << 0 << "" << false;
+    QTest::newRow("refused: not a number") << 0 << "Vacation"
+                                           << "abc" << 1 << 0 << "" << false;
+    QTest::newRow("too many") << 1 << "Vacation"
+                              << "17" << 2 << 0 << "0" << false;
+  }
+
+  void runOutcomeDecidesWhatTheWindowKeeps() {
+    QFETCH(int, aircraft);
+    QFETCH(QString, profile);
+    QFETCH(QString, typed);
+    QFETCH(int, messages);
+    QFETCH(int, listed);
+    QFETCH(QString, passengers);
+    QFETCH(bool, newTotals);
+
+    PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 0);
+    Label("lblLoad")->SetCaption("Business");
+    GenerateTyped(QStringLiteral("7"));
+    const std::vector<std::string> first = ShownCaptions();
+    QCOMPARE(Manifest()->count(), 7);
+    QCOMPARE(first[0], std::string("7"));
+
+    PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), aircraft);
+    Label("lblLoad")->SetCaption(profile.toStdString());
+    // The too-many stop shows its messages over the passengers it placed.
+    std::vector<int> linesBehind;
+    std::vector<std::string> passengersBehind;
+    dialogs_->WhileEachMessageIsUp([&](const MessageBoxRequest&) {
+      linesBehind.push_back(Manifest()->count());
+      passengersBehind.push_back(Label("lblPassengers")->Caption());
+    });
+    GenerateTyped(typed);
+
+    QCOMPARE(dialogs_->Messages().size(), std::size_t(messages));
+    for (const MessageBoxRequest& message : dialogs_->Messages()) {
+      QCOMPARE(message.title, std::string("Balvestra"));
+      QCOMPARE(message.buttons, MessageButtons::Ok);
+      QCOMPARE(message.icon, MessageIcon::None);
+    }
+    if (QTest::currentDataTag() == QLatin1String("too many")) {
+      QCOMPARE(linesBehind, (std::vector<int>{16, 16}));
+      QCOMPARE(passengersBehind, (std::vector<std::string>{"17", "17"}));
+    }
+    QCOMPARE(Manifest()->count(), listed);
+    const std::vector<std::string> shown = ShownCaptions();
+    QCOMPARE(shown[0], passengers.isEmpty() ? first[0] : passengers.toStdString());
+    for (std::size_t caption = 1; caption < shown.size(); ++caption) {
+      if (newTotals) {
+        QVERIFY2(shown[caption] != first[caption], shown[caption].c_str());
+      } else {
+        QCOMPARE(shown[caption], first[caption]);
+      }
+    }
+  }
+
  private:
+  void GenerateTyped(const QString& typed) {
+    dialogs_->Forget();
+    form_->findChild<QLineEdit*>(QStringLiteral("txtPax"))->setText(typed);
+    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+  }
+
+  // lblPassengers, lblVerteilung and the five totals.
+  std::vector<std::string> ShownCaptions() const {
+    std::vector<std::string> captions;
+    for (const char* name : {"lblPassengers", "lblVerteilung", "lblPasWeight", "lblCOweight",
+                             "lblBAGweight", "lblPayloadWeight", "lblTotalPL"}) {
+      captions.push_back(Label(name)->Caption());
+    }
+    return captions;
+  }
+
   QWidget* OpenChooser() {
     QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
     return OpenWindow("Form2");
@@ -166,10 +240,6 @@ class GenerationFlowTest final : public QObject {
 
   QtLabel* Label(const char* name) const { return form_->findChild<QtLabel*>(QLatin1String(name)); }
   QListWidget* Manifest() const { return form_->findChild<QListWidget*>("lstPaxs"); }
-
-  ProgramDirectory directory_{kThreeAircraft};
-  std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<Form1> form_;
 };
 
 }  // namespace balvestra

@@ -17,7 +17,8 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/Form1.h"
+#include "generation/RandomSource.h"
+#include "ui/MainWindow.h"
 #include "ui/QtDialogs.h"
 
 namespace {
@@ -65,7 +66,8 @@ int main(int argc, char* argv[]) {
     return balvestra::MessageAnswer::Ok;
   });
 
-  balvestra::Form1 form1(QCoreApplication::applicationDirPath());
+  balvestra::Mt64RandomSource random;
+  balvestra::MainWindow form1(QCoreApplication::applicationDirPath(), random);
   if (!message.empty() || form1.ProgramEnded()) {
     return Fail(QStringLiteral("Configs.ini beside the program could not be read: ") +
                 QString::fromStdString(message));

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <functional>
 
 #include "ui/QtControls.h"
@@ -110,6 +111,24 @@ class QtControlsTest final : public QObject {
     QCOMPARE(picks.count(), 1);
     QCOMPARE(picks.at(0).at(0).toInt(), 0);
     QCOMPARE(combo.Text(), std::string("B737-800"));
+  }
+
+  void wheelOverTheClosedComboChoosesNothing() {
+    QtComboBox combo;
+    combo.AppendEntries({"A320", "B737", "B777"});
+    combo.setEditText(QStringLiteral("SELECT AIRCRAFT TYPE"));
+    combo.resize(200, 24);
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    QSignalSpy picks(&combo, &QtComboBox::entryPicked);
+    for (const int notch : {-120, -120, 120}) {
+      QWheelEvent wheel(QPointF(10, 10), combo.mapToGlobal(QPointF(10, 10)), QPoint(),
+                        QPoint(0, notch), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(&combo, &wheel);
+    }
+    QCOMPARE(picks.count(), 0);
+    QCOMPARE(combo.currentIndex(), -1);
+    QCOMPARE(combo.Text(), std::string("SELECT AIRCRAFT TYPE"));
   }
 
   void listSelectsThroughTheIndexAndReportsEachMove() {

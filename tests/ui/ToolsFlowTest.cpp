@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "UiTestSupport.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 #include "ui/QtControls.h"
 
 namespace balvestra {
@@ -18,26 +18,14 @@ using testing::OpenWindow;
 using testing::PickEntry;
 using testing::ProgramDirectory;
 using testing::ScriptedDialogs;
-using testing::ShowForm1;
 
 // The manifest tools and the entry window, driven through Form1's controls on
 // a load of three First-class passengers ("First Only": 3/0/0 seats, three
 // typed, Business profile: body weights 150..199).
-class ToolsFlowTest final : public QObject {
+class ToolsFlowTest final : public testing::MainWindowFixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    dialogs_ = std::make_unique<ScriptedDialogs>();
-    form_ = ShowForm1(directory_);
-    QVERIFY(form_);
-  }
-
-  void cleanup() {
-    form_.reset();
-    dialogs_.reset();
-  }
-
   void entryLineBeforeAnyLoadCarriesZero() {
     Click("Command11");
     auto* text1 = EntryText();
@@ -95,6 +83,34 @@ class ToolsFlowTest final : public QObject {
     QVERIFY(Label("lblAdded")
                 ->Caption()
                 .starts_with("Passenger wt: " + std::to_string(2 * weight) + " lbs"));
+  }
+
+  void addListUpLeavesTheFirstRowOfEveryListSelected() {
+    GenerateThreeFirstClassPassengers();
+    Click("Command6");
+    QListWidget* numbers = List("lstPAX");
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {},
+                      numbers->visualItemRect(numbers->item(2)).center());
+    Click("Command5");
+    for (const char* list : {"lstPAX", "lstWeight", "lstCOWeight", "lstBaggage"}) {
+      QCOMPARE(List(list)->count(), 3);
+      QCOMPARE(List(list)->selectedItems().size(), 1);
+      QVERIFY(List(list)->item(0)->isSelected());
+    }
+  }
+
+  void addListUpOnEmptySublistsShowsNoDigitsInPlaceOfEarlierSums() {
+    GenerateThreeFirstClassPassengers();
+    Click("Command6");
+    QVERIFY(Label("lblAdded")->Caption().starts_with("Passenger wt: "));
+    QVERIFY(Label("lblAdded")->Caption() != "Passenger wt:  lbs\r\nCarry-On wt:  lbs");
+    for (const char* list : {"lstPAX", "lstWeight", "lstCOWeight", "lstBaggage"})
+      List(list)->clear();
+    Click("Command5");
+    QCOMPARE(Label("lblAdded")->Caption(), std::string("Passenger wt:  lbs\r\nCarry-On wt:  lbs"));
+    QCOMPARE(Label("lblAdded2")->Caption(),
+             std::string("Cabin Payload wt:  lbs\r\nBaggage wt:  lbs"));
+    QCOMPARE(List("lstPAX")->currentRow(), -1);
   }
 
   void selectingASublistRowSelectsTheSameRowBeside() {
@@ -208,10 +224,6 @@ class ToolsFlowTest final : public QObject {
     QWidget* entry = OpenWindow("Form3");
     return entry ? entry->findChild<QLineEdit*>(QStringLiteral("Text1")) : nullptr;
   }
-
-  ProgramDirectory directory_{kThreeAircraft};
-  std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<Form1> form_;
 };
 
 }  // namespace balvestra

@@ -28,12 +28,13 @@ const char* const kThreeAircraft =
 ScriptedDialogs::ScriptedDialogs() {
   QtMessageBox::SetTestAnswer([this](const MessageBoxRequest& request) {
     messages_.push_back(request);
+    if (look_) look_(request);
     if (!messageAnswers_.empty()) {
       const MessageAnswer answer = messageAnswers_.front();
       messageAnswers_.pop_front();
       return answer;
     }
-    return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    return DefaultAnswer(request.buttons);
   });
   QtInputBox::SetTestAnswer([this](const InputBoxRequest& request) {
     inputs_.push_back(request);
@@ -55,11 +56,24 @@ ProgramDirectory::ProgramDirectory(const char* configContents) {
   if (file.open(QIODevice::WriteOnly)) file.write(configContents);
 }
 
-std::unique_ptr<Form1> ShowForm1(const ProgramDirectory& directory) {
-  auto form = std::make_unique<Form1>(directory.Path());
+std::unique_ptr<MainWindow> ShowMainWindow(const ProgramDirectory& directory,
+                                           IRandomSource& random) {
+  auto form = std::make_unique<MainWindow>(directory.Path(), random);
   form->show();
   if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
   return form;
+}
+
+void MainWindowFixture::init() {
+  dialogs_ = std::make_unique<ScriptedDialogs>();
+  form_ = ShowMainWindow(directory_, random_);
+  QVERIFY(form_);
+  Prepare();
+}
+
+void MainWindowFixture::cleanup() {
+  form_.reset();
+  dialogs_.reset();
 }
 
 QWidget* OpenWindow(const char* objectName) {

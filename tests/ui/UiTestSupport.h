@@ -5,11 +5,13 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ui/Form1.h"
+#include "generation/RandomSource.h"
+#include "ui/MainWindow.h"
 #include "ui/QtDialogs.h"
 
 namespace balvestra::testing {
@@ -26,6 +28,10 @@ class ScriptedDialogs {
   ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
   void AnswerNextMessage(MessageAnswer answer) { messageAnswers_.push_back(answer); }
+  // Runs while each message box is up, to see what the windows show behind it.
+  void WhileEachMessageIsUp(std::function<void(const MessageBoxRequest&)> look) {
+    look_ = std::move(look);
+  }
   void AnswerNextInput(std::string text) { inputAnswers_.push_back(std::move(text)); }
 
   const std::vector<MessageBoxRequest>& Messages() const { return messages_; }
@@ -40,7 +46,12 @@ class ScriptedDialogs {
   std::vector<InputBoxRequest> inputs_;
   std::deque<MessageAnswer> messageAnswers_;
   std::deque<std::string> inputAnswers_;
+  std::function<void(const MessageBoxRequest&)> look_;
 };
+
+// Three aircraft: "Test Jet 150" (12/30/108 seats), "Small Hopper" (2/4/10)
+// and "First Only" (3/0/0).
+extern const char* const kThreeAircraft;
 
 // A program directory in a fresh temporary folder, holding a Configs.ini
 // with the given contents (none at all for nullptr).
@@ -53,13 +64,32 @@ class ProgramDirectory {
   QTemporaryDir dir_;
 };
 
-// Three aircraft: "Test Jet 150" (12/30/108 seats), "Small Hopper" (2/4/10)
-// and "First Only" (3/0/0).
-extern const char* const kThreeAircraft;
-
 // The main window on that program directory, shown and exposed; nullptr when
 // the window never became exposed.
-std::unique_ptr<Form1> ShowForm1(const ProgramDirectory& directory);
+std::unique_ptr<MainWindow> ShowMainWindow(const ProgramDirectory& directory,
+                                           IRandomSource& random);
+
+// A Qt Test class whose every test starts on a freshly opened main window on
+// its own program directory, with every dialog scripted, and ends with it
+// closed. Loads are drawn from the clock, as the program draws them.
+class MainWindowFixture : public QObject {
+  Q_OBJECT
+
+ protected:
+  explicit MainWindowFixture(const char* configContents = kThreeAircraft)
+      : directory_(configContents) {}
+  // Runs after the window opened, before each test.
+  virtual void Prepare() {}
+
+  ProgramDirectory directory_;
+  Mt64RandomSource random_;
+  std::unique_ptr<ScriptedDialogs> dialogs_;
+  std::unique_ptr<MainWindow> form_;
+
+ private slots:
+  void init();
+  void cleanup();
+};
 
 // The visible top-level window with that object name, or nullptr.
 QWidget* OpenWindow(const char* objectName);

@@ -18,5 +18,7 @@ while IFS= read -r line; do
   args+=("$rest")
   status=0
   "$cli" --config Configs.ini "${args[@]}" >"$name.out" 2>"$name.err" || status=$?
+  # Messages name the file by its full path, which depends on the checkout.
+  sed -i "s|$PWD|<golden>|g" "$name.out" "$name.err"
   echo "$status" >"$name.status"
 done <cases.txt

@@ -1,0 +1,157 @@
+#include "aircraftfile/StationsPatch.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "aircraftfile/AsciiText.h"
+
+namespace balvestra {
+namespace {
+
+constexpr std::string_view kNoPlan =
+    "Nothing was written: this aircraft has no station plan in Configs.ini. In most aircraft "
+    "station_load.0 is the pilot, and the single line would replace them. Read the stations "
+    "from the aircraft's file first (\"Read stations from the aircraft's file...\" in the Load "
+    "Sheet window, or balvestra-cli --stations-from FILE --aircraft NAME) and paste them into "
+    "the aircraft's section of Configs.ini.";
+
+std::string Shown(std::string_view line) { return std::string(ascii::Trim(line)); }
+
+std::string Key(int index) { return "station_load." + std::to_string(index); }
+
+// What differs between two station lines whose weight is not compared.
+std::string HowTheyDiffer(const StationLine& file, const StationLine& plan) {
+  std::vector<std::string> parts;
+  if (file.longitudinal != plan.longitudinal) parts.push_back("the longitudinal arm");
+  if (file.lateral != plan.lateral) parts.push_back("the lateral arm");
+  if (file.vertical != plan.vertical) parts.push_back("the vertical arm");
+  if (file.name != plan.name) parts.push_back("the name");
+  if (parts.empty()) return "in how it is written (blanks, figures, type code or comment)";
+  std::string how = "in " + parts.front();
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    how += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
+  }
+  return how;
+}
+
+struct Replacement {
+  std::size_t at = 0;
+  std::size_t length = 0;
+  std::string text;
+};
+
+class Checker {
+ public:
+  explicit Checker(const AircraftFile& file) : file_(file) {}
+
+  void Check(const StationWrite& write) {
+    std::string why;
+    const std::optional<StationLine> plan = ParseStationLine(write.planLine, &why);
+    if (!plan) {
+      Problem("The plan's line \"" + Shown(write.planLine) + "\" is not a station line: " + why +
+              ".");
+      return;
+    }
+    const std::string key = Key(plan->index);
+    const std::optional<StationLine> updated = ParseStationLine(write.newLine, &why);
+    if (!updated || updated->index != plan->index ||
+        WithoutWeight(*updated) != WithoutWeight(*plan)) {
+      Problem("The new line for " + key + " does not match the plan's line:\n  plan: " +
+              Shown(write.planLine) + "\n  new:  " + Shown(write.newLine));
+      return;
+    }
+    if (!planned_.insert(plan->index).second) {
+      Problem("The plan lists " + key + " more than once.");
+      return;
+    }
+    std::vector<const FileStation*> lines;
+    for (const FileStation& station : file_.stations) {
+      if (station.index == plan->index) lines.push_back(&station);
+    }
+    std::vector<const UnreadableStation*> unreadable;
+    for (const UnreadableStation& bad : file_.unreadable) {
+      if (bad.index == plan->index) unreadable.push_back(&bad);
+    }
+    if (lines.size() + unreadable.size() > 1) {
+      std::string problem = "The file lists " + key + " " +
+                            std::to_string(lines.size() + unreadable.size()) +
+                            " times, so it is not clear which line the simulator uses:";
+      for (const FileStation* line : lines) problem += "\n  file: " + Shown(line->line.text);
+      for (const UnreadableStation* bad : unreadable) problem += "\n  file: " + Shown(bad->text);
+      Problem(problem);
+      return;
+    }
+    if (!unreadable.empty()) {
+      Problem(key + " cannot be read in the file (" + unreadable.front()->why + "):\n  file: " +
+              Shown(unreadable.front()->text) + "\n  plan: " + Shown(write.planLine));
+      return;
+    }
+    if (lines.empty()) {
+      Problem("The file has no " + key + ":\n  plan: " + Shown(write.planLine));
+      return;
+    }
+    const FileStation& station = *lines.front();
+    if (WithoutWeight(station.line) != WithoutWeight(*plan)) {
+      Problem(key + " differs from the plan " + HowTheyDiffer(station.line, *plan) +
+              ":\n  file: " + Shown(station.line.text) + "\n  plan: " + Shown(write.planLine));
+      return;
+    }
+    replacements_.push_back({station.weightAt, station.weightLength,
+                             WeightText(updated->weight, station.weightDecimals)});
+  }
+
+  const std::vector<std::string>& Problems() const { return problems_; }
+
+  std::string Patched() {
+    std::sort(replacements_.begin(), replacements_.end(),
+              [](const Replacement& a, const Replacement& b) { return a.at > b.at; });
+    std::string bytes = file_.bytes;
+    for (const Replacement& replacement : replacements_) {
+      bytes.replace(replacement.at, replacement.length, replacement.text);
+    }
+    return bytes;
+  }
+
+  std::size_t Count() const { return replacements_.size(); }
+
+ private:
+  void Problem(std::string text) { problems_.push_back(std::move(text)); }
+
+  const AircraftFile& file_;
+  std::set<int> planned_;
+  std::vector<std::string> problems_;
+  std::vector<Replacement> replacements_;
+};
+
+}  // namespace
+
+StationsPatch PatchStations(const AircraftFile& file, const std::vector<StationWrite>& writes) {
+  StationsPatch patch;
+  if (writes.empty()) {
+    patch.message = std::string(kNoPlan);
+    return patch;
+  }
+  if (!file.hasSection) {
+    patch.message = "Nothing was written: \"" + PathText(file.path) +
+                    "\" has no [WEIGHT_AND_BALANCE] section, so it is not the aircraft.cfg or "
+                    "flight_model.cfg that the station plan of this aircraft was made from.";
+    return patch;
+  }
+  Checker checker(file);
+  for (const StationWrite& write : writes) checker.Check(write);
+  if (!checker.Problems().empty()) {
+    patch.message = "Nothing was written into \"" + PathText(file.path) +
+                    "\": its stations do not match the station plan of this aircraft in "
+                    "Configs.ini. Is it the file of another aircraft, or was it changed since "
+                    "the plan was made?";
+    for (const std::string& problem : checker.Problems()) patch.message += "\n\n" + problem;
+    return patch;
+  }
+  patch.ok = true;
+  patch.bytes = checker.Patched();
+  patch.stations = checker.Count();
+  return patch;
+}
+
+}  // namespace balvestra

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "aircraftfile/AircraftFile.h"
+
+namespace balvestra {
+
+// One station of the plan and its new weight: the station's line as the plan
+// in Configs.ini has it, and the same line with the load's weight (the load
+// sheet's line to paste).
+struct StationWrite {
+  std::string planLine;
+  std::string newLine;
+};
+
+struct StationsPatch {
+  bool ok = false;
+  std::string message;       // when !ok: why nothing can be written, for the user
+  std::string bytes;         // the whole file with the new weights
+  std::size_t stations = 0;  // station lines given a new weight
+};
+
+// The file's bytes with each planned station's weight replaced, after checking
+// that the file fits the plan: every plan line's station is in the file once
+// and its line there matches the plan's line in everything but the weight
+// (WithoutWeight, leading and trailing blanks ignored). When one does not
+// (another aircraft's file, a line changed since the plan was made, a station
+// missing or listed twice), the file has no [WEIGHT_AND_BALANCE] section, or
+// the list is empty (an aircraft without a plan),
+// the patch is not ok and the message says which station differs and how,
+// showing both lines.
+//
+// Each weight is replaced in place with the new weight written with the file's
+// own decimals (WithWeight of the file's line), so every other byte stays as
+// it was: other lines, comments, blank lines, line endings, the byte-order
+// mark and the encoding (a Windows-1252 file stays Windows-1252).
+StationsPatch PatchStations(const AircraftFile& file, const std::vector<StationWrite>& writes);
+
+}  // namespace balvestra

@@ -1,0 +1,24 @@
+#include "dialogs/MemoryDialogs.h"
+
+namespace balvestra {
+
+MessageAnswer MemoryMessageBox::Show(const std::string& text, const std::string& title,
+                                     MessageButtons buttons, MessageIcon icon) {
+  shown_.push_back({text, title, buttons, icon});
+  if (answers_.empty()) return DefaultAnswer(buttons);
+  const MessageAnswer answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+std::string MemoryInputBox::Show(const std::string& prompt, const std::string& title) {
+  ++timesShown_;
+  lastPrompt_ = prompt;
+  lastTitle_ = title;
+  if (answers_.empty()) return {};
+  std::string answer = std::move(answers_.front());
+  answers_.pop_front();
+  return answer;
+}
+
+}  // namespace balvestra

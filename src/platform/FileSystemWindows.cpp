@@ -1,0 +1,275 @@
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+#include "platform/FileSystem.h"
+
+namespace balvestra {
+namespace {
+
+// 100-nanosecond steps from 1601-01-01 (FILETIME) to 1970-01-01.
+constexpr std::int64_t kUnixEpochInFileTime = 116444736000000000;
+
+std::string Utf8(const wchar_t* text, int length) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+  if (size > 0) WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.data(), size, nullptr, nullptr);
+  return utf8;
+}
+
+std::string Reason(DWORD error) {
+  switch (error) {
+    case ERROR_ACCESS_DENIED:
+      return "permission denied";
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return "the disk is full";
+    case ERROR_WRITE_PROTECT:
+      return "the drive is read-only";
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return "no such file or folder";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return "another program has it open";
+    default:
+      break;
+  }
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string reason = length > 0 ? Utf8(text, static_cast<int>(length)) : std::string();
+  if (text != nullptr) LocalFree(text);
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
+                             reason.back() == ' ' || reason.back() == '.')) {
+    reason.pop_back();
+  }
+  return reason.empty() ? "system error " + std::to_string(error) : reason;
+}
+
+FileStatus StatusOf(DWORD error) {
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileStatus::kNotFound;
+  if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return FileStatus::kExists;
+  return FileStatus::kFailed;
+}
+
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() {
+    if (valid()) CloseHandle(handle_);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return handle_; }
+  HANDLE release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
+
+ private:
+  HANDLE handle_;
+};
+
+bool StampOf(HANDLE handle, FileStamp& stamp, DWORD& error) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(handle, &info)) {
+    error = GetLastError();
+    return false;
+  }
+  stamp.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  const std::int64_t written = static_cast<std::int64_t>(
+      (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+      info.ftLastWriteTime.dwLowDateTime);
+  stamp.modifiedNs = (written - kUnixEpochInFileTime) * 100;
+  stamp.volume = info.dwVolumeSerialNumber;
+  stamp.fileId = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  stamp.writable = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
+  stamp.permissions = 0;
+  return true;
+}
+
+HANDLE OpenForReading(const std::filesystem::path& file) {
+  return CreateFileW(file.c_str(), GENERIC_READ,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool IsFolder(const std::filesystem::path& file) {
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+class WindowsWritableFile final : public WritableFile {
+ public:
+  explicit WindowsWritableFile(HANDLE handle) : handle_(handle) {}
+  ~WindowsWritableFile() override {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+
+  bool Write(std::string_view bytes, std::string& error) override {
+    while (!bytes.empty()) {
+      const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+      DWORD written = 0;
+      if (!WriteFile(handle_, bytes.data(), chunk, &written, nullptr)) {
+        error = Reason(GetLastError());
+        return false;
+      }
+      bytes.remove_prefix(written);
+    }
+    return true;
+  }
+
+  bool Sync(std::string& error) override {
+    if (FlushFileBuffers(handle_)) return true;
+    error = Reason(GetLastError());
+    return false;
+  }
+
+  bool Close(std::string& error) override {
+    if (CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE))) return true;
+    error = Reason(GetLastError());
+    return false;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+class WindowsFileSystem final : public FileSystem {
+ public:
+  FileRead Read(const std::filesystem::path& file, std::size_t maxBytes) override {
+    FileRead result;
+    if (IsFolder(file)) return NotRegular(result);
+    Handle handle(OpenForReading(file));
+    if (!handle.valid()) return Failed(result, GetLastError());
+    if (GetFileType(handle.get()) != FILE_TYPE_DISK) return NotRegular(result);
+    DWORD error = 0;
+    if (!StampOf(handle.get(), result.stamp, error)) return Failed(result, error);
+    if (result.stamp.size > maxBytes) return TooLarge(result);
+    result.bytes.resize(static_cast<std::size_t>(result.stamp.size) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+      if (filled == result.bytes.size()) {
+        if (result.bytes.size() > maxBytes) return TooLarge(result);
+        result.bytes.resize(result.bytes.size() * 2);
+      }
+      const DWORD chunk =
+          static_cast<DWORD>(std::min<std::size_t>(result.bytes.size() - filled, 1u << 30));
+      DWORD got = 0;
+      if (!ReadFile(handle.get(), result.bytes.data() + filled, chunk, &got, nullptr)) {
+        return Failed(result, GetLastError());
+      }
+      if (got == 0) break;
+      filled += got;
+    }
+    if (filled > maxBytes) return TooLarge(result);
+    result.bytes.resize(filled);
+    result.status = FileStatus::kOk;
+    return result;
+  }
+
+  FileStatus Stamp(const std::filesystem::path& file, FileStamp& stamp,
+                   std::string& error) override {
+    if (IsFolder(file)) {
+      error = "it is not a regular file";
+      return FileStatus::kNotRegular;
+    }
+    Handle handle(OpenForReading(file));
+    DWORD code = 0;
+    if (!handle.valid()) code = GetLastError();
+    if (handle.valid() && StampOf(handle.get(), stamp, code)) return FileStatus::kOk;
+    error = Reason(code);
+    return StatusOf(code);
+  }
+
+  std::filesystem::path Resolve(const std::filesystem::path& file) override {
+    std::error_code ignored;
+    std::filesystem::path resolved = std::filesystem::canonical(file, ignored);
+    return resolved.empty() ? file : resolved;
+  }
+
+  std::unique_ptr<WritableFile> CreateNew(const std::filesystem::path& file, std::uint32_t,
+                                          FileStatus& status, std::string& error) override {
+    Handle handle(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle.valid()) {
+      const DWORD code = GetLastError();
+      status = StatusOf(code);
+      error = status == FileStatus::kExists ? "the name is taken" : Reason(code);
+      return nullptr;
+    }
+    status = FileStatus::kOk;
+    return std::make_unique<WindowsWritableFile>(handle.release());
+  }
+
+  bool Replace(const std::filesystem::path& from, const std::filesystem::path& to,
+               std::string& error) override {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return true;
+    }
+    error = Reason(GetLastError());
+    return false;
+  }
+
+  // MOVEFILE_WRITE_THROUGH already waits for the rename to be on the disk.
+  bool SyncFolder(const std::filesystem::path&, std::string&) override { return true; }
+
+  bool Remove(const std::filesystem::path& file, std::string& error) override {
+    if (DeleteFileW(file.c_str())) return true;
+    const DWORD code = GetLastError();
+    if (code == ERROR_FILE_NOT_FOUND) return true;
+    error = Reason(code);
+    return false;
+  }
+
+  std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder) override {
+    std::vector<std::filesystem::path> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+      names.push_back(entry->path().filename());
+    }
+    return names;
+  }
+
+  LocalTime Now() override {
+    SYSTEMTIME local{};
+    GetLocalTime(&local);
+    return {local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute, local.wSecond};
+  }
+
+ private:
+  static FileRead& Failed(FileRead& result, DWORD error) {
+    result.status = StatusOf(error);
+    result.error = Reason(error);
+    return result;
+  }
+  static FileRead& NotRegular(FileRead& result) {
+    result.status = FileStatus::kNotRegular;
+    result.error = "it is not a regular file";
+    return result;
+  }
+  static FileRead& TooLarge(FileRead& result) {
+    result.status = FileStatus::kTooLarge;
+    result.error = "it is too large";
+    result.bytes.clear();
+    return result;
+  }
+};
+
+}  // namespace
+
+FileSystem& SystemFileSystem() {
+  static WindowsFileSystem system;
+  return system;
+}
+
+}  // namespace balvestra

@@ -1,0 +1,184 @@
+#include "ui/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <filesystem>
+#include <iterator>
+#include <utility>
+
+#include "config/Catalogue.h"
+#include "config/ConfigLookup.h"
+#include "generation/GenerationRun.h"
+#include "generation/LoadProfile.h"
+#include "generation/Manifest.h"
+#include "tools/EntryLine.h"
+#include "tools/PassengerInfo.h"
+#include "tools/Sublists.h"
+#include "tools/WeightConverter.h"
+#include "ui/EntryWindow.h"
+#include "ui/Placement.h"
+#include "ui/ProfileChooser.h"
+#include "ui/UiFont.h"
+
+namespace balvestra {
+namespace {
+
+// In the system's own form: UTF-16 on Windows, the local 8-bit form elsewhere.
+std::filesystem::path LocalPath(const QString& path) { return QDir(path).filesystemAbsolutePath(); }
+
+}  // namespace
+
+MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, QWidget* parent)
+    : QWidget(parent),
+      reader_(ConfigFilePath(LocalPath(programDirectory))),
+      random_(random),
+      messages_(this),
+      input_(this),
+      widgets_(*this),
+      presenter_(widgets_, messages_, program_) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Balvestra  ---  v1.0"));
+  setFont(UiFont(9));
+  resize(TwipsSize(11310, 7635));
+  CentreOnScreen(*this);
+
+  ConnectHandlers();
+  SetFocusOrder();
+
+  // The load event: the aircraft list is filled before the window shows.
+  presenter_.ShowListing(ListAircraft(reader_));
+}
+
+MainWindow::~MainWindow() {
+  // The entry window has no parent; it goes with the main window.
+  delete entryWindow_.data();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The close box closes at once, without the exit question; the chooser goes
+  // with the main window, so no hand-over can arrive afterwards.
+  widgets_.timLoad->SetEnabled(false);
+  if (chooser_) chooser_->close();
+  event->accept();
+}
+
+void MainWindow::ConnectCommand(int number, void (MainWindow::*handler)()) {
+  connect(&widgets_.Command(number), &QPushButton::clicked, this, [this, handler] {
+    if (!program_.Ended()) (this->*handler)();
+  });
+}
+
+void MainWindow::ConnectHandlers() {
+  ConnectCommand(1, &MainWindow::GenerateClicked);
+  ConnectCommand(2, &MainWindow::PassengerInfoClicked);
+  ConnectCommand(3, &MainWindow::RebuildListClicked);
+  ConnectCommand(4, &MainWindow::AddSelectedClicked);
+  ConnectCommand(5, &MainWindow::SumSublistsClicked);
+  const std::pair<int, ClassCode> classButtons[] = {
+      {6, ClassCode::First}, {7, ClassCode::Business}, {8, ClassCode::Coach}};
+  for (const auto& [number, code] : classButtons) {
+    connect(&widgets_.Command(number), &QPushButton::clicked, this, [this, code = code] {
+      if (!program_.Ended()) ShowClassClicked(code);
+    });
+  }
+  ConnectCommand(9, &MainWindow::ExitClicked);
+  ConnectCommand(10, &MainWindow::ShowProfileChooser);
+  ConnectCommand(11, &MainWindow::ShowEntryWindow);
+
+  connect(widgets_.cboAircraft, &QtComboBox::entryPicked, this, [this] {
+    if (!program_.Ended()) ChooseAircraftClicked();
+  });
+
+  const std::pair<QtLabel*, TotalKind> totals[] = {
+      {widgets_.lblPasWeight, TotalKind::PassengerWeight},
+      {widgets_.lblCOweight, TotalKind::CarryOn},
+      {widgets_.lblBAGweight, TotalKind::Baggage},
+      {widgets_.lblPayloadWeight, TotalKind::CabinPayload},
+      {widgets_.lblTotalPL, TotalKind::TotalPayload},
+  };
+  for (const auto& [label, kind] : totals) {
+    connect(label, &QtLabel::clicked, this, [this, kind = kind] {
+      if (!program_.Ended()) {
+        messages_.Show(ConverterText(state_, kind), kWeightConverterTitle, MessageButtons::Ok);
+      }
+    });
+  }
+
+  widgets_.lstPAX->SetSelectionChangedHandler([this] {
+    if (!program_.Ended()) presenter_.AlignSelections();
+  });
+  widgets_.timLoad->SetTickHandler([this] {
+    if (!program_.Ended()) ProfileHandOver();
+  });
+}
+
+void MainWindow::SetFocusOrder() {
+  QWidget* const order[] = {
+      widgets_.txtPasNum,   &widgets_.Command(1),  widgets_.txtPax,       widgets_.cboAircraft,
+      widgets_.lstPaxs,     &widgets_.Command(2),  &widgets_.Command(3),  widgets_.lstPAX,
+      widgets_.lstWeight,   widgets_.lstCOWeight,  widgets_.lstBaggage,   &widgets_.Command(4),
+      &widgets_.Command(5), &widgets_.Command(6),  &widgets_.Command(7),  &widgets_.Command(8),
+      &widgets_.Command(9), &widgets_.Command(10), &widgets_.Command(11),
+  };
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  widgets_.Command(1).setFocus();
+}
+
+void MainWindow::ChooseAircraftClicked() {
+  presenter_.ShowChoice(ChooseAircraft(state_, reader_, widgets_.cboAircraft->Text()));
+}
+
+void MainWindow::GenerateClicked() {
+  const GenerationRequest request{widgets_.txtPax->Text(), widgets_.txtPasNum->Text(),
+                                  widgets_.lblLoad->Caption(), widgets_.cboAircraft->Text()};
+  presenter_.ShowRun(Generate(state_, request, random_));
+}
+
+void MainWindow::PassengerInfoClicked() { PassengerInfo(state_, input_, messages_); }
+
+void MainWindow::RebuildListClicked() { presenter_.ShowManifest(RebuildList(state_)); }
+
+void MainWindow::AddSelectedClicked() {
+  if (const auto row = AddSelected(state_, widgets_.lstPaxs->SelectedIndex())) {
+    presenter_.AppendSublistRow(*row);
+  }
+}
+
+void MainWindow::SumSublistsClicked() { presenter_.SumSublists(); }
+
+void MainWindow::ShowClassClicked(ClassCode code) {
+  const auto rows = ShowClass(state_, code);
+  if (!rows) return;
+  presenter_.FillSublists(*rows);
+  presenter_.SumSublists();
+}
+
+void MainWindow::ExitClicked() {
+  const MessageAnswer answer = messages_.Show("Do you really want to exit?", "Exit",
+                                              MessageButtons::YesNo, MessageIcon::Question);
+  if (answer == MessageAnswer::Yes) program_.End();
+}
+
+void MainWindow::ShowProfileChooser() {
+  if (!chooser_)
+    chooser_ = new ProfileChooser(*this, *widgets_.lblLoad, *widgets_.timLoad, random_);
+  chooser_->show();
+  chooser_->raise();
+  chooser_->activateWindow();
+}
+
+void MainWindow::ShowEntryWindow() {
+  if (!entryWindow_) entryWindow_ = new EntryWindow();
+  entryWindow_->ShowEntryLine(EntryLine(state_));
+  entryWindow_->show();
+  entryWindow_->raise();
+  entryWindow_->activateWindow();
+}
+
+void MainWindow::ProfileHandOver() {
+  // One tick per enabling.
+  widgets_.timLoad->SetEnabled(false);
+  if (ProfileFromName(widgets_.lblLoad->Caption())) GenerateClicked();
+}
+
+}  // namespace balvestra

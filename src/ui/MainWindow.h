@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "config/IniReader.h"
+#include "core/LoadState.h"
+#include "generation/RandomSource.h"
+#include "ui/MainWindowPresenter.h"
+#include "ui/MainWindowWidgets.h"
+#include "ui/QtDialogs.h"
+
+namespace balvestra {
+
+class ProfileChooser;
+class EntryWindow;
+
+// The main window ("Form1"). It owns the load state, reads Configs.ini from
+// the program's directory, hands every control's event to the logic that
+// handles it and shows the result, and opens the profile chooser and the
+// entry window.
+class MainWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `programDirectory` is where Configs.ini is looked for; `random` draws the
+  // loads and the chooser's random pick. The aircraft list is filled here,
+  // before the window is first shown.
+  MainWindow(const QString& programDirectory, IRandomSource& random, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // True once the program was ended (confirmed exit, or a configuration value
+  // that could not be read); from then on no handler runs.
+  bool ProgramEnded() const { return program_.Ended(); }
+  // What the program exits with once ended: 0 for a confirmed exit, 1 when
+  // Configs.ini could not be read.
+  int ExitStatus() const { return program_.ExitStatus(); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ConnectHandlers();
+  void ConnectCommand(int number, void (MainWindow::*handler)());
+  void SetFocusOrder();
+
+  void ChooseAircraftClicked();
+  void GenerateClicked();
+  void PassengerInfoClicked();
+  void RebuildListClicked();
+  void AddSelectedClicked();
+  void SumSublistsClicked();
+  void ShowClassClicked(ClassCode code);
+  void ExitClicked();
+  void ShowProfileChooser();
+  void ShowEntryWindow();
+  void ProfileHandOver();
+
+  LoadState state_;
+  IniReader reader_;
+  IRandomSource& random_;
+  QtMessageBox messages_;
+  QtInputBox input_;
+  QtProgram program_;
+  MainWindowWidgets widgets_;
+  MainWindowPresenter presenter_;
+  QPointer<ProfileChooser> chooser_;
+  QPointer<EntryWindow> entryWindow_;
+};
+
+}  // namespace balvestra

@@ -1,0 +1,277 @@
+// The safe write through the computer's own file system, in a fresh folder.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AircraftSamples.h"
+#include "SampleLoads.h"
+#include "TempFolder.h"
+#include "aircraftfile/LoadWrite.h"
+#include "aircraftfile/SafeReplace.h"
+
+#ifndef BALVESTRA_KILL_HELPER
+#error "BALVESTRA_KILL_HELPER must name the built KillBeforeRename program"
+#endif
+
+extern char** environ;
+
+namespace balvestra {
+namespace {
+
+namespace fs = std::filesystem;
+using Contents = std::map<fs::path, std::string>;
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const fs::path& file, std::string_view bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+std::int64_t ModifiedNs(const fs::path& file) {
+  struct stat info {};
+  if (stat(file.c_str(), &info) != 0) return -1;
+  return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+}
+
+class DiskWriteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = temp_.Path();
+    package_ = root_ / "Community" / "balvestra-twin";
+    folder_ = package_ / "SimObjects" / "Airplanes" / "Balvestra Twin";
+    file_ = folder_ / "flight_model.cfg";
+  }
+  // The folders a test made read-only must be writable again to be removed.
+  void TearDown() override {
+    std::error_code ignored;
+    for (const fs::path& path : {package_, folder_}) {
+      fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+  }
+
+  // Every file under the folder, a link as "-> target".
+  Contents Files() const {
+    Contents files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root_)) {
+      const fs::path relative = entry.path().lexically_relative(root_);
+      if (entry.is_symlink()) {
+        files[relative] = "-> " + fs::read_symlink(entry.path()).string();
+      } else if (entry.is_regular_file()) {
+        files[relative] = ReadBytes(entry.path());
+      }
+    }
+    return files;
+  }
+
+  fs::path Relative(const fs::path& path) const { return path.lexically_relative(root_); }
+
+  // The package: the flight_model.cfg (CR LF, with a byte-order mark) and a
+  // layout.json that lists it.
+  void PutPackage() {
+    WriteBytes(file_, original_);
+    WriteBytes(folder_ / "aircraft.cfg", "[FLTSIM.0]\r\ntitle=Balvestra Twin\r\n");
+    WriteBytes(package_ / "layout.json",
+               samples::Replaced(
+                   samples::PackageLayout("SimObjects/Airplanes/Balvestra Twin/flight_model.cfg"),
+                   std::to_string(samples::kMsfs.size()), std::to_string(original_.size())));
+  }
+
+  testing::TempFolder temp_;
+  fs::path root_, package_, folder_, file_;
+  const std::string original_ = samples::WithBom(samples::WithCrLf(samples::kMsfs));
+  const std::string written_ =
+      samples::WithBom(samples::WithCrLf(samples::MsfsAfter(samples::kMsfs)));
+};
+
+TEST_F(DiskWriteTest, ChangesExactlyTheFileLayoutJsonAndTheirBackups) {
+  PutPackage();
+  fs::permissions(file_, fs::perms(0640));
+  Contents expected = Files();
+  const std::string layout = expected[Relative(package_ / "layout.json")];
+
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  ASSERT_TRUE(result.written) << result.message;
+  ASSERT_TRUE(result.layoutUpdated);
+  EXPECT_EQ(result.backup.parent_path(), folder_);
+  EXPECT_EQ(result.layoutBackup.parent_path(), package_);
+  EXPECT_TRUE(result.backup.filename().string().starts_with("flight_model.cfg.balvestra-2"));
+  EXPECT_TRUE(result.backup.filename().string().ends_with(".bak"));
+
+  expected[Relative(file_)] = written_;
+  expected[Relative(result.backup)] = original_;
+  std::string& newLayout = expected[Relative(package_ / "layout.json")];
+  newLayout = samples::Replaced(layout, "\"size\": " + std::to_string(original_.size()),
+                                "\"size\": " + std::to_string(written_.size()));
+  // The date of the file's entry (the first) is the file's new time.
+  newLayout.replace(newLayout.find("133500000000000000"), 18,
+                    std::to_string(FileTimeOf(ModifiedNs(file_))));
+  expected[Relative(result.layoutBackup)] = layout;
+  EXPECT_EQ(Files(), expected);
+  EXPECT_EQ(fs::status(file_).permissions(), fs::perms(0640));
+}
+
+TEST_F(DiskWriteTest, WritesTheRealFileBehindALink) {
+  const fs::path real = root_ / "Addons" / "aircraft.cfg";
+  WriteBytes(real, samples::kFsx);
+  fs::create_directories(folder_);
+  fs::create_symlink(real, folder_ / "aircraft.cfg");
+  Contents expected = Files();
+  const LoadWriteResult result = ApplyLoad(
+      folder_ / "aircraft.cfg", {samples::Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)});
+  ASSERT_TRUE(result.written) << result.message;
+  EXPECT_EQ(result.backup.parent_path(), real.parent_path());
+  expected[Relative(real)] =
+      samples::Replaced(samples::kFsx, "station_load.2 = 0.0,", "station_load.2 = 2040.0,");
+  expected[Relative(result.backup)] = std::string(samples::kFsx);
+  EXPECT_EQ(Files(), expected);
+}
+
+TEST_F(DiskWriteTest, RefusesAReadOnlyFileEvenForAnAdministrator) {
+  PutPackage();
+  fs::permissions(file_, fs::perms(0444));
+  const Contents before = Files();
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  EXPECT_FALSE(result.written);
+  EXPECT_EQ(result.message, "\"" + file_.string() +
+                                "\" is read-only: clear its read-only mark in the file's "
+                                "properties first if Balvestra is to write into it. Nothing was "
+                                "written.");
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(DiskWriteTest, LeavesAReadOnlyFolderAsItWas) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
+  PutPackage();
+  fs::permissions(folder_, fs::perms(0555));
+  const Contents before = Files();
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  EXPECT_FALSE(result.written);
+  EXPECT_TRUE(result.message.starts_with("Cannot make the backup \"" + folder_.string()))
+      << result.message;
+  EXPECT_NE(result.message.find(": permission denied. Nothing was written;"), std::string::npos)
+      << result.message;
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(DiskWriteTest, NoticesAChangeThatKeptSizeAndTime) {
+  PutPackage();
+  std::string message;
+  const std::optional<AircraftFile> file = ReadAircraftFile(file_, message);
+  ASSERT_TRUE(file) << message;
+  const PreparedLoad prepared = PrepareLoad(*file, samples::kMsfsWrites);
+  ASSERT_TRUE(prepared.ok) << prepared.message;
+
+  // Another program rewrites the file in place within the clock's resolution.
+  const fs::file_time_type time = fs::last_write_time(file_);
+  const std::string edited = samples::Replaced(original_, "Aft hold", "Aft HOLD");
+  {
+    std::fstream out(file_, std::ios::in | std::ios::out | std::ios::binary);
+    out.write(edited.data(), static_cast<std::streamsize>(edited.size()));
+  }
+  fs::last_write_time(file_, time);
+  const Contents before = Files();
+  const LoadWriteResult result = WriteLoad(*file, prepared);
+  EXPECT_FALSE(result.written);
+  EXPECT_NE(result.message.find("was changed on disk after Balvestra read it"), std::string::npos);
+  EXPECT_EQ(Files(), before);
+}
+
+TEST_F(DiskWriteTest, NeverBlocksOnAPipeAndRefusesAHugeFile) {
+  fs::create_directories(folder_);
+  ASSERT_EQ(mkfifo(file_.c_str(), 0644), 0);
+  std::string message;
+  EXPECT_FALSE(ReadAircraftFile(file_, message));
+  EXPECT_EQ(message, "\"" + file_.string() +
+                         "\" is not a file but a folder or a device. Choose the aircraft's "
+                         "aircraft.cfg or flight_model.cfg.");
+
+  const fs::path huge = folder_ / "aircraft.cfg";
+  WriteBytes(huge, "");
+  fs::resize_file(huge, kMaxAircraftFileBytes + 1);
+  EXPECT_FALSE(ReadAircraftFile(huge, message));
+  EXPECT_TRUE(
+      message.ends_with("is larger than 16 MiB, far larger than an aircraft.cfg or "
+                        "flight_model.cfg. Is it the right file?"));
+}
+
+// Runs the helper program on the file, with the kill hook set.
+int RunKilledWrite(const fs::path& file) {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
+  environment.emplace_back("BALVESTRA_TEST_KILL_AT=rename");
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::string program = BALVESTRA_KILL_HELPER;
+  std::string argument = file.string();
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return -1;
+  return status;
+}
+
+TEST_F(DiskWriteTest, AProcessKilledBeforeTheRenameLeavesTheFileIntact) {
+  PutPackage();
+  const Contents before = Files();
+  const int status = RunKilledWrite(file_);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the helper was to be killed, status " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+  // The file and layout.json as they were; beside each its backup and its
+  // finished temporary file.
+  const fs::path layout = Relative(package_ / "layout.json");
+  Contents after = Files();
+  EXPECT_EQ(after.at(Relative(file_)), original_);
+  EXPECT_EQ(after.at(layout), before.at(layout));
+  int temporaries = 0;
+  int backups = 0;
+  for (const auto& [path, bytes] : after) {
+    if (before.count(path)) continue;
+    const bool ofTheFile = path.parent_path() == Relative(folder_);
+    EXPECT_TRUE(ofTheFile || path.parent_path() == Relative(package_)) << path;
+    if (IsUnfinishedName(path)) {
+      ++temporaries;
+      if (ofTheFile) {
+        EXPECT_EQ(bytes, written_);
+      }
+    } else {
+      ++backups;
+      EXPECT_TRUE(path.string().ends_with(".bak")) << path;
+      EXPECT_EQ(bytes, ofTheFile ? original_ : before.at(layout));
+    }
+  }
+  EXPECT_EQ(temporaries, 2);
+  EXPECT_EQ(backups, 2);
+
+  // The next write clears it away.
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  ASSERT_TRUE(result.written) << result.message;
+  after = Files();
+  EXPECT_EQ(after.at(Relative(file_)), written_);
+  for (const auto& [path, bytes] : after) EXPECT_FALSE(IsUnfinishedName(path)) << path;
+}
+
+}  // namespace
+}  // namespace balvestra

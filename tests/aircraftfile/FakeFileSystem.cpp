@@ -1,0 +1,178 @@
+#include "FakeFileSystem.h"
+
+namespace balvestra::testing {
+namespace {
+
+class FakeWritableFile final : public WritableFile {
+ public:
+  FakeWritableFile(FakeFileSystem& system, std::filesystem::path path)
+      : system_(system), path_(std::move(path)) {}
+
+  bool Write(std::string_view bytes, std::string& error) override {
+    const auto file = system_.files.find(path_);
+    if (file == system_.files.end()) return (error = "the file is gone"), false;
+    if (system_.Fails(FakeFileSystem::Step::kWrite, path_, error)) {
+      // A full disk takes part of the bytes before it fails.
+      file->second.bytes.append(bytes.substr(0, bytes.size() / 2));
+      system_.Touch(file->second);
+      return false;
+    }
+    file->second.bytes.append(bytes);
+    system_.Touch(file->second);
+    return true;
+  }
+
+  bool Sync(std::string& error) override {
+    return !system_.Fails(FakeFileSystem::Step::kSync, path_, error);
+  }
+
+  bool Close(std::string& error) override {
+    return !system_.Fails(FakeFileSystem::Step::kClose, path_, error);
+  }
+
+ private:
+  FakeFileSystem& system_;
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+void FakeFileSystem::Put(const std::filesystem::path& path, std::string bytes) {
+  for (std::filesystem::path folder = path.parent_path(); !folder.empty();
+       folder = folder.parent_path()) {
+    folders.insert(folder);
+    if (folder == folder.parent_path()) break;
+  }
+  File& file = files[path];
+  file.bytes = std::move(bytes);
+  file.stamp.fileId = nextId_++;
+  file.stamp.permissions = 0644;
+  Touch(file);
+}
+
+void FakeFileSystem::Change(const std::filesystem::path& path, std::string bytes, bool keepStamp) {
+  File& file = files.at(path);
+  file.bytes = std::move(bytes);
+  if (keepStamp) {
+    file.stamp.size = file.bytes.size();
+  } else {
+    Touch(file);
+  }
+}
+
+void FakeFileSystem::Touch(File& file) {
+  file.stamp.size = file.bytes.size();
+  file.stamp.modifiedNs = clock_ += 1'000'000;
+}
+
+void FakeFileSystem::FailAt(Step step, std::string nameContains, int occurrence,
+                            std::string error) {
+  faults_.push_back({step, std::move(nameContains), occurrence, std::move(error)});
+}
+
+bool FakeFileSystem::Fails(Step step, const std::filesystem::path& file, std::string& error) {
+  if (beforeStep) beforeStep(step, file);
+  const std::string name = file.filename().string();
+  for (Fault& fault : faults_) {
+    if (fault.step != step || name.find(fault.nameContains) == std::string::npos) continue;
+    if (++fault.seen == fault.occurrence) {
+      error = fault.error;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::map<std::filesystem::path, std::string> FakeFileSystem::Contents() const {
+  std::map<std::filesystem::path, std::string> contents;
+  for (const auto& [path, file] : files) contents.emplace(path, file.bytes);
+  return contents;
+}
+
+FileRead FakeFileSystem::Read(const std::filesystem::path& path, std::size_t maxBytes) {
+  FileRead read;
+  const auto file = files.find(path);
+  if (file == files.end()) {
+    read.status = folders.count(path) ? FileStatus::kNotRegular : FileStatus::kNotFound;
+    read.error = "no such file or folder";
+    return read;
+  }
+  if (Fails(Step::kRead, path, read.error)) return read;
+  read.stamp = file->second.stamp;
+  if (file->second.bytes.size() > maxBytes) {
+    read.status = FileStatus::kTooLarge;
+    return read;
+  }
+  read.bytes = file->second.bytes;
+  read.status = FileStatus::kOk;
+  return read;
+}
+
+FileStatus FakeFileSystem::Stamp(const std::filesystem::path& path, FileStamp& stamp,
+                                 std::string& error) {
+  if (Fails(Step::kStamp, path, error)) return FileStatus::kFailed;
+  const auto file = files.find(path);
+  if (file == files.end()) {
+    error = "no such file or folder";
+    return FileStatus::kNotFound;
+  }
+  stamp = file->second.stamp;
+  return FileStatus::kOk;
+}
+
+std::unique_ptr<WritableFile> FakeFileSystem::CreateNew(const std::filesystem::path& path,
+                                                        std::uint32_t permissions,
+                                                        FileStatus& status, std::string& error) {
+  status = FileStatus::kFailed;
+  if (Fails(Step::kCreate, path, error)) return nullptr;
+  if (!folders.count(path.parent_path())) {
+    status = FileStatus::kNotFound;
+    error = "no such file or folder";
+    return nullptr;
+  }
+  if (files.count(path)) {
+    status = FileStatus::kExists;
+    error = "the name is taken";
+    return nullptr;
+  }
+  File& file = files[path];
+  file.stamp.fileId = nextId_++;
+  file.stamp.permissions = permissions;
+  Touch(file);
+  status = FileStatus::kOk;
+  return std::make_unique<FakeWritableFile>(*this, path);
+}
+
+bool FakeFileSystem::Replace(const std::filesystem::path& from, const std::filesystem::path& to,
+                             std::string& error) {
+  if (Fails(Step::kReplace, to, error)) return false;
+  const auto source = files.find(from);
+  if (source == files.end() || !folders.count(to.parent_path())) {
+    error = "no such file or folder";
+    return false;
+  }
+  File moved = std::move(source->second);
+  files.erase(source);
+  files[to] = std::move(moved);
+  return true;
+}
+
+bool FakeFileSystem::SyncFolder(const std::filesystem::path& folder, std::string& error) {
+  return !Fails(Step::kSyncFolder, folder, error);
+}
+
+bool FakeFileSystem::Remove(const std::filesystem::path& path, std::string& error) {
+  if (Fails(Step::kRemove, path, error)) return false;
+  files.erase(path);
+  return true;
+}
+
+std::vector<std::filesystem::path> FakeFileSystem::ListFolder(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> names;
+  for (const auto& [path, file] : files) {
+    if (path.parent_path() == folder) names.push_back(path.filename());
+  }
+  return names;
+}
+
+}  // namespace balvestra::testing

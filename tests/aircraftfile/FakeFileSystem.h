@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+
+namespace balvestra::testing {
+
+// Files in memory, with any step able to fail on purpose.
+class FakeFileSystem final : public FileSystem {
+ public:
+  enum class Step { kRead, kStamp, kCreate, kWrite, kSync, kClose, kReplace, kSyncFolder, kRemove };
+
+  struct File {
+    std::string bytes;
+    FileStamp stamp;
+  };
+
+  // Folders that exist; every file's folder must be one of them.
+  std::set<std::filesystem::path> folders;
+  std::map<std::filesystem::path, File> files;
+  LocalTime now{2024, 6, 11, 14, 25, 30};
+  // Called before each step, e.g. to change a file behind the program's back.
+  std::function<void(Step, const std::filesystem::path&)> beforeStep;
+
+  // Makes a file (and its folders) with a fresh stamp.
+  void Put(const std::filesystem::path& path, std::string bytes);
+  // Changes a file's bytes as another program would: new bytes, and a new
+  // time unless `keepStamp` (a change within the clock's resolution).
+  void Change(const std::filesystem::path& path, std::string bytes, bool keepStamp = false);
+  // The step fails, with `error`, the `occurrence`-th time it is taken for a
+  // file whose name contains `nameContains` (for kRead: a file that exists).
+  void FailAt(Step step, std::string nameContains, int occurrence = 1,
+              std::string error = "the disk is full");
+  // Every file and its bytes.
+  std::map<std::filesystem::path, std::string> Contents() const;
+
+  FileRead Read(const std::filesystem::path& file, std::size_t maxBytes) override;
+  FileStatus Stamp(const std::filesystem::path& file, FileStamp& stamp,
+                   std::string& error) override;
+  std::filesystem::path Resolve(const std::filesystem::path& file) override { return file; }
+  std::unique_ptr<WritableFile> CreateNew(const std::filesystem::path& file,
+                                          std::uint32_t permissions, FileStatus& status,
+                                          std::string& error) override;
+  bool Replace(const std::filesystem::path& from, const std::filesystem::path& to,
+               std::string& error) override;
+  bool SyncFolder(const std::filesystem::path& folder, std::string& error) override;
+  bool Remove(const std::filesystem::path& file, std::string& error) override;
+  std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder) override;
+  LocalTime Now() override { return now; }
+
+  // For the fake's own writable files.
+  bool Fails(Step step, const std::filesystem::path& file, std::string& error);
+  void Touch(File& file);
+
+ private:
+  struct Fault {
+    Step step;
+    std::string nameContains;
+    int occurrence;
+    std::string error;
+    int seen = 0;
+  };
+  std::vector<Fault> faults_;
+  std::int64_t clock_ = 1'700'000'000'000'000'000;
+  std::uint64_t nextId_ = 1;
+};
+
+}  // namespace balvestra::testing

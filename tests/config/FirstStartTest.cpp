@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "TempFolder.h"
+#include "config/FirstStart.h"
+#include "platform/FileCommit.h"
+
+namespace balvestra {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+using namespace std::string_literals;
+
+// What a folder holds, name by name: "file:" and the bytes, "link:" and the
+// link's text, or "folder".
+using Listing = std::map<std::string, std::string>;
+
+const std::string kShipped = "[Misc]\r\nNumOfAircraft=1\r\n[1]\r\nName=Caf\xE9\0 A320\r\n"s;
+const std::string kEdited = "[Misc]\nNumOfAircraft=2\n[2]\nName=My own aircraft\n";
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Listing ListFolder(const fs::path& folder) {
+  Listing listing;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_symlink()) {
+      listing[name] = "link:" + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_directory()) {
+      listing[name] = "folder";
+    } else {
+      listing[name] = "file:" + ReadBytes(entry.path());
+    }
+  }
+  return listing;
+}
+
+void MakeFolder(const fs::path& folder, const Listing& listing) {
+  for (const auto& [name, what] : listing) {
+    const fs::path path = folder / name;
+    if (what.starts_with("link:")) {
+      fs::create_symlink(what.substr(5), path);
+    } else if (what == "folder") {
+      fs::create_directory(path);
+    } else {
+      TempFolder::WriteBytes(path, what.substr(5));
+    }
+  }
+}
+
+const char* OutcomeName(FirstStartOutcome outcome) {
+  switch (outcome) {
+    case FirstStartOutcome::AlreadyThere:
+      return "AlreadyThere";
+    case FirstStartOutcome::NothingShipped:
+      return "NothingShipped";
+    case FirstStartOutcome::Provided:
+      return "Provided";
+    case FirstStartOutcome::Failed:
+      return "Failed";
+  }
+  return "?";
+}
+
+}  // namespace
+
+void PrintTo(FirstStartOutcome outcome, std::ostream* out) { *out << OutcomeName(outcome); }
+
+namespace {
+
+class FirstStartTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::create_directory(program); }
+
+  TempFolder folder;
+  fs::path program = folder.Path() / "program";
+};
+
+struct FolderCase {
+  std::string_view rule;
+  Listing before;
+  FirstStartOutcome outcome;
+  Listing after;
+};
+
+void PrintTo(const FolderCase& row, std::ostream* out) { *out << row.rule; }
+
+class FirstStartFolderTest : public FirstStartTest,
+                             public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(FirstStartFolderTest, LeavesTheFolderAsTheRuleSays) {
+  const FolderCase& row = GetParam();
+  MakeFolder(program, row.before);
+  const FirstStartResult result = ProvideConfigFile(program);
+  EXPECT_EQ(result.outcome, row.outcome) << result.error.message();
+  EXPECT_EQ(result.error.operator bool(), row.outcome == FirstStartOutcome::Failed);
+  EXPECT_EQ(ListFolder(program), row.after);
+}
+
+const Listing kOnlyShipped = {{"Configs.ini.new", "file:" + kShipped}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FirstStartFolderTest,
+    ::testing::Values(
+        FolderCase{"a fresh folder gets a copy of the shipped list",
+                   kOnlyShipped,
+                   FirstStartOutcome::Provided,
+                   {{"Configs.ini", "file:" + kShipped}, {"Configs.ini.new", "file:" + kShipped}}},
+        FolderCase{"an empty shipped list is copied as it is",
+                   {{"Configs.ini.new", "file:"}},
+                   FirstStartOutcome::Provided,
+                   {{"Configs.ini", "file:"}, {"Configs.ini.new", "file:"}}},
+        FolderCase{"an edited list stays beside a newer shipped one",
+                   {{"Configs.ini", "file:" + kEdited}, {"Configs.ini.new", "file:" + kShipped}},
+                   FirstStartOutcome::AlreadyThere,
+                   {{"Configs.ini", "file:" + kEdited}, {"Configs.ini.new", "file:" + kShipped}}},
+        FolderCase{"a broken link named Configs.ini is left alone",
+                   {{"Configs.ini", "link:/etc/balvestra/Configs.ini"},
+                    {"Configs.ini.new", "file:" + kShipped}},
+                   FirstStartOutcome::AlreadyThere,
+                   {{"Configs.ini", "link:/etc/balvestra/Configs.ini"},
+                    {"Configs.ini.new", "file:" + kShipped}}},
+        FolderCase{"a folder named Configs.ini is left alone",
+                   {{"Configs.ini", "folder"}, {"Configs.ini.new", "file:" + kShipped}},
+                   FirstStartOutcome::AlreadyThere,
+                   {{"Configs.ini", "folder"}, {"Configs.ini.new", "file:" + kShipped}}},
+        FolderCase{"an installed list without a shipped one is left alone",
+                   {{"Configs.ini", "file:" + kEdited}},
+                   FirstStartOutcome::AlreadyThere,
+                   {{"Configs.ini", "file:" + kEdited}}},
+        FolderCase{"an empty folder stays empty", {}, FirstStartOutcome::NothingShipped, {}},
+        FolderCase{"a shipped list that is a folder is not copied",
+                   {{"Configs.ini.new", "folder"}},
+                   FirstStartOutcome::Failed,
+                   {{"Configs.ini.new", "folder"}}},
+        FolderCase{"a shipped list that is a broken link is not copied",
+                   {{"Configs.ini.new", "link:Configs.ini.old"}},
+                   FirstStartOutcome::Failed,
+                   {{"Configs.ini.new", "link:Configs.ini.old"}}}),
+    [](const auto& info) {
+      std::string name(info.param.rule);
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+TEST_F(FirstStartTest, MakesNoFolderThatIsNotThere) {
+  const fs::path missing = program / "not unpacked";
+  EXPECT_EQ(ProvideConfigFile(missing).outcome, FirstStartOutcome::NothingShipped);
+  EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(FirstStartTest, CopiesOnceAndKeepsTheEditedCopy) {
+  MakeFolder(program, kOnlyShipped);
+  ASSERT_EQ(ProvideConfigFile(program).outcome, FirstStartOutcome::Provided);
+  TempFolder::WriteBytes(program / "Configs.ini", kEdited);
+  TempFolder::WriteBytes(program / "Configs.ini.new", "a newer shipped list");
+  EXPECT_EQ(ProvideConfigFile(program).outcome, FirstStartOutcome::AlreadyThere);
+  EXPECT_EQ(ReadBytes(program / "Configs.ini"), kEdited);
+}
+
+TEST_F(FirstStartTest, TheCopyIsTheUsersToEditEvenFromAReadOnlyShippedList) {
+  MakeFolder(program, kOnlyShipped);
+  fs::permissions(program / "Configs.ini.new", fs::perms::owner_read | fs::perms::group_read);
+  ASSERT_EQ(ProvideConfigFile(program).outcome, FirstStartOutcome::Provided);
+  const fs::perms perms = fs::status(program / "Configs.ini").permissions();
+  EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none);
+  EXPECT_EQ(perms & fs::perms::group_write, fs::perms::none);
+}
+
+// The system's steps, each of which a test may replace.
+class ScriptedSteps : public ICommitSteps {
+ public:
+  std::error_code FlushToDisk(const fs::path& file) override {
+    calls.push_back("flush " + file.filename().string());
+    flushedBytes = ReadBytes(file);
+    flushedFolder = file.parent_path();
+    return flushError ? flushError : platform::FlushToDisk(file);
+  }
+  std::error_code MoveWithoutReplacing(const fs::path& from, const fs::path& to) override {
+    calls.push_back("move " + from.filename().string() + " " + to.filename().string());
+    if (beforeMove) beforeMove(to);
+    return moveError ? moveError : platform::MoveWithoutReplacing(from, to);
+  }
+
+  std::error_code flushError;
+  std::error_code moveError;
+  std::function<void(const fs::path& to)> beforeMove;
+  std::vector<std::string> calls;
+  std::string flushedBytes;
+  fs::path flushedFolder;
+};
+
+TEST_F(FirstStartTest, FlushesTheWholeCopyBesideConfigsIniBeforeNamingIt) {
+  MakeFolder(program, kOnlyShipped);
+  ScriptedSteps steps;
+  ASSERT_EQ(ProvideConfigFile(program, steps).outcome, FirstStartOutcome::Provided);
+  ASSERT_EQ(steps.calls.size(), 2u);
+  const std::string temporary = steps.calls[0].substr(6);
+  EXPECT_NE(temporary, "Configs.ini");
+  EXPECT_NE(temporary, "Configs.ini.new");
+  EXPECT_EQ(steps.calls[1], "move " + temporary + " Configs.ini");
+  EXPECT_EQ(steps.flushedFolder, program);
+  EXPECT_EQ(steps.flushedBytes, kShipped);
+}
+
+TEST_F(FirstStartTest, AFailedFlushOrMoveLeavesNoFileBehind) {
+  for (const bool flushFails : {true, false}) {
+    SCOPED_TRACE(flushFails ? "the flush fails" : "the move fails");
+    MakeFolder(program, kOnlyShipped);
+    ScriptedSteps steps;
+    const std::error_code refused = std::make_error_code(std::errc::read_only_file_system);
+    (flushFails ? steps.flushError : steps.moveError) = refused;
+    const FirstStartResult result = ProvideConfigFile(program, steps);
+    EXPECT_EQ(result.outcome, FirstStartOutcome::Failed);
+    EXPECT_EQ(result.error, refused);
+    EXPECT_EQ(ListFolder(program), kOnlyShipped);
+    fs::remove_all(program);
+    fs::create_directory(program);
+  }
+}
+
+TEST_F(FirstStartTest, AConfigsIniThatAppearsMeanwhileIsNotReplaced) {
+  MakeFolder(program, kOnlyShipped);
+  ScriptedSteps steps;
+  steps.beforeMove = [](const fs::path& to) { TempFolder::WriteBytes(to, kEdited); };
+  const FirstStartResult result = ProvideConfigFile(program, steps);
+  EXPECT_EQ(result.outcome, FirstStartOutcome::AlreadyThere);
+  EXPECT_FALSE(result.error);
+  EXPECT_EQ(ListFolder(program),
+            (Listing{{"Configs.ini", "file:" + kEdited}, {"Configs.ini.new", "file:" + kShipped}}));
+}
+
+}  // namespace
+}  // namespace balvestra

@@ -1,0 +1,2 @@
+// Linked with an empty and a relative RUNPATH entry, for the check's self-test.
+int main() { return 0; }
