@@ -97,8 +97,9 @@ TEST(CliListTest, HelpAndVersion) {
   const ProcessResult help = RunCli({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.err, "");
-  for (const char* option : {"--config", "--list", "--aircraft", "--profile", "--pax", "--seed",
-                             "--station", "--format", "--version", "text|csv|json"}) {
+  for (const char* option :
+       {"--config", "--list", "--aircraft", "--profile", "--pax", "--seed", "--station", "--format",
+        "--version", "text|csv|json|cfg", "--units", "lbs|kg"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
 
