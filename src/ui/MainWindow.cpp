@@ -205,8 +205,11 @@ void MainWindow::ShowEntryWindow() {
 }
 
 void MainWindow::ShowLoadSheet() {
-  if (!loadSheet_) loadSheet_ = new LoadSheetWindow();
+  const bool opening = !loadSheet_;
+  if (opening) loadSheet_ = new LoadSheetWindow();
   loadSheet_->ShowSheet(CurrentSheet());
+  // Beside the main window rather than over it, whose runs it follows.
+  if (opening) PlaceBeside(*loadSheet_, *this);
   loadSheet_->show();
   loadSheet_->raise();
   loadSheet_->activateWindow();

@@ -12,6 +12,7 @@
 #include "loadsheet/StationLine.h"
 #include "ui/LoadSheetWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/Placement.h"
 #include "ui/QtControls.h"
 
 namespace balvestra {
@@ -164,6 +165,29 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     QCOMPARE(dialogs_->Messages().size(), std::size_t{2});
     QCOMPARE(Label("lblTotalPL")->Caption(), total);
     QCOMPARE(Lines(sheet), lines);
+  }
+
+  void opensBesideTheMainWindowAsFarAsTheScreenAllows_data() {
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("expected");
+    const QRect wide(0, 0, 1920, 1040);
+    QTest::newRow("room on the right") << QRect(100, 200, 754, 509) << wide << QPoint(854, 200);
+    QTest::newRow("room on the left only")
+        << QRect(1100, 200, 754, 509) << wide << QPoint(340, 200);
+    QTest::newRow("neither: the side with more room, on the screen")
+        << QRect(423, 345, 754, 509) << QRect(0, 0, 1600, 1200) << QPoint(840, 345);
+    QTest::newRow("low on the screen: lifted to fit")
+        << QRect(100, 700, 754, 509) << wide << QPoint(854, 340);
+    QTest::newRow("a second screen to the right")
+        << QRect(2000, 50, 754, 509) << QRect(1920, 0, 1920, 1080) << QPoint(2754, 50);
+  }
+
+  void opensBesideTheMainWindowAsFarAsTheScreenAllows() {
+    QFETCH(QRect, anchor);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, expected);
+    QCOMPARE(BesidePosition(QRect(0, 0, 760, 700), anchor, available), expected);
   }
 
  private:

@@ -4,10 +4,8 @@
 //
 //   balvestra_load_sheet_screenshot OUTPUT.png [AIRCRAFT [SEED]]
 //
-// The load is the one balvestra-cli makes from the Configs.ini beside this
-// program with the "Vacation" profile and the seed (default 7); its stations
-// come from the aircraft's section of that file, the seat draws from the
-// load's seed, as the programs do.
+// The load and its sheet are the ones balvestra-cli makes from the Configs.ini
+// beside this program with the "Vacation" profile and the seed (default 7).
 
 #include <QApplication>
 #include <QTest>
@@ -16,8 +14,6 @@
 #include <string>
 
 #include "cli/LoadBuilder.h"
-#include "config/IniReader.h"
-#include "core/Conversions.h"
 #include "loadsheet/LoadSheet.h"
 #include "ui/LoadSheetWindow.h"
 
@@ -26,16 +22,6 @@ namespace {
 int Fail(const std::string& message) {
   std::fprintf(stderr, "balvestra_load_sheet_screenshot: %s\n", message.c_str());
   return 1;
-}
-
-// The number of the section whose Name is `aircraft`, or 0.
-int SectionOf(balvestra::IniReader& reader, const std::string& aircraft) {
-  const int count =
-      static_cast<int>(balvestra::LeadingValue(reader.Find("Misc", "NumOfAircraft").value_or("")));
-  for (int section = 1; section <= count; ++section) {
-    if (reader.Find(std::to_string(section), "Name") == aircraft) return section;
-  }
-  return 0;
 }
 
 }  // namespace
@@ -58,21 +44,8 @@ int main(int argc, char* argv[]) {
   if (!result.load) return Fail("no load: " + messages.str());
   const balvestra::cli::BuiltLoad& load = *result.load;
 
-  balvestra::IniReader reader(options.configFile);
-  const int section = SectionOf(reader, options.aircraft);
-  if (section == 0) return Fail("no section named \"" + options.aircraft + "\" in Configs.ini");
-  const std::string key = std::to_string(section);
-  const balvestra::PlanReading plan = balvestra::ReadStationPlan(
-      load.aircraft, {load.seats.first, load.seats.business, load.seats.coach},
-      [&reader, &key](std::string_view name) { return reader.Find(key, name); });
-
-  balvestra::SheetLoad sheetLoad{load.profile, {}, load.entryLine};
-  for (const balvestra::cli::PlacedPassenger& passenger : load.passengers) {
-    sheetLoad.passengers.push_back(
-        {passenger.seatClass, passenger.weight, passenger.carryOn, passenger.baggage});
-  }
-  balvestra::Mt64RandomSource seatDraws([&load] { return balvestra::SeatDrawSeed(load.seed); });
-  const balvestra::LoadSheet sheet = balvestra::ComputeLoadSheet(plan, sheetLoad, seatDraws);
+  const balvestra::LoadSheet& sheet = load.sheet;
+  if (!sheet.planned) return Fail("\"" + options.aircraft + "\" has no station plan");
 
   balvestra::LoadSheetWindow window;
   window.ShowSheet(sheet);
