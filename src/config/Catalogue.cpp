@@ -210,6 +210,8 @@ AircraftChoice ChooseAircraft(LoadState& state, IniReader& reader, const std::st
   for (const ClassCode code : kSeatClasses) maximum += LeadingValue(state.SeatText(code).AsText());
   choice.outcome = ChooseOutcome::Matched;
   choice.maximum = PlainText(maximum);
+  choice.section = SectionName(*match);
+  choice.name = matchedName;
   if (!odd.empty()) choice.messages.push_back(OddSeatsMessage(matchedName, reader.PathText(), odd));
   return choice;
 }
