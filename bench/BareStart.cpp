@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kButtons = 11;
+constexpr int kButtons = 12;
 constexpr int kLineEdits = 2;
 constexpr int kLists = 5;
 constexpr int kLabels = 20;

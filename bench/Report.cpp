@@ -109,7 +109,8 @@ std::optional<double> Measure(const Results& results, const std::string& name, K
 std::string Amount(std::optional<double> value, Kind kind) {
   if (!value) return "-";
   char text[32];
-  std::snprintf(text, sizeof text, kind == Kind::Time ? "%.2f ms" : "%.1f MB", *value);
+  const char* format = kind == Kind::Memory ? "%.1f MB" : *value < 1 ? "%.3f ms" : "%.2f ms";
+  std::snprintf(text, sizeof text, format, *value);
   return text;
 }
 
@@ -142,6 +143,10 @@ int main(int argc, char** argv) {
        "warm=BM_ListAndChooseLast/1000", Kind::Time, std::nullopt},
       {"generation, 1,000 passengers", "BM_GenerateIntoMainWindow",
        "BM_FloorAppendEach|BM_FloorAppendAll", Kind::Time, 2.0},
+      {"load sheet, 1,000 passengers over 50 stations", "BM_PlanAndSheet",
+       "BM_GenerateIntoMainWindow", Kind::Time, 0.05},
+      {"load sheet window refreshed, 50 stations", "BM_ShowLoadSheet", "BM_GenerateIntoMainWindow",
+       Kind::Time, std::nullopt},
       {"start-up, shipped Configs.ini", "Start/form1_shipped", "Start/bare", Kind::Time, 1.3},
       {"start-up, 10,000 aircraft", "Start/form1_fleet10000", "Start/bare", Kind::Time, 1.6},
       {"peak memory, shipped Configs.ini", "Start/form1_shipped", "Start/bare", Kind::Memory, 1.3},
@@ -170,13 +175,13 @@ int main(int argc, char** argv) {
     if (figure.goal) {
       ++goals;
       char text[16];
-      std::snprintf(text, sizeof text, "<=%.1f", *figure.goal);
+      std::snprintf(text, sizeof text, *figure.goal < 1 ? "<=%.2f" : "<=%.1f", *figure.goal);
       goal = text;
     }
     if (value && floor && *floor > 0) {
       const double r = *value / *floor;
       char text[16];
-      std::snprintf(text, sizeof text, "%.2fx", r);
+      std::snprintf(text, sizeof text, r < 0.1 ? "%.4fx" : "%.2fx", r);
       ratio = text;
       if (figure.goal) {
         const bool ok = r <= *figure.goal;

@@ -37,7 +37,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   }
   const LoadResult result = BuildLoad(options, err);
   if (!result.load) return result.exitCode;
-  out << FormatLoad(*result.load, options.format);
+  out << FormatLoad(*result.load, options.format, options.units);
   // csv rows have no place for the seed; a clock seed is still worth knowing
   // to repeat the load.
   if (options.format == OutputFormat::Csv && !options.seed) {

@@ -22,7 +22,8 @@ constexpr const char* kInterface =
     "\n"
     "  balvestra-cli [--config FILE] --list\n"
     "  balvestra-cli [--config FILE] --aircraft NAME [--profile NAME] [--pax COUNT]\n"
-    "                [--seed N] [--station N] [--format text|csv|json]\n"
+    "                [--seed N] [--station N] [--format text|csv|json|cfg]\n"
+    "                [--units lbs|kg]\n"
     "  balvestra-cli --help | --version\n";
 
 constexpr const char* kExitStatus =
@@ -62,6 +63,13 @@ std::optional<OutputFormat> ParseFormat(std::string_view text) {
   if (text == "text") return OutputFormat::Text;
   if (text == "csv") return OutputFormat::Csv;
   if (text == "json") return OutputFormat::Json;
+  if (text == "cfg") return OutputFormat::Cfg;
+  return std::nullopt;
+}
+
+std::optional<WeightUnit> ParseUnits(std::string_view text) {
+  if (text == "lbs") return WeightUnit::Pounds;
+  if (text == "kg") return WeightUnit::Kilograms;
   return std::nullopt;
 }
 
@@ -78,6 +86,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   std::string seed;
   std::string station;
   std::string format;
+  std::string units;
   CLI::Option* configOption =
       app.add_option("--config", configFile,
                      "Configs.ini to read (default: the one beside the program)")
@@ -98,8 +107,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   CLI::Option* stationOption =
       app.add_option("--station", station, "Index after station_load., 0 to 999 (default 0)")
           ->type_name("N");
-  CLI::Option* formatOption = app.add_option("--format", format, "Output format (default text)")
-                                  ->type_name("text|csv|json");
+  CLI::Option* formatOption =
+      app.add_option("--format", format,
+                     "Output format (default text); cfg prints only the station_load lines to "
+                     "paste")
+          ->type_name("text|csv|json|cfg");
+  CLI::Option* unitsOption =
+      app.add_option("--units", units,
+                     "Weights of the load sheet in text and json (default lbs); the lines to "
+                     "paste stay in lbs")
+          ->type_name("lbs|kg");
 
   try {
     app.parse(argc, argv);
@@ -117,7 +134,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   if (options.list && loadWanted) return Refuse(err, "give either --list or --aircraft, not both");
   if (!options.list && !loadWanted) return Refuse(err, "give --list or --aircraft NAME");
   for (const CLI::Option* loadOption :
-       {profileOption, paxOption, seedOption, stationOption, formatOption}) {
+       {profileOption, paxOption, seedOption, stationOption, formatOption, unitsOption}) {
     if (!loadWanted && loadOption->count() > 0) {
       return Refuse(err, loadOption->get_name() + " needs --aircraft");
     }
@@ -154,8 +171,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   }
   if (formatOption->count() > 0) {
     const std::optional<OutputFormat> chosen = ParseFormat(format);
-    if (!chosen) return Refuse(err, "--format: " + Quoted(format) + " is not text, csv or json");
+    if (!chosen) {
+      return Refuse(err, "--format: " + Quoted(format) + " is not text, csv, json or cfg");
+    }
     options.format = *chosen;
+  }
+  if (unitsOption->count() > 0) {
+    const std::optional<WeightUnit> chosen = ParseUnits(units);
+    if (!chosen) return Refuse(err, "--units: " + Quoted(units) + " is not lbs or kg");
+    options.units = *chosen;
   }
   return {options, kExitDone};
 }

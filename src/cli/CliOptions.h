@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "loadsheet/SheetNumbers.h"
+
 namespace balvestra::cli {
 
-enum class OutputFormat { Text, Csv, Json };
+enum class OutputFormat { Text, Csv, Json, Cfg };
 
 inline constexpr int kMaxStation = 999;
 
@@ -25,6 +27,8 @@ struct CliOptions {
   std::optional<std::uint64_t> seed;
   int station = 0;
   OutputFormat format = OutputFormat::Text;
+  // The load sheet's weights in text and json; the lines to paste stay in pounds.
+  WeightUnit units = WeightUnit::Pounds;
 };
 
 // Either the options of a load or listing to make, or the exit status of a
@@ -42,5 +46,6 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
 std::optional<std::uint64_t> ParseSeed(std::string_view text);
 std::optional<int> ParseStation(std::string_view text);
 std::optional<OutputFormat> ParseFormat(std::string_view text);
+std::optional<WeightUnit> ParseUnits(std::string_view text);
 
 }  // namespace balvestra::cli

@@ -15,6 +15,7 @@
 #include "generation/GenerationRun.h"
 #include "generation/RandomSource.h"
 #include "generation/SeatAssignment.h"
+#include "loadsheet/LoadOfState.h"
 #include "tools/EntryLine.h"
 
 namespace balvestra::cli {
@@ -57,7 +58,7 @@ ClassCounts SeatCounts(const LoadState& state) {
 
 BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
                         const CliOptions& options, const std::string& aircraft,
-                        std::uint64_t seed) {
+                        const PlanReading& plan, std::uint64_t seed) {
   BuiltLoad load;
   load.seed = seed;
   load.aircraft = aircraft;
@@ -81,6 +82,11 @@ BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
   load.totalCaptions = run.totals;
   load.totals = TotalsOf(state);
   load.entryLine = EntryLine(state, options.station);
+  // The seat draws have a source of their own: the manifest is the same with
+  // or without a plan, and the same seed gives the same station figures.
+  Mt64RandomSource seatDraws([seed] { return SeatDrawSeed(seed); });
+  load.sheet = ComputeLoadSheet(
+      plan, SheetLoadOf(state, load.manifest.size(), options.profile, load.entryLine), seatDraws);
   return load;
 }
 
@@ -139,6 +145,9 @@ LoadResult BuildLoad(const CliOptions& options, std::ostream& err) {
       ReportEmptyValue(options.configFile, *choice.emptyValue, err);
       return {kExitLoadFailed, std::nullopt};
   }
+  // The plan is read with the seats, as the window reads it on choosing.
+  const PlanReading plan = ReadAircraftPlan(reader, choice.section, choice.name, state);
+  Report(plan.problems, err, "Warning: ");
   const std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
   Mt64RandomSource random([seed] { return seed; });
   const GenerationRequest request{options.pax.value_or(""), choice.maximum, options.profile,
@@ -146,7 +155,13 @@ LoadResult BuildLoad(const CliOptions& options, std::ostream& err) {
   const GenerationResult run = Generate(state, request, random);
   Report(run.messages, err);
   if (run.outcome != RunOutcome::Placed) return {kExitLoadFailed, std::nullopt};
-  return {kExitDone, MakeBuiltLoad(state, run, options, *pick.name, seed)};
+  BuiltLoad load = MakeBuiltLoad(state, run, options, *pick.name, plan, seed);
+  // Problems the plan had are told above; what is left is a load its seats
+  // could not take.
+  Report({load.sheet.problems.begin() + static_cast<std::ptrdiff_t>(plan.problems.size()),
+          load.sheet.problems.end()},
+         err, "Warning: ");
+  return {kExitDone, std::move(load)};
 }
 
 }  // namespace balvestra::cli

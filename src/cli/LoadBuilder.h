@@ -10,6 +10,7 @@
 #include "core/LoadState.h"
 #include "core/Totals.h"
 #include "generation/GenerationRun.h"
+#include "loadsheet/LoadSheet.h"
 
 namespace balvestra::cli {
 
@@ -49,6 +50,10 @@ struct BuiltLoad {
   LoadTotals totals;
 
   std::string entryLine;  // station_load.N=...
+
+  // The load over the aircraft's stations; its seat draws are seeded from
+  // `seed`. Not `planned` for an aircraft without a station plan.
+  LoadSheet sheet;
 };
 
 struct ListingResult {
@@ -67,8 +72,9 @@ ListingResult ListCatalogue(const CliOptions& options, std::ostream& err);
 
 // Lists the aircraft as the main window does when it opens, picks
 // options.aircraft, and generates a load with options.profile, options.pax and
-// the seed (options.seed, or one from the clock). Every message the window
-// would show goes to `err`, one per line; on a failure there is no load.
+// the seed (options.seed, or one from the clock), and spreads it over the
+// aircraft's station plan. Every message the window would show goes to `err`,
+// one per line, the plan's as warnings; on a failure there is no load.
 LoadResult BuildLoad(const CliOptions& options, std::ostream& err);
 
 }  // namespace balvestra::cli

@@ -6,6 +6,8 @@
 
 #include "cli/TextLines.h"
 #include "core/Conversions.h"
+#include "loadsheet/SheetNumbers.h"
+#include "loadsheet/SheetText.h"
 #include "tools/WeightConverter.h"
 
 namespace balvestra::cli {
@@ -33,6 +35,30 @@ Json JsonClassCounts(const ClassCounts& counts) {
 
 double RoundToHundredths(double value) { return std::round(value * 100.0) / 100.0; }
 
+double RoundTo(double value, double scale) { return std::round(value * scale) / scale; }
+
+// The sheet's keys, added after "station_load" for an aircraft with a plan:
+// whole pounds, or kilograms to two decimals; the CG arm in feet to three
+// decimals, the CG in % MAC to two.
+void AddSheet(Json& document, const LoadSheet& sheet, WeightUnit units) {
+  Json stations = nullptr;
+  if (!sheet.stations.empty()) {
+    stations = Json::array();
+    for (const SheetStation& station : sheet.stations) {
+      stations.push_back({{"line", station.line},
+                          {"index", station.index},
+                          {"carries", station.carries},
+                          {"passengers", station.passengers},
+                          {"weight", JsonNumber(InUnit(station.weight, units))}});
+    }
+  }
+  document["stations"] = std::move(stations);
+  document["zfw"] = sheet.zfw ? JsonNumber(InUnit(*sheet.zfw, units)) : Json(nullptr);
+  document["cg_arm"] = sheet.cgArm ? JsonNumber(RoundTo(*sheet.cgArm, 1000.0)) : Json(nullptr);
+  document["cg_mac"] = sheet.cgMac ? JsonNumber(RoundTo(*sheet.cgMac, 100.0)) : Json(nullptr);
+  document["warnings"] = WarningTexts(sheet, units);
+}
+
 }  // namespace
 
 std::string_view ClassName(ClassCode code) {
@@ -49,7 +75,7 @@ std::string_view ClassName(ClassCode code) {
   return "none";
 }
 
-std::string FormatText(const BuiltLoad& load) {
+std::string FormatText(const BuiltLoad& load, WeightUnit units) {
   std::string text = "seed " + std::to_string(load.seed) + "\n";
   for (const std::string& line : load.manifest) text += line + "\n";
   text += '\n';
@@ -62,6 +88,7 @@ std::string FormatText(const BuiltLoad& load) {
   text += "Baggage Weight: " + load.totalCaptions.baggage + "\n";
   text += "Total Payload Wt: " + load.totalCaptions.totalPayload + "\n";
   text += "\n" + load.entryLine + "\n";
+  text += SheetTextBlock(load.sheet, units);
   return text;
 }
 
@@ -75,7 +102,7 @@ std::string FormatCsv(const BuiltLoad& load) {
   return csv;
 }
 
-std::string FormatJson(const BuiltLoad& load) {
+std::string FormatJson(const BuiltLoad& load, WeightUnit units) {
   Json passengers = Json::array();
   for (const PlacedPassenger& passenger : load.passengers) {
     passengers.push_back({{"number", JsonNumber(passenger.number)},
@@ -92,29 +119,34 @@ std::string FormatJson(const BuiltLoad& load) {
                     {"total_payload", JsonNumber(load.totals.totalPayload)},
                     {"total_payload_kg",
                      JsonNumber(RoundToHundredths(load.totals.totalPayload * kKilogramsPerPound))}};
-  const Json document{{"aircraft", load.aircraft},
-                      {"profile", load.profile},
-                      {"seed", load.seed},
-                      {"seats", JsonClassCounts(load.seats)},
-                      {"occupied", JsonClassCounts(load.occupied)},
-                      {"passengers", passengers},
-                      {"totals", totals},
-                      {"station_load", load.entryLine}};
+  Json document{{"aircraft", load.aircraft},
+                {"profile", load.profile},
+                {"seed", load.seed},
+                {"seats", JsonClassCounts(load.seats)},
+                {"occupied", JsonClassCounts(load.occupied)},
+                {"passengers", passengers},
+                {"totals", totals},
+                {"station_load", load.entryLine}};
+  if (load.sheet.planned) AddSheet(document, load.sheet, units);
   // The aircraft text comes from the command line and need not be UTF-8: a
   // stray byte becomes U+FFFD instead of failing the whole load.
   return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-std::string FormatLoad(const BuiltLoad& load, OutputFormat format) {
+std::string FormatCfg(const BuiltLoad& load) { return PasteText(load.sheet); }
+
+std::string FormatLoad(const BuiltLoad& load, OutputFormat format, WeightUnit units) {
   switch (format) {
     case OutputFormat::Csv:
       return FormatCsv(load);
     case OutputFormat::Json:
-      return FormatJson(load);
+      return FormatJson(load, units);
+    case OutputFormat::Cfg:
+      return FormatCfg(load);
     case OutputFormat::Text:
       break;
   }
-  return FormatText(load);
+  return FormatText(load, units);
 }
 
 std::string FormatListing(const std::vector<ListedAircraft>& aircraft) {

@@ -13,16 +13,23 @@ namespace balvestra::cli {
 std::string_view ClassName(ClassCode code);
 
 // The seed line, the manifest, the seat distribution, the six totals of the
-// window and the station_load line, in blocks separated by empty lines.
-std::string FormatText(const BuiltLoad& load);
+// window and the station_load line, in blocks separated by empty lines; for an
+// aircraft with a station plan then the station lines, the zero-fuel weight,
+// the CG and the warnings, weights in `units`.
+std::string FormatText(const BuiltLoad& load, WeightUnit units);
 
 // A header and one row per placed passenger.
 std::string FormatCsv(const BuiltLoad& load);
 
-// One JSON object with the load, its passengers and its totals.
-std::string FormatJson(const BuiltLoad& load);
+// One JSON object with the load, its passengers and its totals; for an
+// aircraft with a station plan also its stations, zfw, cg_arm, cg_mac and
+// warnings, weights of those in `units`.
+std::string FormatJson(const BuiltLoad& load, WeightUnit units);
 
-std::string FormatLoad(const BuiltLoad& load, OutputFormat format);
+// Only the lines to paste: the station lines, or the single station_load line.
+std::string FormatCfg(const BuiltLoad& load);
+
+std::string FormatLoad(const BuiltLoad& load, OutputFormat format, WeightUnit units);
 
 // One line per aircraft: name, First, Business, Coach and maximum seats, tab-separated.
 std::string FormatListing(const std::vector<ListedAircraft>& aircraft);

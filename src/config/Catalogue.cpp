@@ -42,8 +42,22 @@ AircraftCountProblem DiagnoseCount(IniReader& reader) {
   switch (reader.State()) {
     case IniFileState::Missing:
       return AircraftCountProblem::FileMissing;
+    case IniFileState::BrokenLink:
+      return AircraftCountProblem::FileBrokenLink;
+    case IniFileState::Folder:
+      return AircraftCountProblem::FileIsFolder;
+    case IniFileState::NotPermitted:
+      return AircraftCountProblem::FileNotPermitted;
+    case IniFileState::NotRegular:
+      return AircraftCountProblem::FileNotRegular;
+    case IniFileState::LinkLoop:
+      return AircraftCountProblem::FileLinkLoop;
+    case IniFileState::TooLarge:
+      return AircraftCountProblem::FileTooLarge;
     case IniFileState::Unreadable:
       return AircraftCountProblem::FileUnreadable;
+    case IniFileState::OutOfMemory:
+      return AircraftCountProblem::FileOutOfMemory;
     case IniFileState::Readable:
       break;
   }
@@ -196,6 +210,8 @@ AircraftChoice ChooseAircraft(LoadState& state, IniReader& reader, const std::st
   for (const ClassCode code : kSeatClasses) maximum += LeadingValue(state.SeatText(code).AsText());
   choice.outcome = ChooseOutcome::Matched;
   choice.maximum = PlainText(maximum);
+  choice.section = SectionName(*match);
+  choice.name = matchedName;
   if (!odd.empty()) choice.messages.push_back(OddSeatsMessage(matchedName, reader.PathText(), odd));
   return choice;
 }

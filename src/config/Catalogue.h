@@ -47,6 +47,10 @@ struct AircraftChoice {
   // seat counts (which are used all the same), or that it is no longer there.
   std::vector<std::string> messages;
   std::string maximum;  // "Max # of passengers:": their sum when Matched, else ""
+  // When Matched: the aircraft's section ("3") and its Name as listed, where
+  // the rest of its keys (a station plan) are read.
+  std::string section;
+  std::string name;
   std::optional<EmptyValue> emptyValue;
 };
 

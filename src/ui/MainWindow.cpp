@@ -11,11 +11,13 @@
 #include "generation/GenerationRun.h"
 #include "generation/LoadProfile.h"
 #include "generation/Manifest.h"
+#include "loadsheet/LoadOfState.h"
 #include "tools/EntryLine.h"
 #include "tools/PassengerInfo.h"
 #include "tools/Sublists.h"
 #include "tools/WeightConverter.h"
 #include "ui/EntryWindow.h"
+#include "ui/LoadSheetWindow.h"
 #include "ui/Placement.h"
 #include "ui/ProfileChooser.h"
 #include "ui/UiFont.h"
@@ -50,8 +52,10 @@ MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, Q
 }
 
 MainWindow::~MainWindow() {
-  // The entry window has no parent; it goes with the main window.
+  // The entry window and the load sheet have no parent (each has a task-bar
+  // entry of its own); they go with the main window.
   delete entryWindow_.data();
+  delete loadSheet_.data();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -84,6 +88,7 @@ void MainWindow::ConnectHandlers() {
   ConnectCommand(9, &MainWindow::ExitClicked);
   ConnectCommand(10, &MainWindow::ShowProfileChooser);
   ConnectCommand(11, &MainWindow::ShowEntryWindow);
+  ConnectCommand(12, &MainWindow::ShowLoadSheet);
 
   connect(widgets_.cboAircraft, &QtComboBox::entryPicked, this, [this] {
     if (!program_.Ended()) ChooseAircraftClicked();
@@ -118,20 +123,44 @@ void MainWindow::SetFocusOrder() {
       widgets_.lstPaxs,     &widgets_.Command(2),  &widgets_.Command(3),  widgets_.lstPAX,
       widgets_.lstWeight,   widgets_.lstCOWeight,  widgets_.lstBaggage,   &widgets_.Command(4),
       &widgets_.Command(5), &widgets_.Command(6),  &widgets_.Command(7),  &widgets_.Command(8),
-      &widgets_.Command(9), &widgets_.Command(10), &widgets_.Command(11),
+      &widgets_.Command(9), &widgets_.Command(10), &widgets_.Command(11), &widgets_.Command(12),
   };
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   widgets_.Command(1).setFocus();
 }
 
 void MainWindow::ChooseAircraftClicked() {
-  presenter_.ShowChoice(ChooseAircraft(state_, reader_, widgets_.cboAircraft->Text()));
+  AircraftChoice choice = ChooseAircraft(state_, reader_, widgets_.cboAircraft->Text());
+  // The plan is read with the seats, so an edit shows at the next choice.
+  plan_ = choice.outcome == ChooseOutcome::Matched
+              ? ReadAircraftPlan(reader_, choice.section, choice.name, state_)
+              : PlanReading{};
+  choice.messages.insert(choice.messages.end(), plan_.problems.begin(), plan_.problems.end());
+  presenter_.ShowChoice(choice);
 }
 
 void MainWindow::GenerateClicked() {
   const GenerationRequest request{widgets_.txtPax->Text(), widgets_.txtPasNum->Text(),
                                   widgets_.lblLoad->Caption(), widgets_.cboAircraft->Text()};
-  presenter_.ShowRun(Generate(state_, request, random_));
+  const GenerationResult run = Generate(state_, request, random_);
+  presenter_.ShowRun(run);
+  if (run.outcome == RunOutcome::Placed && !program_.Ended()) KeepForSheet(run.manifest.size());
+}
+
+void MainWindow::KeepForSheet(std::size_t passengers) {
+  sheetLoad_ = SheetLoadOf(state_, passengers, widgets_.lblLoad->Caption(), EntryLine(state_));
+  sheetPlan_ = plan_;
+  // A source of their own: the seat draws never touch the load's draws.
+  seatSeed_ = SeatDrawSeed(ClockSeed());
+  if (loadSheet_) loadSheet_->ShowSheet(CurrentSheet());
+}
+
+LoadSheet MainWindow::CurrentSheet() const {
+  Mt64RandomSource seatDraws([seed = seatSeed_] { return seed; });
+  if (sheetLoad_) return ComputeLoadSheet(sheetPlan_, *sheetLoad_, seatDraws);
+  PlanReading plan = plan_;
+  if (plan.aircraft.empty()) plan.aircraft = state_.AircraftName;
+  return ComputeLoadSheet(plan, SheetLoad{"", {}, EntryLine(state_)}, seatDraws);
 }
 
 void MainWindow::PassengerInfoClicked() { PassengerInfo(state_, input_, messages_); }
@@ -173,6 +202,17 @@ void MainWindow::ShowEntryWindow() {
   entryWindow_->show();
   entryWindow_->raise();
   entryWindow_->activateWindow();
+}
+
+void MainWindow::ShowLoadSheet() {
+  const bool opening = !loadSheet_;
+  if (opening) loadSheet_ = new LoadSheetWindow();
+  loadSheet_->ShowSheet(CurrentSheet());
+  // Beside the main window rather than over it, whose runs it follows.
+  if (opening) PlaceBeside(*loadSheet_, *this);
+  loadSheet_->show();
+  loadSheet_->raise();
+  loadSheet_->activateWindow();
 }
 
 void MainWindow::ProfileHandOver() {

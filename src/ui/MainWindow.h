@@ -7,6 +7,8 @@
 #include "config/IniReader.h"
 #include "core/LoadState.h"
 #include "generation/RandomSource.h"
+#include "loadsheet/LoadSheet.h"
+#include "loadsheet/StationPlan.h"
 #include "ui/MainWindowPresenter.h"
 #include "ui/MainWindowWidgets.h"
 #include "ui/QtDialogs.h"
@@ -15,11 +17,12 @@ namespace balvestra {
 
 class ProfileChooser;
 class EntryWindow;
+class LoadSheetWindow;
 
 // The main window ("Form1"). It owns the load state, reads Configs.ini from
 // the program's directory, hands every control's event to the logic that
-// handles it and shows the result, and opens the profile chooser and the
-// entry window.
+// handles it and shows the result, and opens the profile chooser, the entry
+// window and the load sheet.
 class MainWindow final : public QWidget {
   Q_OBJECT
 
@@ -55,7 +58,14 @@ class MainWindow final : public QWidget {
   void ExitClicked();
   void ShowProfileChooser();
   void ShowEntryWindow();
+  void ShowLoadSheet();
   void ProfileHandOver();
+
+  // The last placed load over the stations of the plan it was made with.
+  LoadSheet CurrentSheet() const;
+  // After a run that placed everyone: keeps the load for the sheet and
+  // refreshes the sheet when it is open.
+  void KeepForSheet(std::size_t passengers);
 
   LoadState state_;
   IniReader reader_;
@@ -67,6 +77,16 @@ class MainWindow final : public QWidget {
   MainWindowPresenter presenter_;
   QPointer<ProfileChooser> chooser_;
   QPointer<EntryWindow> entryWindow_;
+  QPointer<LoadSheetWindow> loadSheet_;
+
+  // The chosen aircraft's plan, read with its seats on every choice.
+  PlanReading plan_;
+  // What the sheet shows: the last load that placed everyone (lblTotalPL
+  // shows its total too), its plan and the seed of its seat draws. Before the
+  // first load, an empty one on the chosen aircraft's plan.
+  std::optional<SheetLoad> sheetLoad_;
+  PlanReading sheetPlan_;
+  std::uint64_t seatSeed_ = 0;
 };
 
 }  // namespace balvestra

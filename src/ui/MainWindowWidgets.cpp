@@ -61,6 +61,11 @@ const ButtonDesign kButtons[] = {
     {"Command9", "EXIT", {10320, 7080, 975, 495}, nullptr, kFormPoints, true},
     {"Command10", "Select Load Config...", {240, 1560, 1335, 495}, nullptr},
     {"Command11", "Generate Aircraft.cfg entry", {1800, 1680, 1215, 735}, nullptr},
+    {"Command12",
+     "Load Sheet...",
+     {9960, 4800, 1215, 615},
+     "Click here to see the load spread over the aircraft's own stations, with its zero-fuel "
+     "weight and CG"},
 };
 
 static_assert(std::size(kButtons) == std::tuple_size_v<decltype(MainWindowWidgets::commands)>);

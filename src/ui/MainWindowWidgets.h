@@ -14,10 +14,10 @@ namespace balvestra {
 struct MainWindowWidgets {
   explicit MainWindowWidgets(QWidget& form);
 
-  // Command1 .. Command11.
+  // Command1 .. Command12.
   WrappingButton& Command(int number) const { return *commands.at(number - 1); }
 
-  std::array<WrappingButton*, 11> commands{};
+  std::array<WrappingButton*, 12> commands{};
   QtComboBox* cboAircraft = nullptr;
   QtTextBox* txtPasNum = nullptr;
   QtTextBox* txtPax = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -31,5 +32,14 @@ inline QSize TwipsSize(int width, int height) {
 
 // Moves a top-level window so that it sits in the middle of its screen.
 void CentreOnScreen(QWidget& window);
+
+// Where a window of `frame` goes beside `anchor` within `available`: right of
+// it where it fits, else left of it, else on the side with more room, its top
+// level with the anchor's; always within `available` as far as its size allows,
+// so it covers as little of the anchor as the screen permits.
+QPoint BesidePosition(const QRect& frame, const QRect& anchor, const QRect& available);
+
+// Moves a top-level window beside `anchor` on the anchor's screen.
+void PlaceBeside(QWidget& window, const QWidget& anchor);
 
 }  // namespace balvestra

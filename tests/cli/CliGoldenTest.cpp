@@ -81,7 +81,9 @@ TEST(CliGoldenTest, EveryRecordedCallPrintsTheSameBytes) {
   ASSERT_FALSE(calls.empty());
   for (const RecordedCall& call : calls) {
     SCOPED_TRACE(call.name);
-    std::vector<std::string> args{"--config", "Configs.ini"};
+    // A call that names its own file reads that one.
+    std::vector<std::string> args;
+    if (call.args.empty() || call.args.front() != "--config") args = {"--config", "Configs.ini"};
     args.insert(args.end(), call.args.begin(), call.args.end());
     const ProcessResult result = RunCli(args, folder);
     for (const auto& [printed, stream] :

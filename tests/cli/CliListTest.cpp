@@ -56,8 +56,9 @@ TEST(CliListTest, NoAircraftListsNothing) {
 TEST(CliListTest, DefaultConfigIsTheOneBesideTheProgram) {
   const ProcessResult shipped = RunCli({"--config", BALVESTRA_SHIPPED_CONFIG, "--list"});
   ASSERT_EQ(shipped.exitCode, 0) << shipped.err;
-  ASSERT_EQ(Lines(shipped.out).size(), 10u);
+  ASSERT_EQ(Lines(shipped.out).size(), 11u);
   EXPECT_EQ(Lines(shipped.out).at(0), "Airbus A320\t0\t12\t138\t150");
+  EXPECT_EQ(Lines(shipped.out).at(10), "Example Jet (station plan)\t0\t12\t138\t150");
 
   TempFolder elsewhere;
   elsewhere.Write("Configs.ini", ConfigText({{"Decoy", "1", "1", "1"}}));
@@ -96,8 +97,9 @@ TEST(CliListTest, HelpAndVersion) {
   const ProcessResult help = RunCli({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.err, "");
-  for (const char* option : {"--config", "--list", "--aircraft", "--profile", "--pax", "--seed",
-                             "--station", "--format", "--version", "text|csv|json"}) {
+  for (const char* option :
+       {"--config", "--list", "--aircraft", "--profile", "--pax", "--seed", "--station", "--format",
+        "--version", "text|csv|json|cfg", "--units", "lbs|kg"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
 

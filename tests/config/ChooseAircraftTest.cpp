@@ -74,6 +74,7 @@ struct MatchCase {
   const char* chosen;
   ChooseOutcome outcome;
   const char* passengers;  // the new maximum when matched
+  const char* section;     // where the rest of its keys are read, when matched
 };
 
 void PrintTo(const MatchCase& row, std::ostream* out) { *out << '"' << row.chosen << '"'; }
@@ -93,20 +94,22 @@ TEST_P(ChooseMatchTest, ExactNameWinsOverTheFirstPrefix) {
   const std::string maximum =
       GetParam().outcome == ChooseOutcome::Matched ? GetParam().passengers : "";
   EXPECT_EQ(choice.maximum, maximum) << GetParam().chosen;
+  EXPECT_EQ(choice.section, GetParam().section) << GetParam().chosen;
   EXPECT_EQ(state->AircraftName, GetParam().chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ChooseMatchTest,
-                         ::testing::Values(MatchCase{"B737-800", ChooseOutcome::Matched, "160"},
-                                           MatchCase{"B737", ChooseOutcome::Matched, "128"},
-                                           MatchCase{"B73", ChooseOutcome::Matched, "160"},
-                                           MatchCase{"B737-8", ChooseOutcome::Matched, "160"},
-                                           // The prefix is measured in characters, not bytes.
-                                           MatchCase{"Caf\xC3\xA9", ChooseOutcome::Matched, "3"},
-                                           MatchCase{"", ChooseOutcome::Matched, "160"},
-                                           MatchCase{"b737", ChooseOutcome::NoMatch, "6"},
-                                           MatchCase{"B737-8000", ChooseOutcome::NoMatch, "6"},
-                                           MatchCase{"A320", ChooseOutcome::NoMatch, "6"}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, ChooseMatchTest,
+    ::testing::Values(MatchCase{"B737-800", ChooseOutcome::Matched, "160", "1"},
+                      MatchCase{"B737", ChooseOutcome::Matched, "128", "2"},
+                      MatchCase{"B73", ChooseOutcome::Matched, "160", "1"},
+                      MatchCase{"B737-8", ChooseOutcome::Matched, "160", "1"},
+                      // The prefix is measured in characters, not bytes.
+                      MatchCase{"Caf\xC3\xA9", ChooseOutcome::Matched, "3", "3"},
+                      MatchCase{"", ChooseOutcome::Matched, "160", "1"},
+                      MatchCase{"b737", ChooseOutcome::NoMatch, "6", ""},
+                      MatchCase{"B737-8000", ChooseOutcome::NoMatch, "6", ""},
+                      MatchCase{"A320", ChooseOutcome::NoMatch, "6", ""}));
 
 TEST_F(ChooseAircraftTest, AnAircraftNoLongerThereClearsTheSeatsAndSaysSo) {
   WriteConfig("[Misc]\nNumOfAircraft=1\n[1]\nName=A320\nFirst=0\nBusiness=12\nCoach=138\n");

@@ -76,9 +76,9 @@ class AccessibilityTest final : public testing::MainWindowFixture {
   void everyControlOfEveryWindowIsNamedAndDescribed_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("controls");
-    // Form1: 11 buttons, the combo box, 2 text boxes, 5 lists and 9 shown
+    // Form1: 12 buttons, the combo box, 2 text boxes, 5 lists and 9 shown
     // value labels; Form2: 5 buttons and lblInfo; Form3: Text1 and Done.
-    QTest::newRow("Form1") << "Form1" << 28;
+    QTest::newRow("Form1") << "Form1" << 29;
     QTest::newRow("Form2") << "Form2" << 6;
     QTest::newRow("Form3") << "Form3" << 2;
   }

@@ -34,49 +34,18 @@ class MainWindowTest final : public QObject {
   void everyControlCarriesItsName() {
     ProgramDirectory directory(kThreeAircraft);
     MainWindow form(directory.Path(), random_);
-    const char* const names[] = {"Command1",
-                                 "Command2",
-                                 "Command3",
-                                 "Command4",
-                                 "Command5",
-                                 "Command6",
-                                 "Command7",
-                                 "Command8",
-                                 "Command9",
-                                 "Command10",
-                                 "Command11",
-                                 "cboAircraft",
-                                 "txtPasNum",
-                                 "txtPax",
-                                 "lstPaxs",
-                                 "lstPAX",
-                                 "lstWeight",
-                                 "lstCOWeight",
-                                 "lstBaggage",
-                                 "lblPassengers",
-                                 "lblPasWeight",
-                                 "lblCOweight",
-                                 "lblPayloadWeight",
-                                 "lblBAGweight",
-                                 "lblTotalPL",
-                                 "lblVerteilung",
-                                 "lblAdded",
-                                 "lblAdded2",
-                                 "lblLoad",
-                                 "Label1",
-                                 "Label2",
-                                 "Label3",
-                                 "Label4",
-                                 "Label5",
-                                 "Label6",
-                                 "Label7",
-                                 "Label8",
-                                 "Label9",
-                                 "Label11",
-                                 "Line1",
-                                 "Line2",
-                                 "Shape1",
-                                 "Shape2"};
+    const char* const names[] = {
+        "Command1",      "Command2",     "Command3",      "Command4",
+        "Command5",      "Command6",     "Command7",      "Command8",
+        "Command9",      "Command10",    "Command11",     "Command12",
+        "cboAircraft",   "txtPasNum",    "txtPax",        "lstPaxs",
+        "lstPAX",        "lstWeight",    "lstCOWeight",   "lstBaggage",
+        "lblPassengers", "lblPasWeight", "lblCOweight",   "lblPayloadWeight",
+        "lblBAGweight",  "lblTotalPL",   "lblVerteilung", "lblAdded",
+        "lblAdded2",     "lblLoad",      "Label1",        "Label2",
+        "Label3",        "Label4",       "Label5",        "Label6",
+        "Label7",        "Label8",       "Label9",        "Label11",
+        "Line1",         "Line2",        "Shape1",        "Shape2"};
     for (const char* name : names) {
       QVERIFY2(form.findChild<QWidget*>(QLatin1String(name)), name);
     }
@@ -96,6 +65,8 @@ class MainWindowTest final : public QObject {
                                << "Select Load Config...";
     QTest::newRow("Command11") << "Command11"
                                << "Generate Aircraft.cfg entry";
+    QTest::newRow("Command12") << "Command12"
+                               << "Load Sheet...";
     QTest::newRow("Label1") << "Label1"
                             << "Max # of passengers:";
     QTest::newRow("Label7") << "Label7"
@@ -133,6 +104,7 @@ class MainWindowTest final : public QObject {
     QTest::newRow("lblVerteilung") << "lblVerteilung" << QRect(8, 320, 201, 185);
     QTest::newRow("Command9") << "Command9" << QRect(688, 472, 65, 33);
     QTest::newRow("Shape2") << "Shape2" << QRect(0, 280, 217, 33);
+    QTest::newRow("Command12") << "Command12" << QRect(664, 320, 81, 41);
   }
 
   void geometryInPixels() {
@@ -168,6 +140,9 @@ class MainWindowTest final : public QObject {
     QVERIFY(form.findChild<QWidget*>(QStringLiteral("lblTotalPL"))->font().bold());
     QCOMPARE(form.findChild<QWidget*>(QStringLiteral("Command1"))->toolTip(),
              QStringLiteral("Click here to generate all the weights for the passengers"));
+    QWidget* loadSheet = form.findChild<QWidget*>(QStringLiteral("Command12"));
+    QCOMPARE(loadSheet->font().pointSizeF(), 8.25);
+    QVERIFY(!loadSheet->toolTip().isEmpty());
   }
 
   void listsTheAircraftAndShowsTheSeatsOfTheChosenOne() {
@@ -303,9 +278,9 @@ class MainWindowTest final : public QObject {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
 
     const QStringList expected = {
-        "txtPax",    "cboAircraft", "lstPaxs",    "Command2",  "Command3",  "lstPAX",
-        "lstWeight", "lstCOWeight", "lstBaggage", "Command4",  "Command5",  "Command6",
-        "Command7",  "Command8",    "Command9",   "Command10", "Command11", "Command1"};
+        "txtPax",      "cboAircraft", "lstPaxs",   "Command2",  "Command3", "lstPAX",   "lstWeight",
+        "lstCOWeight", "lstBaggage",  "Command4",  "Command5",  "Command6", "Command7", "Command8",
+        "Command9",    "Command10",   "Command11", "Command12", "Command1"};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

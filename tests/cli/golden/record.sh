@@ -16,8 +16,10 @@ while IFS= read -r line; do
     rest=${rest#* | }
   done
   args+=("$rest")
+  # A call that names its own file reads that one.
+  [[ "${args[0]}" == --config ]] || args=(--config Configs.ini "${args[@]}")
   status=0
-  "$cli" --config Configs.ini "${args[@]}" >"$name.out" 2>"$name.err" || status=$?
+  "$cli" "${args[@]}" >"$name.out" 2>"$name.err" || status=$?
   # Messages name the file by its full path, which depends on the checkout.
   sed -i "s|$PWD|<golden>|g" "$name.out" "$name.err"
   echo "$status" >"$name.status"

@@ -1,0 +1,59 @@
+// The load sheet figure: a sheet of 1,000 passengers over 50 stations, set
+// against one generation run of 1,000 passengers (bench/GenerationBenchmark.cpp).
+// Measured as the programs make it after every run: the plan read from the
+// aircraft's section, the seat draws seeded from the load's seed, the sheet
+// computed and its lines and warnings written out.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "LoadSheetFixture.h"
+#include "config/IniFile.h"
+#include "generation/RandomSource.h"
+#include "loadsheet/LoadSheet.h"
+#include "loadsheet/SheetText.h"
+
+namespace balvestra::bench {
+namespace {
+
+void BM_PlanAndSheet(benchmark::State& state) {
+  const IniFile file = IniFile::Parse(FiftyStationSection());
+  const SectionLookup lookup = [&file](std::string_view key) -> std::optional<std::string> {
+    const std::optional<std::string_view> value = file.Find("1", key);
+    return value ? std::optional(std::string(*value)) : std::nullopt;
+  };
+  const SheetLoad load = FullLoad();
+  std::uint64_t loadSeed = 1;
+  for (auto _ : state) {
+    const PlanReading reading = ReadStationPlan("Benchmark Jumbo", {50, 150, 800}, lookup);
+    Mt64RandomSource seatDraws([loadSeed] { return SeatDrawSeed(loadSeed); });
+    const LoadSheet sheet = ComputeLoadSheet(reading, load, seatDraws);
+    std::string text = SheetTextBlock(sheet, WeightUnit::Pounds) + PasteText(sheet);
+    benchmark::DoNotOptimize(text);
+    if (sheet.stations.size() != kSheetStations || !reading.problems.empty()) {
+      state.SkipWithError("the benchmark plan did not give 50 stations");
+      break;
+    }
+    ++loadSeed;
+  }
+}
+
+// The sheet alone, from a plan read once.
+void BM_SheetOnly(benchmark::State& state) {
+  const PlanReading reading = FiftyStationPlan();
+  const SheetLoad load = FullLoad();
+  Mt64RandomSource seatDraws([] { return SeatDrawSeed(1); });
+  for (auto _ : state) {
+    const LoadSheet sheet = ComputeLoadSheet(reading, load, seatDraws);
+    benchmark::DoNotOptimize(sheet.cgMac);
+  }
+}
+
+BENCHMARK(BM_PlanAndSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace balvestra::bench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,208 @@
+#include "loadsheet/LoadSheet.h"
+
+#include <cmath>
+
+#include "loadsheet/SheetNumbers.h"
+#include "loadsheet/StationCarries.h"
+#include "loadsheet/StationSplit.h"
+
+namespace balvestra {
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// The fifth field of the line, else its comment after ";" or "//".
+std::string StationName(const StationLine& line) {
+  if (!line.name.empty()) return line.name;
+  const std::string_view text = line.text;
+  for (std::size_t i = line.weightAt; i < text.size(); ++i) {
+    if (text[i] == ';') return std::string(Trim(text.substr(i + 1)));
+    if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+      return std::string(Trim(text.substr(i + 2)));
+    }
+  }
+  return {};
+}
+
+SheetWarning CannotCompute(SheetFigure figure, std::string reason) {
+  SheetWarning warning;
+  warning.kind = SheetWarningKind::CannotCompute;
+  warning.figure = figure;
+  warning.reason = std::move(reason);
+  return warning;
+}
+
+SheetWarning Passed(SheetWarningKind kind, SheetFigure figure, double value, double limit) {
+  SheetWarning warning;
+  warning.kind = kind;
+  warning.figure = figure;
+  warning.value = value;
+  warning.limit = limit;
+  return warning;
+}
+
+// The CG as the sheet shows it, to one decimal: a CG shown at 15.0% MAC is
+// not forward of a limit at 15.
+double ShownMac(double percent) { return std::round(percent * 10.0) / 10.0; }
+
+void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSource& seatDraws,
+                 LoadSheet& sheet) {
+  const std::vector<PlannedStation>& planned = reading.plan->stations;
+  std::string why;
+  const std::optional<StationShares> shares =
+      SplitOverStations(planned, load.passengers, seatDraws, &why);
+  if (!shares) {
+    sheet.problems.push_back(reading.aircraft + ": " + why + ".");
+    return;
+  }
+  for (std::size_t i = 0; i < planned.size(); ++i) {
+    const PlannedStation& plan = planned[i];
+    SheetStation station;
+    station.key = plan.key;
+    station.index = plan.line.index;
+    station.name = StationName(plan.line);
+    station.carries = CarriesText(plan.carries);
+    station.hold = plan.carries.IsHold();
+    station.passengers = shares->passengers[i];
+    station.weight = shares->weights[i];
+    station.longitudinal = plan.line.longitudinal;
+    station.vertical = plan.line.vertical;
+    station.maxPounds = plan.carries.maxPounds;
+    station.line = WithWeight(plan.line, station.weight);
+    sheet.stations.push_back(std::move(station));
+  }
+}
+
+void AddFigures(LoadSheet& sheet) {
+  const AircraftFigures& figures = sheet.figures;
+  for (std::size_t i = 0; i < sheet.stations.size(); ++i) {
+    const SheetStation& station = sheet.stations[i];
+    if (!station.maxPounds || station.weight <= *station.maxPounds) continue;
+    SheetWarning warning = Passed(SheetWarningKind::StationOverMax, SheetFigure::Station,
+                                  station.weight, *station.maxPounds);
+    warning.station = i;
+    sheet.warnings.push_back(warning);
+  }
+  if (figures.maxPayload && sheet.totalPayload > *figures.maxPayload) {
+    sheet.warnings.push_back(Passed(SheetWarningKind::PayloadOverMax, SheetFigure::Payload,
+                                    sheet.totalPayload, *figures.maxPayload));
+  }
+
+  if (!figures.emptyWeight) return;
+  const double zfw = *figures.emptyWeight + sheet.totalPayload;
+  if (!std::isfinite(zfw)) {
+    sheet.warnings.push_back(CannotCompute(
+        SheetFigure::Zfw, "The zero-fuel weight cannot be computed: the weights are too large."));
+    return;
+  }
+  sheet.zfw = zfw;
+  if (figures.maxZfw && zfw > *figures.maxZfw) {
+    sheet.warnings.push_back(
+        Passed(SheetWarningKind::ZfwOverMax, SheetFigure::Zfw, zfw, *figures.maxZfw));
+  }
+
+  // Where the payload sits is known only from the stations.
+  if (!figures.emptyArm || sheet.stations.empty()) return;
+  if (!(zfw > 0)) {
+    sheet.warnings.push_back(
+        CannotCompute(SheetFigure::CgArm,
+                      "The ZFW CG cannot be computed: the zero-fuel weight is not more than 0."));
+    return;
+  }
+  double moment = *figures.emptyWeight * *figures.emptyArm;
+  for (const SheetStation& station : sheet.stations)
+    moment += station.weight * station.longitudinal;
+  const double arm = moment / zfw;
+  if (!std::isfinite(arm)) {
+    sheet.warnings.push_back(CannotCompute(
+        SheetFigure::CgArm, "The ZFW CG cannot be computed: the figures are too large."));
+    return;
+  }
+  sheet.cgArm = arm;
+
+  if (!figures.macChord || !figures.macLeadingEdge) return;
+  if (!(*figures.macChord > 0)) {
+    sheet.warnings.push_back(
+        CannotCompute(SheetFigure::CgMac, "The CG in % MAC cannot be computed: the MAC chord is " +
+                                              FigureText(*figures.macChord) +
+                                              " ft, and it must be more than 0."));
+    return;
+  }
+  // Arms grow forward, so the CG lies aft of the leading edge by LE - arm.
+  const double mac = (*figures.macLeadingEdge - arm) / *figures.macChord * 100.0;
+  if (!std::isfinite(mac)) {
+    sheet.warnings.push_back(CannotCompute(
+        SheetFigure::CgMac, "The CG in % MAC cannot be computed: the figures are too large."));
+    return;
+  }
+  sheet.cgMac = mac;
+
+  if (!figures.cgForwardLimit || !figures.cgAftLimit) return;
+  if (*figures.cgForwardLimit > *figures.cgAftLimit) {
+    sheet.warnings.push_back(
+        CannotCompute(SheetFigure::CgMac, "The CG limits cannot be checked: the forward limit (" +
+                                              FigureText(*figures.cgForwardLimit) +
+                                              "% MAC) is larger than the aft limit (" +
+                                              FigureText(*figures.cgAftLimit) + "% MAC)."));
+    return;
+  }
+  const double shown = ShownMac(mac);
+  if (shown < *figures.cgForwardLimit) {
+    sheet.warnings.push_back(Passed(SheetWarningKind::CgForwardOfLimit, SheetFigure::CgMac, mac,
+                                    *figures.cgForwardLimit));
+  } else if (shown > *figures.cgAftLimit) {
+    sheet.warnings.push_back(
+        Passed(SheetWarningKind::CgAftOfLimit, SheetFigure::CgMac, mac, *figures.cgAftLimit));
+  }
+}
+
+}  // namespace
+
+bool LoadSheet::Warns(SheetFigure figure) const {
+  for (const SheetWarning& warning : warnings) {
+    if (warning.figure == figure) return true;
+  }
+  return false;
+}
+
+bool LoadSheet::WarnsStation(std::size_t position) const {
+  for (const SheetWarning& warning : warnings) {
+    if (warning.figure == SheetFigure::Station && warning.station == position) return true;
+  }
+  return false;
+}
+
+std::uint64_t SeatDrawSeed(std::uint64_t loadSeed) {
+  // splitmix64: a load seed and its neighbours give unrelated seat seeds.
+  std::uint64_t x = loadSeed ^ 0x5EA7D4A3C0FFEE11ULL;
+  x += 0x9E3779B97F4A7C15ULL;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+  return x ^ (x >> 31);
+}
+
+LoadSheet ComputeLoadSheet(const PlanReading& reading, const SheetLoad& load,
+                           IRandomSource& seatDraws) {
+  LoadSheet sheet;
+  sheet.aircraft = reading.aircraft;
+  sheet.profile = load.profile;
+  sheet.planned = reading.plan.has_value();
+  sheet.problems = reading.problems;
+  for (const SheetPassenger& passenger : load.passengers) {
+    sheet.totalPayload += passenger.weight + passenger.carryOn + passenger.baggage;
+  }
+  if (reading.plan) {
+    sheet.figures = reading.plan->figures;
+    if (!reading.plan->stations.empty()) AddStations(reading, load, seatDraws, sheet);
+    AddFigures(sheet);
+  }
+  for (const SheetStation& station : sheet.stations) sheet.pasteLines.push_back(station.line);
+  if (sheet.stations.empty()) sheet.pasteLines.push_back(load.singleLine);
+  return sheet;
+}
+
+}  // namespace balvestra

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/LoadState.h"
+#include "generation/RandomSource.h"
+#include "loadsheet/StationPlan.h"
+
+namespace balvestra {
+
+// One passenger of the load, whole pounds.
+struct SheetPassenger {
+  ClassCode seatClass = ClassCode::None;
+  double weight = 0;
+  double carryOn = 0;
+  double baggage = 0;
+};
+
+// What the sheet is made from, besides the plan.
+struct SheetLoad {
+  std::string profile;
+  std::vector<SheetPassenger> passengers;  // in manifest order
+  // The whole payload as one line, "station_load.0=W.000, 0.000, 0.000, 0.000",
+  // pasted when the sheet has no stations.
+  std::string singleLine;
+};
+
+struct SheetStation {
+  std::string key;  // "Station3"
+  int index = 0;    // N of station_load.N
+  // The name the line gives the station: its fifth field, else the comment
+  // after it; "" when it has neither.
+  std::string name;
+  std::string carries;  // CarriesText
+  bool hold = false;
+  int passengers = 0;
+  double weight = 0;        // lbs
+  double longitudinal = 0;  // ft, positive forward
+  double vertical = 0;      // ft
+  std::optional<double> maxPounds;
+  std::string line;  // the station's line with its new weight
+};
+
+// A figure that passes a limit, or a figure that cannot be computed.
+enum class SheetWarningKind {
+  StationOverMax,
+  PayloadOverMax,
+  ZfwOverMax,
+  CgForwardOfLimit,
+  CgAftOfLimit,
+  CannotCompute,
+};
+
+// The figure a warning belongs to, for marking it where it is shown.
+enum class SheetFigure { Station, Payload, Zfw, CgArm, CgMac };
+
+struct SheetWarning {
+  SheetWarningKind kind = SheetWarningKind::CannotCompute;
+  SheetFigure figure = SheetFigure::Payload;
+  std::size_t station = 0;  // position in LoadSheet::stations, for SheetFigure::Station
+  double value = 0;         // lbs, or % MAC for the CG
+  double limit = 0;
+  std::string reason;  // for CannotCompute: what cannot be computed and why
+};
+
+struct LoadSheet {
+  std::string aircraft;
+  std::string profile;
+  // False when the aircraft's section has none of the plan's keys: the load
+  // is shown and printed exactly as without a load sheet.
+  bool planned = false;
+  std::vector<SheetStation> stations;  // in plan order; empty without a usable plan
+  double totalPayload = 0;             // lbs, the sum of the station weights
+  std::optional<double> zfw;           // lbs
+  std::optional<double> cgArm;         // longitudinal ft
+  std::optional<double> cgMac;         // % MAC
+  AircraftFigures figures;             // the limits and the empty aircraft
+  std::vector<SheetWarning> warnings;
+  // The plan's problems, and the reason the payload could not be spread when
+  // the load does not fit the plan's seats.
+  std::vector<std::string> problems;
+  // The station lines in plan order with their new weights, or the single
+  // line when there are no stations.
+  std::vector<std::string> pasteLines;
+
+  bool Warns(SheetFigure figure) const;
+  bool WarnsStation(std::size_t position) const;
+};
+
+// The seed of the seat draws for a load drawn with `loadSeed`: splitmix64 of
+// the seed xor 0x5EA7D4A3C0FFEE11. The seat draws take a random source of
+// their own, so that they never change the manifest; seeded with this, a
+// load of a fixed seed always gets the same station figures.
+std::uint64_t SeatDrawSeed(std::uint64_t loadSeed);
+
+// Spreads the load over the plan's stations: each passenger of a class, in
+// manifest order, takes a free seat of that class drawn uniformly with one
+// seatDraws.Next() (the seats numbered over the stations in plan order); a
+// cabin station weighs its passengers' body weight and carry-on, and the
+// checked baggage is split by the holds' percents in whole pounds (largest
+// remainder, ties to the earlier station). Then ZFW, CG and %MAC where the
+// figures allow, and a warning for each limit passed. Nothing a hand-edited
+// file holds makes it fail.
+LoadSheet ComputeLoadSheet(const PlanReading& reading, const SheetLoad& load,
+                           IRandomSource& seatDraws);
+
+}  // namespace balvestra

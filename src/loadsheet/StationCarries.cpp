@@ -1,0 +1,215 @@
+#include "loadsheet/StationCarries.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/Conversions.h"
+#include "loadsheet/SheetNumbers.h"
+
+namespace balvestra {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+bool SameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+// Words split at blanks; a "+" is a word of its own even when it touches
+// its neighbours ("Coach 60+Business 4").
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (IsBlank(text[i])) {
+      ++i;
+    } else if (text[i] == '+') {
+      words.push_back(text.substr(i, 1));
+      ++i;
+    } else {
+      const std::size_t start = i;
+      while (i < text.size() && !IsBlank(text[i]) && text[i] != '+') ++i;
+      words.push_back(text.substr(start, i - start));
+    }
+  }
+  return words;
+}
+
+std::string Quoted(std::string_view word) {
+  std::string text;
+  text.reserve(word.size() + 2);
+  text += '"';
+  text += word;
+  text += '"';
+  return text;
+}
+
+// Walks the words of one carries text; every step either moves on or says
+// what is wrong.
+class CarriesReader {
+ public:
+  explicit CarriesReader(std::string_view text) : words_(Words(text)) {}
+
+  std::optional<StationCarries> Read(std::string* why) {
+    if (words_.empty()) {
+      return Fail(why,
+                  "nothing after \"|\" says what the station carries; write e.g. \"Coach 66\" or "
+                  "\"Baggage 40\"");
+    }
+    for (;;) {
+      if (!ReadItem()) return Fail(why, error_);
+      if (AtEnd()) break;
+      if (Next() == "+") {
+        ++at_;
+        if (AtEnd()) {
+          return Fail(why, "\"+\" must be followed by a class and its seats, e.g. \"+ Coach 60\"");
+        }
+        continue;
+      }
+      if (SameWord(Next(), "max")) {
+        if (!ReadMax()) return Fail(why, error_);
+        break;
+      }
+      return Fail(why, UnknownWord(Next()));
+    }
+    if (named_[3] && (named_[0] || named_[1] || named_[2])) {
+      return Fail(why,
+                  "Baggage cannot share a station with seats; give the hold a Station key of its "
+                  "own");
+    }
+    return carries_;
+  }
+
+ private:
+  bool AtEnd() const { return at_ >= words_.size(); }
+  std::string_view Next() const { return words_[at_]; }
+
+  bool Error(std::string text) {
+    error_ = std::move(text);
+    return false;
+  }
+
+  static std::optional<StationCarries> Fail(std::string* why, std::string text) {
+    if (why) *why = std::move(text);
+    return std::nullopt;
+  }
+
+  static std::string UnknownWord(std::string_view word) {
+    return Quoted(word) +
+           " is not something a station carries; write First, Business or Coach with its seats, "
+           "or Baggage with its percent";
+  }
+
+  // First, Business, Coach or Baggage and its number.
+  bool ReadItem() {
+    const std::string_view word = Next();
+    if (SameWord(word, "max")) {
+      return Error("\"max\" must follow what the station carries, e.g. \"Baggage 40 max 4650\"");
+    }
+    std::size_t slot = 0;
+    while (slot < 3 && !SameWord(word, SeatClassName(slot))) ++slot;
+    if (slot == 3 && !SameWord(word, "Baggage")) return Error(UnknownWord(word));
+    const std::string name = slot < 3 ? std::string(SeatClassName(slot)) : "Baggage";
+    if (named_[slot]) return Error(name + " is named twice; write it once");
+    named_[slot] = true;
+    ++at_;
+    if (AtEnd() || Next() == "+") {
+      return Error(slot < 3 ? Quoted(name) + " needs its number of seats after it, e.g. \"" + name +
+                                  " 66\""
+                            : "\"Baggage\" needs its percent of the checked baggage after it, "
+                              "e.g. \"Baggage 40\"");
+    }
+    std::string_view number = Next();
+    ++at_;
+    return slot < 3 ? ReadSeats(slot, number) : ReadPercent(number);
+  }
+
+  bool ReadSeats(std::size_t slot, std::string_view number) {
+    const std::optional<double> seats = StrictNumber(number);
+    if (!seats || *seats < 0 || *seats > static_cast<double>(kMaxStationSeats) ||
+        *seats != std::floor(*seats)) {
+      return Error("the seats of " + std::string(SeatClassName(slot)) +
+                   " must be a whole number from 0 to " + std::to_string(kMaxStationSeats) +
+                   ", not " + Quoted(number));
+    }
+    carries_.seats[slot] = static_cast<std::int64_t>(*seats);
+    return true;
+  }
+
+  bool ReadPercent(std::string_view number) {
+    const std::string_view written = number;
+    if (number.size() > 1 && number.back() == '%') {
+      number.remove_suffix(1);
+    } else if (!AtEnd() && Next() == "%") {
+      ++at_;
+    }
+    const std::optional<double> percent = StrictNumber(number);
+    if (!percent || *percent <= 0 || *percent > 100) {
+      return Error("the baggage percent must be a number more than 0 and at most 100, not " +
+                   Quoted(written));
+    }
+    carries_.baggagePercent = *percent;
+    return true;
+  }
+
+  // "max" and pounds, optionally followed by "lbs"; nothing may follow.
+  bool ReadMax() {
+    ++at_;
+    if (AtEnd()) return Error("\"max\" needs a weight in pounds after it, e.g. \"max 4650\"");
+    const std::string_view number = Next();
+    ++at_;
+    const std::optional<double> pounds = StrictNumber(number);
+    if (!pounds || *pounds <= 0) {
+      return Error("the maximum after \"max\" must be a number of pounds more than 0, not " +
+                   Quoted(number));
+    }
+    carries_.maxPounds = *pounds;
+    if (!AtEnd() && (SameWord(Next(), "lbs") || SameWord(Next(), "lb"))) ++at_;
+    if (!AtEnd() && (SameWord(Next(), "kg") || SameWord(Next(), "kgs"))) {
+      return Error(
+          "the maximum after \"max\" is in pounds; write e.g. \"max 4650\" or \"max "
+          "4650 lbs\"");
+    }
+    if (!AtEnd()) {
+      return Error("\"max " + std::string(number) +
+                   "\" must stand at the end of what the station carries");
+    }
+    return true;
+  }
+
+  std::vector<std::string_view> words_;
+  std::size_t at_ = 0;
+  StationCarries carries_;
+  std::array<bool, 4> named_{};  // First, Business, Coach, Baggage
+  std::string error_;
+};
+
+}  // namespace
+
+std::optional<StationCarries> ParseStationCarries(std::string_view text, std::string* why) {
+  return CarriesReader(text).Read(why);
+}
+
+std::string CarriesText(const StationCarries& carries) {
+  std::string text;
+  if (carries.IsHold()) {
+    text = "Baggage " + FigureText(*carries.baggagePercent) + "%";
+  } else {
+    for (std::size_t slot = 0; slot < carries.seats.size(); ++slot) {
+      if (carries.seats[slot] == 0) continue;
+      if (!text.empty()) text += " + ";
+      text += std::string(SeatClassName(slot)) + " " + std::to_string(carries.seats[slot]);
+    }
+    if (text.empty()) text = "no seats";
+  }
+  if (carries.maxPounds) text += ", max " + WeightFigure(*carries.maxPounds, WeightUnit::Pounds);
+  return text;
+}
+
+}  // namespace balvestra

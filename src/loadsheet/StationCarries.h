@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "loadsheet/StationPlan.h"
+
+namespace balvestra {
+
+// The most seats one station may give a class.
+inline constexpr std::int64_t kMaxStationSeats = 1000000;
+
+// Reads what a station carries, the text after the "|" of a StationK key:
+//   Coach 66                 Business 4 + Coach 60         Baggage 40
+//   Coach 72 max 14000       Baggage 60% max 4650 lbs
+// Words compare without regard to case and blanks do not matter; seats are
+// whole numbers from 0 to kMaxStationSeats, a percent is more than 0 and at
+// most 100, a maximum is pounds more than 0. Nothing when the text is not of
+// that form; `why` then says what is wrong, as the end of a sentence that
+// names the aircraft and the key.
+std::optional<StationCarries> ParseStationCarries(std::string_view text, std::string* why);
+
+// What the station carries as the sheet shows it: "Business 4 + Coach 60",
+// "Baggage 40%", with ", max 4,650 lbs" when it has a maximum.
+std::string CarriesText(const StationCarries& carries);
+
+}  // namespace balvestra

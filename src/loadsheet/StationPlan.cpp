@@ -1,0 +1,227 @@
+#include "loadsheet/StationPlan.h"
+
+#include <cmath>
+#include <map>
+
+#include "core/Conversions.h"
+#include "loadsheet/SheetNumbers.h"
+#include "loadsheet/StationCarries.h"
+
+namespace balvestra {
+namespace {
+
+constexpr std::array<std::string_view, 3> kClassNames = {"First", "Business", "Coach"};
+
+std::string StationKey(std::size_t number) { return "Station" + std::to_string(number); }
+
+bool IsLineEndOrBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view TrimEnd(std::string_view text) {
+  while (!text.empty() && IsLineEndOrBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsLineEndOrBlank(text.front())) text.remove_prefix(1);
+  return TrimEnd(text);
+}
+
+class PlanReader {
+ public:
+  PlanReader(std::string_view aircraft, const AircraftSeats& seats, const SectionLookup& lookup)
+      : aircraft_(aircraft), seats_(seats), lookup_(lookup) {}
+
+  PlanReading Read() {
+    PlanReading reading;
+    reading.aircraft = std::string(aircraft_);
+    StationPlan plan;
+    bool anyKey = ReadStations(plan);
+    anyKey = ReadFigures(plan.figures) || anyKey;
+    if (!anyKey) return reading;
+    if (!problems_.empty()) plan.stations.clear();
+    if (!plan.stations.empty()) CheckSums(plan);
+    if (!problems_.empty()) plan.stations.clear();
+    reading.plan = std::move(plan);
+    reading.problems = std::move(problems_);
+    return reading;
+  }
+
+ private:
+  void Problem(std::string_view key, const std::string& what) {
+    problems_.push_back(std::string(aircraft_) + ", " + std::string(key) + ": " + what + ".");
+  }
+
+  // Station1, Station2, ... up to the first missing number. True when any
+  // station key was found.
+  bool ReadStations(StationPlan& plan) {
+    std::map<int, std::string> keyOfIndex;
+    std::size_t number = 1;
+    for (;; ++number) {
+      const std::string key = StationKey(number);
+      const std::optional<std::string> value = lookup_(key);
+      if (!value) break;
+      if (std::optional<PlannedStation> station = ReadStation(key, *value)) {
+        const auto [found, added] = keyOfIndex.emplace(station->line.index, key);
+        if (!added) {
+          Problem(key, "station_load." + std::to_string(station->line.index) +
+                           " is already the line of " + found->second +
+                           "; each station needs an index of its own");
+        }
+        plan.stations.push_back(std::move(*station));
+      }
+    }
+    // A station after a gap, or numbered from 0 or 2 on, would be left out
+    // without a word.
+    std::vector<std::size_t> strays = {number + 1};
+    if (number == 1) strays.push_back(0);
+    for (const std::size_t stray : strays) {
+      const std::string key = StationKey(stray);
+      if (!lookup_(key)) continue;
+      Problem(key, "the stations are read from Station1 on without gaps, and there is no " +
+                       StationKey(number));
+      return true;
+    }
+    return number > 1;
+  }
+
+  std::optional<PlannedStation> ReadStation(const std::string& key, std::string_view value) {
+    const std::size_t bar = value.rfind('|');
+    if (bar == std::string_view::npos) {
+      Problem(key,
+              "a \"|\" must stand between the station line and what the station carries, e.g. "
+              "\"station_load.3 = 0, 0.0, 0.0, 3.0 | Coach 66\"");
+      return std::nullopt;
+    }
+    PlannedStation station;
+    station.key = key;
+    std::string why;
+    std::optional<StationLine> line = ParseStationLine(TrimEnd(value.substr(0, bar)), &why);
+    if (!line) {
+      Problem(key, "the station line cannot be read: " + why);
+      return std::nullopt;
+    }
+    station.line = std::move(*line);
+    std::optional<StationCarries> carries = ParseStationCarries(Trim(value.substr(bar + 1)), &why);
+    if (!carries) {
+      Problem(key, why);
+      return std::nullopt;
+    }
+    station.carries = *carries;
+    return station;
+  }
+
+  // One number; a problem when the value is not one.
+  std::optional<double> Number(std::string_view key, const std::optional<std::string>& value,
+                               const char* example, bool& found) {
+    if (!value) return std::nullopt;
+    found = true;
+    std::optional<double> number = StrictNumber(*value);
+    if (!number) {
+      Problem(key, "\"" + *value + "\" is not a number; write it with digits only, e.g. " +
+                       std::string(key) + "=" + example);
+    }
+    return number;
+  }
+
+  // Two numbers separated by a comma; a problem when the value is not that.
+  std::optional<std::pair<double, double>> Pair(std::string_view key,
+                                                const std::optional<std::string>& value,
+                                                const char* meaning, const char* example,
+                                                bool& found) {
+    if (!value) return std::nullopt;
+    found = true;
+    const std::size_t comma = value->find(',');
+    if (comma != std::string::npos) {
+      const std::optional<double> first = StrictNumber(std::string_view(*value).substr(0, comma));
+      const std::optional<double> second = StrictNumber(std::string_view(*value).substr(comma + 1));
+      if (first && second) return std::pair(*first, *second);
+    }
+    Problem(key, "\"" + *value + "\" is not two numbers; write " + meaning + ", e.g. " +
+                     std::string(key) + "=" + example);
+    return std::nullopt;
+  }
+
+  // True when any of the keys was found.
+  bool ReadFigures(AircraftFigures& figures) {
+    bool found = false;
+    figures.emptyWeight = Number("EmptyWeight", lookup_("EmptyWeight"), "93000", found);
+    figures.emptyArm = Number("EmptyArm", lookup_("EmptyArm"), "-1.5", found);
+    if (const auto mac = Pair("MAC", lookup_("MAC"),
+                              "the chord and the longitudinal arm of its leading edge in feet",
+                              "13.9, 6.8", found)) {
+      figures.macChord = mac->first;
+      figures.macLeadingEdge = mac->second;
+    }
+    if (const auto limits = Pair("CGLimits", lookup_("CGLimits"),
+                                 "the forward and the aft limit in % MAC", "15, 40", found)) {
+      figures.cgForwardLimit = limits->first;
+      figures.cgAftLimit = limits->second;
+    }
+    figures.maxPayload = Number("MaxPayload", lookup_("MaxPayload"), "44000", found);
+    figures.maxZfw = Number("MaxZFW", lookup_("MaxZFW"), "137500", found);
+    return found;
+  }
+
+  // Each class's seats over all stations must be the aircraft's, and the
+  // baggage percents must add up to 100. A sum's message names the last
+  // station that counts in it (the last station when none does).
+  void CheckSums(const StationPlan& plan) {
+    for (std::size_t slot = 0; slot < kClassNames.size(); ++slot) {
+      std::int64_t sum = 0;
+      const PlannedStation* last = &plan.stations.back();
+      for (const PlannedStation& station : plan.stations) {
+        sum += station.carries.seats[slot];
+        if (station.carries.seats[slot] > 0) last = &station;
+      }
+      if (static_cast<double>(sum) == seats_.Of(slot)) continue;
+      Problem(last->key, "the seats of " + std::string(kClassNames[slot]) + " add up to " +
+                             std::to_string(sum) + " over all stations, but the aircraft has " +
+                             FigureText(seats_.Of(slot)));
+    }
+    double percents = 0;
+    const PlannedStation* last = &plan.stations.back();
+    for (const PlannedStation& station : plan.stations) {
+      if (!station.carries.IsHold()) continue;
+      percents += *station.carries.baggagePercent;
+      last = &station;
+    }
+    // Decimals such as 33.3 + 33.3 + 33.4 do not add up exactly in binary;
+    // the margin lies below what FigureText shows.
+    if (std::fabs(percents - 100.0) > 5e-7) {
+      Problem(last->key, "the baggage percents add up to " + FigureText(percents) +
+                             " over all stations, but they must add up to 100");
+    }
+  }
+
+  std::string_view aircraft_;
+  const AircraftSeats& seats_;
+  const SectionLookup& lookup_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+std::optional<std::size_t> SeatClassSlot(ClassCode code) {
+  switch (code) {
+    case ClassCode::First:
+      return 0;
+    case ClassCode::Business:
+      return 1;
+    case ClassCode::Coach:
+      return 2;
+    case ClassCode::None:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::string_view SeatClassName(std::size_t slot) {
+  return slot < kClassNames.size() ? kClassNames[slot] : std::string_view{};
+}
+
+PlanReading ReadStationPlan(std::string_view aircraft, const AircraftSeats& seats,
+                            const SectionLookup& lookup) {
+  return PlanReader(aircraft, seats, lookup).Read();
+}
+
+}  // namespace balvestra

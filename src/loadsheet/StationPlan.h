@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/LoadState.h"
+#include "loadsheet/StationLine.h"
+
+namespace balvestra {
+
+// 0 First, 1 Business, 2 Coach; nothing for ClassCode::None.
+std::optional<std::size_t> SeatClassSlot(ClassCode code);
+
+// "First", "Business", "Coach".
+std::string_view SeatClassName(std::size_t slot);
+
+// What one station carries: seats of one or more classes, or a share of the
+// checked baggage; either may have a structural limit.
+struct StationCarries {
+  std::array<std::int64_t, 3> seats{};   // by SeatClassSlot
+  std::optional<double> baggagePercent;  // set: a hold, which carries no seats
+  std::optional<double> maxPounds;
+
+  bool IsHold() const { return baggagePercent.has_value(); }
+};
+
+struct PlannedStation {
+  std::string key;  // "Station3"
+  StationLine line;
+  StationCarries carries;
+};
+
+// The aircraft's own figures; each is optional in Configs.ini.
+struct AircraftFigures {
+  std::optional<double> emptyWeight;     // lbs
+  std::optional<double> emptyArm;        // longitudinal ft
+  std::optional<double> macChord;        // ft
+  std::optional<double> macLeadingEdge;  // longitudinal ft of the leading edge
+  std::optional<double> cgForwardLimit;  // % MAC
+  std::optional<double> cgAftLimit;      // % MAC
+  std::optional<double> maxPayload;      // lbs
+  std::optional<double> maxZfw;          // lbs
+};
+
+struct StationPlan {
+  std::vector<PlannedStation> stations;  // in key order: Station1, Station2, ...
+  AircraftFigures figures;
+};
+
+// What the aircraft's section says about its stations.
+struct PlanReading {
+  std::string aircraft;
+  // Nothing when the section has none of the keys: the aircraft is loaded
+  // with the single station_load line, as without a plan.
+  std::optional<StationPlan> plan;
+  // Each a message naming the aircraft, the key and what is wrong. When there
+  // is any, `plan` holds no stations (the figures that could be read stay).
+  std::vector<std::string> problems;
+};
+
+// The seat counts of the aircraft, as the seat assignment reads them: a
+// hand-edited file may make them fractional or negative.
+struct AircraftSeats {
+  double first = 0;
+  double business = 0;
+  double coach = 0;
+
+  double Of(std::size_t slot) const { return slot == 0 ? first : slot == 1 ? business : coach; }
+};
+
+// A key's value in the aircraft's section (blanks around it and matching
+// quotes removed, no length cut), or nothing when the key is missing.
+using SectionLookup = std::function<std::optional<std::string>(std::string_view key)>;
+
+// Reads Station1, Station2, ... up to the first missing number, and the keys
+// EmptyWeight, EmptyArm, MAC, CGLimits, MaxPayload and MaxZFW. A StationK
+// value is the station's line as it stands in aircraft.cfg or
+// flight_model.cfg, a "|", and what the station carries:
+//   station_load.3 = 0, 0.0, 0.0, 3.0, Forward economy, 0 | Coach 66
+//   station_load.5 = 0, 18.0, 0.0, -3.0 | Baggage 40 max 4650
+// Seats of several classes join with "+" ("Business 4 + Coach 60"). Over all
+// stations each class's seats must equal the aircraft's and the baggage
+// percents must add up to 100.
+PlanReading ReadStationPlan(std::string_view aircraft, const AircraftSeats& seats,
+                            const SectionLookup& lookup);
+
+}  // namespace balvestra

@@ -1,0 +1,150 @@
+#include "loadsheet/StationSplit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "loadsheet/SheetNumbers.h"
+
+namespace balvestra {
+namespace {
+
+// How many passengers of each class board, and how many have no class.
+struct ClassHeadcount {
+  std::array<std::int64_t, 3> byClass{};
+  std::int64_t withoutClass = 0;
+};
+
+ClassHeadcount CountByClass(const std::vector<SheetPassenger>& passengers) {
+  ClassHeadcount count;
+  for (const SheetPassenger& passenger : passengers) {
+    if (const std::optional<std::size_t> slot = SeatClassSlot(passenger.seatClass)) {
+      ++count.byClass[*slot];
+    } else {
+      ++count.withoutClass;
+    }
+  }
+  return count;
+}
+
+std::string Counted(std::int64_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// Why the load does not fit the plan's seats; "" when it fits.
+std::string WhyItDoesNotFit(const ClassHeadcount& count, const std::array<std::int64_t, 3>& seats) {
+  constexpr const char* kStays = "; the payload stays in the single station_load line";
+  if (count.withoutClass > 0) {
+    return Counted(count.withoutClass, "passenger has", "passengers have") + " no seat class" +
+           kStays;
+  }
+  for (std::size_t slot = 0; slot < seats.size(); ++slot) {
+    if (count.byClass[slot] <= seats[slot]) continue;
+    const std::string name(SeatClassName(slot));
+    return Counted(count.byClass[slot], "passenger", "passengers") + " of " + name +
+           " board, but the stations have " + Counted(seats[slot], "seat", "seats") + " of " +
+           name + kStays;
+  }
+  return {};
+}
+
+// A whole number in [0, count) from one draw in [0, 1).
+std::int64_t DrawBelow(IRandomSource& random, std::int64_t count) {
+  const double draw = std::floor(random.Next() * static_cast<double>(count));
+  if (!(draw >= 0)) return 0;
+  return std::min(static_cast<std::int64_t>(draw), count - 1);
+}
+
+}  // namespace
+
+std::optional<StationShares> SplitOverStations(const std::vector<PlannedStation>& stations,
+                                               const std::vector<SheetPassenger>& passengers,
+                                               IRandomSource& seatDraws, std::string* why) {
+  std::array<std::int64_t, 3> freeSeats{};
+  for (const PlannedStation& station : stations) {
+    for (std::size_t slot = 0; slot < freeSeats.size(); ++slot) {
+      freeSeats[slot] += station.carries.seats[slot];
+    }
+  }
+  if (std::string reason = WhyItDoesNotFit(CountByClass(passengers), freeSeats); !reason.empty()) {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  }
+
+  StationShares shares;
+  shares.passengers.assign(stations.size(), 0);
+  shares.weights.assign(stations.size(), 0.0);
+  // Seats taken so far, per station and class. A draw picks the n-th free
+  // seat of the class counted over the stations in plan order, which is the
+  // same as picking a station in proportion to its free seats.
+  std::vector<std::array<std::int64_t, 3>> taken(stations.size());
+  double baggage = 0;
+  for (const SheetPassenger& passenger : passengers) {
+    const std::size_t slot = *SeatClassSlot(passenger.seatClass);
+    std::int64_t seat = DrawBelow(seatDraws, freeSeats[slot]);
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+      const std::int64_t free = stations[i].carries.seats[slot] - taken[i][slot];
+      if (seat >= free) {
+        seat -= free;
+        continue;
+      }
+      ++taken[i][slot];
+      ++shares.passengers[i];
+      shares.weights[i] += passenger.weight + passenger.carryOn;
+      break;
+    }
+    --freeSeats[slot];
+    baggage += passenger.baggage;
+  }
+
+  std::vector<std::size_t> holds;
+  std::vector<double> percents;
+  for (std::size_t i = 0; i < stations.size(); ++i) {
+    if (!stations[i].carries.IsHold()) continue;
+    holds.push_back(i);
+    percents.push_back(*stations[i].carries.baggagePercent);
+  }
+  if (holds.empty()) {
+    // A plan always has holds; should one come without, the baggage still
+    // has to be somewhere for the stations to add up to the payload.
+    if (!stations.empty()) shares.weights.front() += baggage;
+    return shares;
+  }
+  const std::vector<double> split = SplitByPercents(baggage, percents);
+  for (std::size_t k = 0; k < holds.size(); ++k) shares.weights[holds[k]] = split[k];
+  return shares;
+}
+
+std::vector<double> SplitByPercents(double total, const std::vector<double>& percents) {
+  std::vector<double> shares(percents.size(), 0.0);
+  if (shares.empty()) return shares;
+  const double sum = std::accumulate(percents.begin(), percents.end(), 0.0);
+  if (!(sum > 0) || !std::isfinite(sum) || !(total > 0) || !std::isfinite(total)) {
+    shares.front() = std::isfinite(total) ? total : 0;
+    return shares;
+  }
+  std::vector<double> remainders(percents.size());
+  double given = 0;
+  for (std::size_t k = 0; k < percents.size(); ++k) {
+    const double exact = total * (percents[k] / sum);
+    shares[k] = std::floor(exact);
+    remainders[k] = exact - shares[k];
+    given += shares[k];
+  }
+  std::vector<std::size_t> order(percents.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+  // Less than one pound per share is left; more only when the total is too
+  // large to be held exactly, and that goes with any part of a pound to the
+  // largest remainder, so that the shares still add up.
+  double left = total - given;
+  for (std::size_t k = 0; k < order.size() && left >= 1; ++k) {
+    shares[order[k]] += 1;
+    left -= 1;
+  }
+  if (left != 0) shares[order.front()] += left;
+  return shares;
+}
+
+}  // namespace balvestra

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generation/RandomSource.h"
+#include "loadsheet/LoadSheet.h"
+#include "loadsheet/StationPlan.h"
+
+namespace balvestra {
+
+// The load spread over the stations, by position in the plan.
+struct StationShares {
+  std::vector<int> passengers;
+  std::vector<double> weights;  // lbs
+};
+
+// Seats every passenger at a station of the plan (see ComputeLoadSheet) and
+// gives the holds the checked baggage. Nothing when the load does not fit the
+// plan: a passenger without a seat class, or more passengers of a class than
+// the stations have seats; `why` then says so, as the end of a sentence that
+// begins with the aircraft's name.
+std::optional<StationShares> SplitOverStations(const std::vector<PlannedStation>& stations,
+                                               const std::vector<SheetPassenger>& passengers,
+                                               IRandomSource& seatDraws, std::string* why);
+
+// `total` pounds split by `percents` (adding up to 100, or at least more
+// than 0) in whole pounds, by the largest remainder, ties to the earlier
+// share. The shares add up exactly to `total` when it is whole.
+std::vector<double> SplitByPercents(double total, const std::vector<double>& percents);
+
+}  // namespace balvestra

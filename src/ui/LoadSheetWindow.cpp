@@ -1,0 +1,349 @@
+#include "ui/LoadSheetWindow.h"
+
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "loadsheet/SheetText.h"
+#include "ui/Accessibility.h"
+#include "ui/Placement.h"
+#include "ui/UiFont.h"
+
+namespace balvestra {
+namespace {
+
+// The mark of a figure past its limit; the words after it say which way, so
+// that the warning does not rest on colour alone.
+const QString kWarningMark = QStringLiteral("\u26A0 ");
+const QColor kWarningColour(190, 20, 20);
+
+enum Column { kIndex, kName, kCarries, kPassengers, kPounds, kKilograms, kColumns };
+
+QString Q(const std::string& text) { return ToQString(text); }
+
+QLabel* Caption(const char* name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QtLabel* Value(const char* name, const QString& accessibleName, QWidget* parent) {
+  auto* label = new QtLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->setAccessibleName(accessibleName);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setWordWrap(false);
+  return label;
+}
+
+// Shows `caption` on the label, in the warning colour when `warned`.
+void SetValue(QtLabel& label, const std::string& caption, bool warned) {
+  label.SetCaption(caption);
+  QPalette palette = label.palette();
+  palette.setColor(
+      QPalette::WindowText,
+      warned ? kWarningColour : label.parentWidget()->palette().color(QPalette::WindowText));
+  label.setPalette(palette);
+  QFont font = label.font();
+  font.setBold(warned);
+  label.setFont(font);
+}
+
+std::string BothUnits(double pounds) {
+  return WeightFigure(pounds, WeightUnit::Pounds) + "   " +
+         WeightFigure(pounds, WeightUnit::Kilograms);
+}
+
+// The mark of a warned figure and which way it is off; "" when it is not.
+std::string MarkOf(const LoadSheet& sheet, SheetFigure figure) {
+  for (const SheetWarning& warning : sheet.warnings) {
+    if (warning.figure != figure) continue;
+    switch (warning.kind) {
+      case SheetWarningKind::CgForwardOfLimit:
+        return "\u26A0 forward of the limit";
+      case SheetWarningKind::CgAftOfLimit:
+        return "\u26A0 aft of the limit";
+      case SheetWarningKind::CannotCompute:
+        return "\u26A0 cannot be computed";
+      default:
+        return "\u26A0 over the maximum";
+    }
+  }
+  return {};
+}
+
+// A figure followed by its mark; only the mark when there is no figure.
+std::string Marked(const std::optional<std::string>& figure, const std::string& mark) {
+  if (!figure) return mark;
+  return mark.empty() ? *figure : *figure + "   " + mark;
+}
+
+}  // namespace
+
+const char* const LoadSheetWindow::kNoStationsNote =
+    "This aircraft has no stations in Configs.ini, so the whole payload goes into the one line "
+    "below. To spread it over the aircraft's own stations, add the keys Station1, Station2, ... "
+    "to its section of Configs.ini, each with a station_load line copied from aircraft.cfg or "
+    "flight_model.cfg and what the station carries. Section 8 of \"How To Use.txt\" has a worked "
+    "example.";
+
+LoadSheetWindow::LoadSheetWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("Form4"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Load Sheet"));
+  setFont(UiFont(8.25));
+  BuildControls();
+  resize(TwipsSize(11400, 10500));
+  CentreOnScreen(*this);
+}
+
+void LoadSheetWindow::BuildControls() {
+  auto* root = new QVBoxLayout(this);
+
+  auto* header = new QHBoxLayout;
+  header->addWidget(Caption("lblAircraftCaption", QStringLiteral("Aircraft:"), this));
+  lblAircraft_ = Value("lblAircraft", QStringLiteral("Aircraft"), this);
+  lblAircraft_->setFont(UiFont(9.75, true));
+  header->addWidget(lblAircraft_);
+  header->addSpacing(24);
+  header->addWidget(Caption("lblProfileCaption", QStringLiteral("Profile:"), this));
+  lblProfile_ = Value("lblProfile", QStringLiteral("Profile"), this);
+  header->addWidget(lblProfile_);
+  header->addStretch();
+  root->addLayout(header);
+
+  lblNote_ = Caption("lblNote", QString(), this);
+  lblNote_->setWordWrap(true);
+  lblNote_->setAccessibleName(QStringLiteral("Note"));
+  root->addWidget(lblNote_);
+
+  tblStations_ = new QTableWidget(0, kColumns, this);
+  tblStations_->setObjectName(QStringLiteral("tblStations"));
+  tblStations_->setAccessibleName(QStringLiteral("Stations"));
+  tblStations_->setHorizontalHeaderLabels({QStringLiteral("Index"), QStringLiteral("Name"),
+                                           QStringLiteral("Carries"), QStringLiteral("Passengers"),
+                                           QStringLiteral("Weight (lbs)"),
+                                           QStringLiteral("Weight (kg)")});
+  tblStations_->verticalHeader()->hide();
+  tblStations_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tblStations_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Columns are fitted once per sheet (ShowStations), not on every cell set.
+  tblStations_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  tblStations_->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
+  tblStations_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  tblStations_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
+  root->addWidget(tblStations_);
+
+  auto* figures = new QGridLayout;
+  const auto addRow = [&](int row, const char* captionName, const QString& caption, QtLabel*& value,
+                          const char* valueName, QtLabel** limit, const char* limitName) {
+    figures->addWidget(Caption(captionName, caption, this), row, 0);
+    value = Value(valueName, SpokenCaption(caption).chopped(1), this);
+    figures->addWidget(value, row, 1);
+    if (limit) {
+      *limit = Value(limitName, SpokenCaption(caption).chopped(1) + QStringLiteral(" limit"), this);
+      figures->addWidget(*limit, row, 2);
+    }
+  };
+  addRow(0, "lblPayloadCaption", QStringLiteral("Total payload:"), lblPayload_, "lblPayload",
+         &lblPayloadLimit_, "lblPayloadLimit");
+  addRow(1, "lblZfwCaption", QStringLiteral("Zero fuel weight:"), lblZfw_, "lblZfw", &lblZfwLimit_,
+         "lblZfwLimit");
+  addRow(2, "lblCgArmCaption", QStringLiteral("ZFW CG:"), lblCgArm_, "lblCgArm", nullptr, nullptr);
+  addRow(3, "lblCgMacCaption", QStringLiteral("ZFW CG in % MAC:"), lblCgMac_, "lblCgMac",
+         &lblCgLimits_, "lblCgLimits");
+  figures->setColumnStretch(1, 1);
+  figures->setHorizontalSpacing(12);
+  root->addLayout(figures);
+  lstWarnings_ = new QListWidget(this);
+  lstWarnings_->setObjectName(QStringLiteral("lstWarnings"));
+  lstWarnings_->setAccessibleName(QStringLiteral("Warnings"));
+  lstWarnings_->setWordWrap(true);
+  root->addWidget(lstWarnings_);
+
+  picSideView_ = new StationDiagram(this);
+  root->addWidget(picSideView_, 4);
+
+  root->addWidget(Caption("lblLinesCaption",
+                          QStringLiteral("Lines to paste into the aircraft's aircraft.cfg or "
+                                         "flight_model.cfg, in place of the lines of the same "
+                                         "stations:"),
+                          this));
+  text1_ = new QPlainTextEdit(this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setAccessibleName(QStringLiteral("Lines to paste"));
+  text1_->setReadOnly(true);
+  text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+  root->addWidget(text1_);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  command1_ = new WrappingButton(QStringLiteral("Copy"), this);
+  command1_->setObjectName(QStringLiteral("Command1"));
+  command1_->setMinimumSize(TwipsSize(1215, 495));
+  SetToolTipAndDescription(*command1_, QStringLiteral("Puts the lines to paste on the clipboard."));
+  connect(command1_, &QPushButton::clicked, this, &LoadSheetWindow::CopyLines);
+  buttons->addWidget(command1_);
+  command2_ = new WrappingButton(QStringLiteral("Close"), this);
+  command2_->setObjectName(QStringLiteral("Command2"));
+  command2_->setMinimumSize(TwipsSize(1215, 495));
+  connect(command2_, &QPushButton::clicked, this, &QWidget::close);
+  buttons->addWidget(command2_);
+  root->addLayout(buttons);
+
+  setTabOrder(tblStations_, lstWarnings_);
+  setTabOrder(lstWarnings_, text1_);
+  setTabOrder(text1_, command1_);
+  setTabOrder(command1_, command2_);
+}
+
+void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
+  lblAircraft_->SetCaption(sheet.aircraft);
+  lblProfile_->SetCaption(sheet.profile.empty() ? "none" : sheet.profile);
+  ShowStations(sheet);
+  ShowFigures(sheet);
+  ShowMessages(sheet);
+  picSideView_->ShowSheet(sheet);
+
+  pasteText_ = PasteText(sheet);
+  QString lines = Q(pasteText_);
+  if (lines.endsWith(u'\n')) lines.chop(1);
+  text1_->setPlainText(lines);
+  text1_->selectAll();
+  // Every line in sight up to ten; more scroll.
+  const int shown = std::clamp(static_cast<int>(sheet.pasteLines.size()), 1, 10);
+  text1_->setFixedHeight(text1_->fontMetrics().lineSpacing() * shown +
+                         static_cast<int>(text1_->document()->documentMargin() * 2) +
+                         2 * text1_->frameWidth() +
+                         text1_->horizontalScrollBar()->sizeHint().height());
+}
+
+void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
+  tblStations_->setRowCount(static_cast<int>(sheet.stations.size()));
+  for (std::size_t i = 0; i < sheet.stations.size(); ++i) {
+    const SheetStation& station = sheet.stations[i];
+    const bool warned = sheet.WarnsStation(i);
+    const QString mark = warned ? kWarningMark : QString();
+    const QString cells[kColumns] = {
+        QString::number(station.index),
+        Q(station.name),
+        Q(station.carries),
+        station.hold ? QString() : QString::number(station.passengers),
+        mark + Q(GroupedPounds(station.weight)),
+        mark + Q(GroupedKilograms(station.weight)),
+    };
+    QString tip;
+    for (const SheetWarning& warning : sheet.warnings) {
+      if (warning.figure == SheetFigure::Station && warning.station == i) {
+        tip = Q(WarningText(sheet, warning, WeightUnit::Pounds));
+      }
+    }
+    const int row = static_cast<int>(i);
+    for (int column = 0; column < kColumns; ++column) {
+      auto* item = new QTableWidgetItem(cells[column]);
+      if (column >= kPassengers) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (warned) {
+        item->setForeground(kWarningColour);
+        item->setToolTip(tip);
+      }
+      tblStations_->setItem(row, column, item);
+    }
+  }
+  tblStations_->setVisible(!sheet.stations.empty());
+  for (int column = 0; column < kColumns; ++column) {
+    if (column != kName) tblStations_->resizeColumnToContents(column);
+  }
+  // As tall as its rows, up to ten; more scroll.
+  const int rows = std::min(tblStations_->rowCount(), 10);
+  int height =
+      tblStations_->horizontalHeader()->sizeHint().height() + 2 * tblStations_->frameWidth();
+  for (int row = 0; row < rows; ++row) height += tblStations_->rowHeight(row);
+  tblStations_->setFixedHeight(height);
+}
+
+void LoadSheetWindow::ShowFigures(const LoadSheet& sheet) {
+  const AircraftFigures& figures = sheet.figures;
+  const auto show = [&sheet](QtLabel& label, SheetFigure figure,
+                             const std::optional<std::string>& text) {
+    const std::string mark = MarkOf(sheet, figure);
+    SetValue(label, Marked(text, mark), !mark.empty());
+  };
+  show(*lblPayload_, SheetFigure::Payload, BothUnits(sheet.totalPayload));
+  lblPayloadLimit_->SetCaption(
+      figures.maxPayload ? "max " + WeightFigure(*figures.maxPayload, WeightUnit::Pounds) : "");
+
+  show(*lblZfw_, SheetFigure::Zfw, sheet.zfw ? std::optional(BothUnits(*sheet.zfw)) : std::nullopt);
+  lblZfwLimit_->SetCaption(figures.maxZfw && sheet.zfw
+                               ? "max " + WeightFigure(*figures.maxZfw, WeightUnit::Pounds)
+                               : "");
+  show(*lblCgArm_, SheetFigure::CgArm,
+       sheet.cgArm
+           ? std::optional(ArmText(*sheet.cgArm) + " ft from the datum (forward is positive)")
+           : std::nullopt);
+  show(*lblCgMac_, SheetFigure::CgMac,
+       sheet.cgMac ? std::optional(MacText(*sheet.cgMac) + "% MAC") : std::nullopt);
+  const std::string limits = CgLimitsText(figures);
+  lblCgLimits_->SetCaption(sheet.cgMac && !limits.empty() ? "limits " + limits : "");
+
+  // A figure the aircraft's section does not allow is left out, caption and all.
+  const auto showRow = [this](QtLabel* value, const char* captionName) {
+    const bool shown = !value->text().isEmpty();
+    value->setVisible(shown);
+    findChild<QLabel*>(QLatin1String(captionName))->setVisible(shown);
+  };
+  showRow(lblZfw_, "lblZfwCaption");
+  showRow(lblCgArm_, "lblCgArmCaption");
+  showRow(lblCgMac_, "lblCgMacCaption");
+}
+
+void LoadSheetWindow::ShowMessages(const LoadSheet& sheet) {
+  std::string note;
+  if (!sheet.problems.empty()) {
+    note =
+        "The station plan in Configs.ini cannot be used, so the whole payload stays in the one "
+        "line below:";
+    for (const std::string& problem : sheet.problems) note += "\n\u26A0 " + problem;
+  } else if (sheet.stations.empty()) {
+    note = kNoStationsNote;
+  }
+  lblNote_->setText(Q(note));
+  lblNote_->setVisible(!note.empty());
+  QPalette palette = lblNote_->palette();
+  palette.setColor(QPalette::WindowText, sheet.problems.empty()
+                                             ? this->palette().color(QPalette::WindowText)
+                                             : kWarningColour);
+  lblNote_->setPalette(palette);
+
+  lstWarnings_->clear();
+  for (const SheetWarning& warning : sheet.warnings) {
+    auto* item = new QListWidgetItem(
+        kWarningMark + Q(WarningText(sheet, warning, WeightUnit::Pounds)), lstWarnings_);
+    item->setForeground(kWarningColour);
+  }
+  if (sheet.warnings.empty()) lstWarnings_->addItem(QStringLiteral("No warnings."));
+  // Every warning in sight up to four; more scroll.
+  const int shown = std::min(lstWarnings_->count(), 4);
+  lstWarnings_->setFixedHeight(lstWarnings_->fontMetrics().lineSpacing() * shown +
+                               2 * lstWarnings_->frameWidth() + 6);
+}
+
+void LoadSheetWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  text1_->selectAll();
+  text1_->setFocus();
+}
+
+void LoadSheetWindow::CopyLines() {
+  QGuiApplication::clipboard()->setText(Q(pasteText_));
+  text1_->selectAll();
+}
+
+}  // namespace balvestra

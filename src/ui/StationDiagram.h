@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include "loadsheet/LoadSheet.h"
+
+namespace balvestra {
+
+// The load sheet's side view (objectName picSideView): the fuselage seen
+// from the left, forward to the left, each station a disc at its arm whose
+// area grows with its weight, labelled with its index and weight; under it
+// the MAC band with the CG limits and the ZFW CG. It is laid out afresh for
+// every size (LayOutSideView), so it scales with the window.
+class StationDiagram final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit StationDiagram(QWidget* parent = nullptr);
+
+  void ShowSheet(const LoadSheet& sheet);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  LoadSheet sheet_;
+};
+
+}  // namespace balvestra

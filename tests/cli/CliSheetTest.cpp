@@ -1,0 +1,277 @@
+// balvestra-cli for an aircraft with a station plan: what text, json and cfg
+// add, in the bytes a script reads, and that the plan never changes the load.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "CliProcess.h"
+
+namespace balvestra::cli::testing {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kSeats = "First=0\nBusiness=4\nCoach=20\n";
+
+// Each class sits at one station, so the station weights are the class sums
+// whatever the seat draws; the hold's maximum of 100 lbs is passed by any
+// load of a few passengers with bags.
+constexpr const char* kPlan =
+    "Station1=station_load.1 = 0, 10.0, 0.0, 2.0, Business cabin, 0 | Business 4\n"
+    "Station2=station_load.2 = 0.000, -5.0, 0.0, 2.0, Coach cabin, 0 | Coach 20\n"
+    "Station3=station_load.3 = 0.0, -10.0, 0.0, -2.0 ; Hold | Baggage 100 max 100\n"
+    "EmptyWeight=10000\n"
+    "EmptyArm=0\n"
+    "MAC=10, 2\n"
+    "CGLimits=-1000, 1000\n";
+
+std::string Configs(const std::string& section) {
+  return "[Misc]\nNumOfAircraft=1\n\n[1]\nName=Test Jet\n" + section;
+}
+
+class CliSheetTest : public ::testing::Test {
+ protected:
+  ProcessResult Load(const std::string& section, std::vector<std::string> args) {
+    const std::filesystem::path config = folder_.Write("Configs.ini", Configs(section));
+    args.insert(args.begin(), {"--config", config.string(), "--aircraft", "Test Jet"});
+    return RunCli(args);
+  }
+
+  TempFolder folder_;
+};
+
+// What the passengers of a json load weigh, by where the sheet puts them.
+struct ClassSums {
+  double business = 0;  // body weight and carry-on
+  double coach = 0;
+  double baggage = 0;
+};
+
+ClassSums SumsOf(const json& document) {
+  ClassSums sums;
+  for (const json& row : document.at("passengers")) {
+    const double cabin = row.at("weight").get<double>() + row.at("carry_on").get<double>();
+    (row.at("class") == "business" ? sums.business : sums.coach) += cabin;
+    sums.baggage += row.at("baggage").get<double>();
+  }
+  return sums;
+}
+
+// The number a key holds in the json text, checked to be written as `form`.
+double NumberAt(const std::string& text, const std::string& key, const std::string& form) {
+  const std::regex pattern("\"" + key + "\": (" + form + ")[,\n]");
+  std::smatch match;
+  EXPECT_TRUE(std::regex_search(text, match, pattern)) << key << " as " << form << " in\n" << text;
+  return match.empty() ? NAN : std::stod(match[1].str());
+}
+
+constexpr const char* kWhole = "-?[0-9]+";
+constexpr const char* kHundredths = "-?[0-9]+(\\.[0-9]{1,2})?";
+constexpr const char* kThousandths = "-?[0-9]+(\\.[0-9]{1,3})?";
+
+TEST_F(CliSheetTest, ThePlanNeverChangesTheLoadItOnlyAddsToTheOutput) {
+  for (const std::string profile : {"Random", "Weekend", "Vacation", "Business"}) {
+    for (const std::string seed : {"1", "77", "18446744073709551615"}) {
+      SCOPED_TRACE(profile + " seed " + seed);
+      const std::vector<std::string> args{"--profile", profile, "--seed", seed};
+      const ProcessResult plain = Load(kSeats, args);
+      const ProcessResult planned = Load(std::string(kSeats) + kPlan, args);
+      ASSERT_EQ(plain.exitCode, 0) << plain.err;
+      ASSERT_EQ(planned.exitCode, 0) << planned.err;
+      ASSERT_GT(planned.out.size(), plain.out.size());
+      EXPECT_EQ(planned.out.substr(0, plain.out.size()), plain.out);
+      EXPECT_EQ(planned.out.substr(plain.out.size(), 2), "\ns") << "an empty line, then stations";
+
+      std::vector<std::string> json = {"--format", "json"};
+      json.insert(json.end(), args.begin(), args.end());
+      const auto plainJson = nlohmann::ordered_json::parse(Load(kSeats, json).out);
+      auto plannedJson = nlohmann::ordered_json::parse(Load(std::string(kSeats) + kPlan, json).out);
+      for (const char* key : {"stations", "zfw", "cg_arm", "cg_mac", "warnings"}) {
+        EXPECT_TRUE(plannedJson.contains(key)) << key;
+        plannedJson.erase(key);
+      }
+      EXPECT_EQ(plannedJson, plainJson);
+    }
+  }
+}
+
+TEST_F(CliSheetTest, JsonGivesEachFigureInTheFormItIsMeantIn) {
+  const ProcessResult result =
+      Load(std::string(kSeats) + kPlan, {"--pax", "24", "--seed", "5", "--format", "json"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const json document = json::parse(result.out);
+  const ClassSums sums = SumsOf(document);
+  const double zfw = 10000 + sums.business + sums.coach + sums.baggage;
+  const double arm = (sums.business * 10.0 - sums.coach * 5.0 - sums.baggage * 10.0) / zfw;
+
+  const json& stations = document.at("stations");
+  ASSERT_EQ(stations.size(), 3u);
+  EXPECT_EQ(stations[0], json::parse(R"({"line": "station_load.1 = )" +
+                                     std::to_string(static_cast<long long>(sums.business)) +
+                                     R"(, 10.0, 0.0, 2.0, Business cabin, 0", "index": 1,
+                                        "carries": "Business 4", "passengers": 4, "weight": )" +
+                                     std::to_string(static_cast<long long>(sums.business)) + "}"));
+  EXPECT_EQ(stations[1].at("line"),
+            "station_load.2 = " + std::to_string(static_cast<long long>(sums.coach)) +
+                ".000, -5.0, 0.0, 2.0, Coach cabin, 0");
+  EXPECT_EQ(stations[1].at("passengers"), 20);
+  EXPECT_EQ(stations[2].at("line"),
+            "station_load.3 = " + std::to_string(static_cast<long long>(sums.baggage)) +
+                ".0, -10.0, 0.0, -2.0 ; Hold");
+  EXPECT_EQ(stations[2].at("passengers"), 0);
+
+  // The sheet's keys follow the passengers, who have weights of their own.
+  const std::string text = result.out.substr(result.out.find("\"stations\""));
+  EXPECT_EQ(NumberAt(text, "weight", kWhole), stations[0].at("weight").get<double>());
+  EXPECT_EQ(NumberAt(text, "zfw", kWhole), zfw);
+  EXPECT_NEAR(NumberAt(text, "cg_arm", kThousandths), arm, 0.0005);
+  EXPECT_NEAR(NumberAt(text, "cg_mac", kHundredths), (2.0 - arm) / 10.0 * 100.0, 0.005);
+  EXPECT_EQ(document.at("warnings"),
+            json::array({"station_load.3 (Hold) carries " +
+                         std::to_string(static_cast<long long>(sums.baggage)) +
+                         " lbs, more than its maximum of 100 lbs."}));
+}
+
+TEST_F(CliSheetTest, KilogramsGoToTheFiguresButNotIntoTheLinesToPaste) {
+  const std::vector<std::string> args{"--pax", "24", "--seed", "5", "--format", "json"};
+  std::vector<std::string> inKg = args;
+  inKg.insert(inKg.end(), {"--units", "kg"});
+  const ProcessResult pounds = Load(std::string(kSeats) + kPlan, args);
+  const ProcessResult kilograms = Load(std::string(kSeats) + kPlan, inKg);
+  ASSERT_EQ(kilograms.exitCode, 0) << kilograms.err;
+  const json lbs = json::parse(pounds.out);
+  const json kg = json::parse(kilograms.out);
+
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(kg["stations"][i]["line"], lbs["stations"][i]["line"]);
+    EXPECT_NEAR(kg["stations"][i]["weight"].get<double>(),
+                lbs["stations"][i]["weight"].get<double>() * 0.45359237, 0.005);
+  }
+  EXPECT_NEAR(NumberAt(kilograms.out, "zfw", kHundredths), lbs["zfw"].get<double>() * 0.45359237,
+              0.005);
+  EXPECT_EQ(kg["cg_arm"], lbs["cg_arm"]);
+  EXPECT_EQ(kg["station_load"], lbs["station_load"]);
+  EXPECT_NE(kg["warnings"][0].get<std::string>().find(" kg, more than its maximum of 45.36 kg."),
+            std::string::npos)
+      << kg["warnings"];
+
+  std::vector<std::string> cfgInKg = inKg;
+  cfgInKg[5] = "cfg";
+  std::vector<std::string> cfg = args;
+  cfg[5] = "cfg";
+  EXPECT_EQ(Load(std::string(kSeats) + kPlan, cfgInKg).out,
+            Load(std::string(kSeats) + kPlan, cfg).out);
+}
+
+TEST_F(CliSheetTest, TextAddsTheStationLinesThenTheFiguresAndWarnings) {
+  const ProcessResult json = Load(std::string(kSeats) + kPlan + "MaxZFW=10001\n",
+                                  {"--pax", "24", "--seed", "5", "--format", "json"});
+  const nlohmann::json document = nlohmann::json::parse(json.out);
+  const ProcessResult text =
+      Load(std::string(kSeats) + kPlan + "MaxZFW=10001\n", {"--pax", "24", "--seed", "5"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+
+  const std::vector<std::string> lines = Lines(text.out);
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at].rfind("station_load.0=", 0) != 0) ++at;
+  ASSERT_LT(at, lines.size());
+  const std::regex zfwLine("Zero Fuel Weight: [0-9]{2},[0-9]{3} lbs");
+  const std::regex cgLine("ZFW CG: -?[0-9]+\\.[0-9]{2} ft, -?[0-9]+\\.[0-9]% MAC");
+  ASSERT_EQ(lines.size(), at + 10) << text.out;
+  EXPECT_EQ(lines[at + 1], "");
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(lines[at + 2 + i], document["stations"][i]["line"]);
+  EXPECT_EQ(lines[at + 5], "");
+  EXPECT_TRUE(std::regex_match(lines[at + 6], zfwLine)) << lines[at + 6];
+  EXPECT_TRUE(std::regex_match(lines[at + 7], cgLine)) << lines[at + 7];
+  EXPECT_EQ(lines[at + 8], "Warning: " + document["warnings"][0].get<std::string>());
+  EXPECT_EQ(lines[at + 9].rfind("Warning: The zero-fuel weight of ", 0), 0u) << lines[at + 9];
+  EXPECT_NE(lines[at + 9].find("more than the maximum of 10,001 lbs (MaxZFW)."), std::string::npos);
+  EXPECT_EQ(text.err, "") << "limits passed are the sheet's warnings, not messages";
+}
+
+TEST_F(CliSheetTest, CfgPrintsOnlyTheLinesToPaste) {
+  const ProcessResult planned =
+      Load(std::string(kSeats) + kPlan, {"--pax", "24", "--seed", "5", "--format", "cfg"});
+  ASSERT_EQ(planned.exitCode, 0) << planned.err;
+  const std::vector<std::string> lines = Lines(planned.out);
+  ASSERT_EQ(lines.size(), 3u) << planned.out;
+  EXPECT_EQ(lines[0].rfind("station_load.1 = ", 0), 0u);
+  EXPECT_EQ(lines[2].rfind("station_load.3 = ", 0), 0u);
+  EXPECT_EQ(planned.out.back(), '\n');
+
+  const ProcessResult plain =
+      Load(kSeats, {"--pax", "24", "--seed", "5", "--station", "7", "--format", "cfg"});
+  ASSERT_EQ(plain.exitCode, 0) << plain.err;
+  const nlohmann::json document =
+      nlohmann::json::parse(Load(kSeats, {"--pax", "24", "--seed", "5", "--format", "json"}).out);
+  EXPECT_EQ(plain.out, "station_load.7=" +
+                           std::to_string(document["totals"]["total_payload"].get<long long>()) +
+                           ".000, 0.000, 0.000, 0.000\n");
+}
+
+TEST_F(CliSheetTest, ABrokenPlanIsToldAndTheLoadGoesOutWithTheSingleLine) {
+  // 19 Coach seats at the stations, but the aircraft has 20.
+  std::string broken = std::string(kSeats) + kPlan;
+  broken.replace(broken.find("Coach 20"), 8, "Coach 19");
+  const std::string message =
+      "Test Jet, Station2: the seats of Coach add up to 19 over all stations, but the aircraft "
+      "has 20.";
+
+  const ProcessResult cfg = Load(broken, {"--seed", "3", "--format", "cfg"});
+  ASSERT_EQ(cfg.exitCode, 0) << cfg.err;
+  EXPECT_EQ(cfg.err, "Warning: " + message + "\n");
+  ASSERT_EQ(Lines(cfg.out).size(), 1u);
+  EXPECT_EQ(cfg.out.rfind("station_load.0=", 0), 0u);
+
+  const ProcessResult result = Load(broken, {"--seed", "3", "--format", "json"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const json document = json::parse(result.out);
+  EXPECT_TRUE(document.at("stations").is_null());
+  EXPECT_TRUE(document.at("cg_arm").is_null());
+  EXPECT_TRUE(document.at("cg_mac").is_null());
+  EXPECT_EQ(document.at("zfw"), 10000 + document["totals"]["total_payload"].get<long long>());
+  EXPECT_EQ(document.at("warnings"), json::array({message}));
+}
+
+TEST_F(CliSheetTest, FiguresWithoutTheirDataAreNull) {
+  const std::string stationsOnly =
+      std::string(kSeats) +
+      "Station1=station_load.1 = 0, 10.0, 0.0, 2.0 | Business 4 + Coach 20\n"
+      "Station2=station_load.3 = 0, -10.0, 0.0, -2.0 | Baggage 100\n";
+  const ProcessResult result = Load(stationsOnly, {"--seed", "3", "--format", "json"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("\"zfw\": null,\n  \"cg_arm\": null,\n  \"cg_mac\": null,\n  "
+                            "\"warnings\": []\n}\n"),
+            std::string::npos)
+      << result.out;
+  const ProcessResult text = Load(stationsOnly, {"--seed", "3"});
+  EXPECT_EQ(text.out.find("Zero Fuel Weight"), std::string::npos);
+  EXPECT_EQ(text.out.find("ZFW CG"), std::string::npos);
+}
+
+TEST_F(CliSheetTest, TheSameSeedGivesTheSameStationFigures) {
+  // Two stations per class: where each passenger sits is drawn.
+  const std::string drawn = std::string(kSeats) +
+                            "Station1=station_load.1 = 0, 10.0, 0.0, 2.0 | Business 2\n"
+                            "Station2=station_load.2 = 0, 8.0, 0.0, 2.0 | Business 2\n"
+                            "Station3=station_load.3 = 0, 0.0, 0.0, 2.0 | Coach 10\n"
+                            "Station4=station_load.4 = 0, -5.0, 0.0, 2.0 | Coach 10\n"
+                            "Station5=station_load.5 = 0, -10.0, 0.0, -2.0 | Baggage 100\n";
+  const ProcessResult first = Load(drawn, {"--seed", "11", "--format", "cfg"});
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(Load(drawn, {"--seed", "11", "--format", "cfg"}).out, first.out);
+  bool anotherSpread = false;
+  for (int seed = 12; seed < 20 && !anotherSpread; ++seed) {
+    anotherSpread =
+        Load(drawn, {"--seed", std::to_string(seed), "--format", "cfg"}).out != first.out;
+  }
+  EXPECT_TRUE(anotherSpread);
+}
+
+}  // namespace
+}  // namespace balvestra::cli::testing

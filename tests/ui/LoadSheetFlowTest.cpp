@@ -1,0 +1,229 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "UiTestSupport.h"
+#include "loadsheet/StationLine.h"
+#include "ui/LoadSheetWindow.h"
+#include "ui/MainWindow.h"
+#include "ui/Placement.h"
+#include "ui/QtControls.h"
+
+namespace balvestra {
+
+using testing::OpenWindow;
+using testing::PickEntry;
+
+namespace {
+
+// The same 24 seats three times: with a station plan, without one, and with
+// a plan whose Coach seats do not add up.
+constexpr const char* kTwins =
+    "[Misc]\n"
+    "NumOfAircraft=3\n"
+    "[1]\n"
+    "Name=Planned Twin\n"
+    "First=0\n"
+    "Business=4\n"
+    "Coach=20\n"
+    "Station1=station_load.2 = 0, 12.0, 0.0, 2.0, Business, 0 | Business 4\n"
+    "Station2=station_load.3 = 0, 2.0, 0.0, 2.0, Forward coach, 0 | Coach 10\n"
+    "Station3=station_load.4 = 0.000, -8.0, 0.0, 2.0, Aft coach, 0 | Coach 10\n"
+    "Station4=station_load.5 = 0, -12.0, 0.0, -2.0, Hold, 0 | Baggage 100\n"
+    "EmptyWeight=20000\n"
+    "EmptyArm=0\n"
+    "[2]\n"
+    "Name=Plain Twin\n"
+    "First=0\n"
+    "Business=4\n"
+    "Coach=20\n"
+    "[3]\n"
+    "Name=Broken Twin\n"
+    "First=0\n"
+    "Business=4\n"
+    "Coach=20\n"
+    "Station1=station_load.2 = 0, 12.0, 0.0, 2.0 | Business 4 + Coach 19\n"
+    "Station2=station_load.5 = 0, -12.0, 0.0, -2.0 | Baggage 100\n";
+
+}  // namespace
+
+// The load sheet as the user reaches it from the main window.
+class LoadSheetFlowTest final : public testing::MainWindowFixture {
+  Q_OBJECT
+
+ public:
+  LoadSheetFlowTest() : MainWindowFixture(kTwins) {}
+
+ private slots:
+  void opensOneLoadSheetOfItsOwnBesideTheMainWindow() {
+    QWidget* sheet = OpenSheet();
+    QVERIFY(sheet);
+    QCOMPARE(sheet->windowTitle(), QStringLiteral("Load Sheet"));
+    QVERIFY(sheet->isWindow());
+    QCOMPARE(sheet->parentWidget(), nullptr);  // a task-bar entry of its own
+    QVERIFY(!sheet->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(OpenSheet(), sheet);
+    int shown = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == QLatin1String("Form4") && window->isVisible()) ++shown;
+    }
+    QCOMPARE(shown, 1);
+
+    // The main window goes on working while it is open.
+    Generate(0, "24");
+    QCOMPARE(form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"))->count(), 24);
+  }
+
+  void followsEveryLoadWhileOpen() {
+    QWidget* sheet = OpenSheet();
+    QStringList seen;
+    for (int run = 0; run < 3; ++run) {
+      Generate(0, "24");
+      QCOMPARE(SheetLabel(sheet, "lblAircraft"), QStringLiteral("Planned Twin"));
+      QCOMPARE(SheetLabel(sheet, "lblProfile"), QStringLiteral("Business"));
+      const QString total = QString::fromStdString(Label("lblTotalPL")->Caption());
+      QVERIFY2(SheetLabel(sheet, "lblPayload").startsWith(total + "   "),
+               qPrintable(SheetLabel(sheet, "lblPayload") + " / " + total));
+      const QStringList lines = Lines(sheet);
+      QCOMPARE(lines.size(), 4);
+      double weights = 0;
+      for (const QString& line : lines) {
+        const auto station = ParseStationLine(line.toStdString());
+        QVERIFY2(station, qPrintable(line));
+        weights += station->weight;
+      }
+      QCOMPARE(QString::number(weights), QString(total).remove(',').remove(QStringLiteral(" lbs")));
+      seen << lines.join('\n');
+    }
+    QVERIFY2(seen[0] != seen[1] || seen[1] != seen[2], "every run brings a new load");
+  }
+
+  void reopenedItShowsTheSameSheetOfTheSameLoad() {
+    Generate(0, "24");
+    QPointer<QWidget> sheet = OpenSheet();
+    const QStringList lines = Lines(sheet);
+    sheet->close();
+    QTRY_VERIFY(sheet.isNull());
+    sheet = OpenSheet();
+    QVERIFY(sheet);
+    QCOMPARE(Lines(sheet), lines);
+  }
+
+  void copyPutsTheLinesOnTheClipboardAndTheyAreSelectedWhenShown() {
+    Generate(0, "24");
+    QWidget* sheet = OpenSheet();
+    auto* text1 = sheet->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    QVERIFY(text1->isReadOnly());
+    QCOMPARE(text1->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'),
+             text1->toPlainText());
+    QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text1->toPlainText() + "\n");
+  }
+
+  void anAircraftWithoutStationsShowsTheSingleLineAndHowToAddThem() {
+    Generate(1, "24");
+    QWidget* sheet = OpenSheet();
+    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command11")), Qt::LeftButton);
+    QWidget* entry = OpenWindow("Form3");
+    QVERIFY(entry);
+    QCOMPARE(Lines(sheet),
+             QStringList{entry->findChild<QLineEdit*>(QStringLiteral("Text1"))->text()});
+    auto* note = sheet->findChild<QLabel*>(QStringLiteral("lblNote"));
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().contains(QStringLiteral("Station1, Station2")));
+  }
+
+  void aBrokenPlanIsToldOnChoosingAndTheLoadStillComes() {
+    auto* combo = form_->findChild<QComboBox*>(QStringLiteral("cboAircraft"));
+    PickEntry(*combo, 2);
+    ExpectOneMessage(
+        "Broken Twin, Station1: the seats of Coach add up to 19 over all stations, but the "
+        "aircraft has 20.");
+    Generate(2, "24");
+    QCOMPARE(form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"))->count(), 24);
+    QWidget* sheet = OpenSheet();
+    const QStringList lines = Lines(sheet);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines[0].startsWith(QStringLiteral("station_load.0=")));
+  }
+
+  void aRunThatStopsKeepsTheSheetOfTheLoadStillShown() {
+    Generate(0, "24");
+    QWidget* sheet = OpenSheet();
+    const QStringList lines = Lines(sheet);
+    const std::string total = Label("lblTotalPL")->Caption();
+    // More passengers than seats: the run stops with its two messages.
+    Generate(0, "30");
+    QCOMPARE(dialogs_->Messages().size(), std::size_t{2});
+    QCOMPARE(Label("lblTotalPL")->Caption(), total);
+    QCOMPARE(Lines(sheet), lines);
+  }
+
+  void opensBesideTheMainWindowAsFarAsTheScreenAllows_data() {
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("expected");
+    const QRect wide(0, 0, 1920, 1040);
+    QTest::newRow("room on the right") << QRect(100, 200, 754, 509) << wide << QPoint(854, 200);
+    QTest::newRow("room on the left only")
+        << QRect(1100, 200, 754, 509) << wide << QPoint(340, 200);
+    QTest::newRow("neither: the side with more room, on the screen")
+        << QRect(423, 345, 754, 509) << QRect(0, 0, 1600, 1200) << QPoint(840, 345);
+    QTest::newRow("low on the screen: lifted to fit")
+        << QRect(100, 700, 754, 509) << wide << QPoint(854, 340);
+    QTest::newRow("a second screen to the right")
+        << QRect(2000, 50, 754, 509) << QRect(1920, 0, 1920, 1080) << QPoint(2754, 50);
+  }
+
+  void opensBesideTheMainWindowAsFarAsTheScreenAllows() {
+    QFETCH(QRect, anchor);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, expected);
+    QCOMPARE(BesidePosition(QRect(0, 0, 760, 700), anchor, available), expected);
+  }
+
+ private:
+  QWidget* OpenSheet() {
+    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command12")), Qt::LeftButton);
+    QWidget* sheet = OpenWindow("Form4");
+    return sheet && QTest::qWaitForWindowExposed(sheet) ? sheet : nullptr;
+  }
+
+  // Picks aircraft `entry`, types `count` and generates a "Business" load.
+  void Generate(int entry, const char* count) {
+    PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), entry);
+    dialogs_->Forget();
+    Label("lblLoad")->SetCaption("Business");
+    auto* typed = form_->findChild<QLineEdit*>(QStringLiteral("txtPax"));
+    typed->clear();
+    QTest::keyClicks(typed, QLatin1String(count));
+    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+  }
+
+  static QStringList Lines(QWidget* sheet) {
+    return sheet->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText().split('\n');
+  }
+  static QString SheetLabel(QWidget* sheet, const char* name) {
+    return sheet->findChild<QtLabel*>(QLatin1String(name))->text();
+  }
+  QtLabel* Label(const char* name) { return form_->findChild<QtLabel*>(QLatin1String(name)); }
+
+  void ExpectOneMessage(const char* text) {
+    QCOMPARE(dialogs_->Messages().size(), std::size_t{1});
+    QCOMPARE(dialogs_->Messages()[0].text, std::string(text));
+    QCOMPARE(dialogs_->Messages()[0].title, std::string("Balvestra"));
+  }
+};
+
+}  // namespace balvestra
+
+QTEST_MAIN(balvestra::LoadSheetFlowTest)
+#include "LoadSheetFlowTest.moc"
