@@ -24,13 +24,13 @@ timed() {
 timed "Windows build (packages, Qt and GoogleTest when missing, programs, zip, installer)" \
   packaging/windows/build.sh
 timed "Linux balvestra-cli for the comparison" \
-  bash -c 'cmake --preset dev >/dev/null && cmake --build --preset dev --target balvestra-cli >/dev/null'
+  bash -c 'cmake --preset dev && cmake --build --preset dev --target balvestra-cli'
 
 # One Wine server for all the runs: no start-up and shutdown between tests.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineserver -k 2>/dev/null || true
-wineboot -i >/dev/null 2>&1 || true
 wineserver -p
+wineboot -i >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
 failures=0

@@ -3,6 +3,7 @@
 # unpacked into a program folder with non-ASCII letters in its path
 # (C:\users\<name>\Zoë\Flüge\Balvestra), nothing else on Wine's PATH, so only
 # the DLLs the folder carries are there.
+#   - both executables carry the icon and the version information;
 #   - balvestra-cli --list, started through PATH, finds the folder's
 #     Configs.ini (made at this first start from Configs.ini.new) and lists
 #     the shipped aircraft as the Linux build does, in CR LF lines;
@@ -62,6 +63,12 @@ rm -rf "$program_parent"
 mkdir -p "$(dirname "$folder")"
 cp -r "$portable" "$folder"
 check "the portable folder holds no Configs.ini before the first start" '[[ ! -e "$folder/Configs.ini" ]]'
+version="$(sed -n 's/^project(Balvestra VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")"
+for program in balvestra balvestra-cli; do
+  check "$program.exe carries the icon and the version information of $version" \
+    'wrestool -l --type=14 "$folder/$program.exe" | grep -q IDI_ICON1 &&
+     wrestool -x --raw --type=16 "$folder/$program.exe" | tr -d "\\0" | grep -aq "ProductVersion$version"'
+done
 
 # balvestra-cli through PATH, from another working folder.
 (cd "$work" && wine cmd /c "set PATH=$folder_windows;%PATH%&& balvestra-cli --list") \
