@@ -9,7 +9,9 @@
 #                                       C:\users\<name>\Zoë\Flüge\Balvestra
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=../packaging/windows/cache-paths.sh
 source packaging/windows/cache-paths.sh
+# shellcheck source=../tests/windows/VirtualDisplay.sh
 source tests/windows/VirtualDisplay.sh
 scripts/install-deps.sh --windows
 [[ -f build/windows/dist/Balvestra/balvestra.exe ]] || packaging/windows/build.sh
@@ -40,7 +42,7 @@ mkdir -p "$(dirname "$folder")"
 cp -r build/windows/dist/Balvestra "$folder"
 
 # Wine's own desktop, so that Wine draws the window frames.
-desktop=(wine explorer /desktop=Balvestra,1280x860)
+desktop=(wine explorer "/desktop=Balvestra,1280x860")
 (cd /tmp && exec "${desktop[@]}" wineconsole cmd /k \
   "cd /d $folder_windows && cd && balvestra-cli --list") >/dev/null 2>&1 &
 sleep 5

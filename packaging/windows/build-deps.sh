@@ -5,6 +5,7 @@
 # CLI11 and nlohmann-json. Leaves mingw-prefixes.cmake in the cache folder for
 # the toolchain file.
 set -euo pipefail
+# shellcheck source=cache-paths.sh
 source "$(dirname "$0")/cache-paths.sh"
 
 "$windows_dir/build-qt.sh"

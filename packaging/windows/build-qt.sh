@@ -3,7 +3,9 @@
 # host Qt's version, into the cache folder (see cache-paths.sh); an existing
 # build of the same version and flags is reused.
 set -euo pipefail
+# shellcheck source=cache-paths.sh
 source "$(dirname "$0")/cache-paths.sh"
+# shellcheck source=debian-source.sh
 source "$windows_dir/debian-source.sh"
 
 if [[ -f "$qt_prefix/.complete" ]]; then

@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # the variables are for the scripts that source this
 # Sourced by the Windows build scripts: where the libraries built for Windows are
 # cached, keyed by version and configure flags, outside the checkout.
 balvestra_cache="${BALVESTRA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/balvestra}"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by build-qt.sh: fetches a Debian source package through a private apt
 # set-up (its own sources.list, lists and cache under the cache folder), so the
 # system's apt configuration stays as it is.

@@ -17,6 +17,7 @@ mkdir -p "$out"
 # deepest folders last (Configs.ini, the user's list, is not one of them).
 files="$(mktemp --suffix=.nsh)"
 trap 'rm -f "$files"' EXIT
+# shellcheck disable=SC2016  # $INSTDIR is NSIS's, written as it stands
 (
   cd "$portable"
   find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|'

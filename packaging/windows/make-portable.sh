@@ -8,6 +8,7 @@
 # Configs.ini from it at the first start, so unpacking a newer zip over an
 # older folder never replaces the user's own list.
 set -euo pipefail
+# shellcheck source=cache-paths.sh
 source "$(dirname "$0")/cache-paths.sh"
 build="$(realpath "$1")"
 out="$(realpath -m "$2")"

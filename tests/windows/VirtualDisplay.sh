@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows tests: start_virtual_display starts Xvfb on a free
 # display number and exports DISPLAY; it is stopped when the shell exits.
 virtual_display_pid=""
@@ -11,7 +12,8 @@ start_virtual_display() {
     ((++tries > 100)) && { echo "Xvfb did not start" >&2; rm -f "$fd_file"; return 1; }
     sleep 0.1
   done
-  export DISPLAY=":$(head -n 1 "$fd_file")"
+  DISPLAY=":$(head -n 1 "$fd_file")"
+  export DISPLAY
   rm -f "$fd_file"
 }
 stop_virtual_display() {

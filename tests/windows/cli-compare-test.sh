@@ -10,6 +10,7 @@
 #
 #   cli-compare-test.sh LINUX_CLI WINDOWS_CLI
 set -uo pipefail
+# shellcheck source=../../packaging/windows/cache-paths.sh
 source "$(dirname "$0")/../../packaging/windows/cache-paths.sh"
 linux_cli="$(realpath "$1")"
 windows_cli="$(realpath "$2")"
@@ -57,7 +58,7 @@ compare() {
 }
 
 # The recorded cases, on their own fleet.
-cd "$source_dir/tests/cli/golden"
+cd "$source_dir/tests/cli/golden" || exit 1
 while IFS= read -r line; do
   [[ -z "$line" || "$line" == \#* ]] && continue
   name=${line%% | *}
@@ -72,7 +73,7 @@ while IFS= read -r line; do
 done <cases.txt
 
 # The shipped fleet: every aircraft, profile and format.
-cd "$source_dir/data"
+cd "$source_dir/data" || exit 1
 mapfile -t aircraft < <("$linux_cli" --config Configs.ini --list | cut -f1)
 ((${#aircraft[@]} > 0)) || { echo "FAIL: no shipped aircraft listed"; exit 1; }
 compare "shipped list" Configs.ini --list

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# The conditions given to check are evaluated there, so they stand in single quotes.
+# shellcheck disable=SC2016,SC2034
 # Does with the Windows installer what a user does across an upgrade, under
 # Wine: installs version N silently (/S), without administrator rights, into
 # the user's programs folder; adds an aircraft to the installed Configs.ini;
@@ -13,6 +15,7 @@
 #   installer-upgrade-test.sh PORTABLE_FOLDER ICON
 set -uo pipefail
 tests_dir="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../packaging/windows/cache-paths.sh
 source "$tests_dir/../../packaging/windows/cache-paths.sh"
 portable="$(realpath "$1")"
 icon="$(realpath "$2")"

@@ -10,6 +10,7 @@
 # Each step's time is printed; the exit status is 0 only when all passed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# shellcheck source=../../packaging/windows/cache-paths.sh
 source packaging/windows/cache-paths.sh
 
 timings=()

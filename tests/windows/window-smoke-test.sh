@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# The conditions given to check are evaluated there, so they stand in single quotes.
+# shellcheck disable=SC2016,SC2034
 # The Windows version as a user gets it, under Wine: the portable folder is
 # unpacked into a program folder with non-ASCII letters in its path
 # (C:\users\<name>\Zoë\Flüge\Balvestra), nothing else on Wine's PATH, so only
@@ -17,7 +19,9 @@
 # With SCREENSHOT_DIR, the window and the whole screen are saved there.
 set -uo pipefail
 tests_dir="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=../../packaging/windows/cache-paths.sh
 source "$tests_dir/../../packaging/windows/cache-paths.sh"
+# shellcheck source=VirtualDisplay.sh
 source "$tests_dir/VirtualDisplay.sh"
 portable="$(realpath "$1")"
 build="$(realpath "$2")"
