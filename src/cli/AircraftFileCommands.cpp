@@ -1,0 +1,62 @@
+#include "cli/AircraftFileCommands.h"
+
+#include <optional>
+#include <string>
+
+#include "aircraftfile/AircraftFile.h"
+#include "aircraftfile/LoadWrite.h"
+#include "aircraftfile/SheetWrites.h"
+#include "aircraftfile/StationsGuess.h"
+#include "cli/ExitCodes.h"
+#include "cli/TextLines.h"
+#include "config/IniReader.h"
+#include "generation/SeatAssignment.h"
+
+namespace balvestra::cli {
+namespace {
+
+// Whole seats, as the guess shares them out; a hand-written 2.5 counts 2.
+int WholeSeats(const LoadState& state, ClassCode code) {
+  const double seats = SeatsOf(state, code);
+  return seats >= 1 && seats < 1e6 ? static_cast<int>(seats) : 0;
+}
+
+}  // namespace
+
+int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostream& err) {
+  IniReader reader(options.configFile);
+  int exitCode = kExitDone;
+  const std::optional<ChosenAircraft> chosen = ChooseListed(reader, options, err, exitCode);
+  if (!chosen) return exitCode;
+  std::string message;
+  const std::optional<AircraftFile> file = ReadAircraftFile(options.stationsFrom, message);
+  if (!file) {
+    err << WithLineFeeds(message) << '\n';
+    return kExitLoadFailed;
+  }
+  const SeatCounts seats{WholeSeats(chosen->state, ClassCode::First),
+                         WholeSeats(chosen->state, ClassCode::Business),
+                         WholeSeats(chosen->state, ClassCode::Coach)};
+  const std::string block = StationsBlock(*file, seats, message);
+  if (block.empty()) {
+    err << WithLineFeeds(message) << '\n';
+    return kExitLoadFailed;
+  }
+  out << block;
+  return kExitDone;
+}
+
+int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::ostream& err) {
+  if (const std::string reason = NothingToWriteReason(load.sheet); !reason.empty()) {
+    err << reason << '\n';
+    return kExitLoadFailed;
+  }
+  const LoadWriteResult result = ApplyLoad(file, SheetWrites(load.sheet));
+  err << WithLineFeeds(result.message) << '\n';
+  if (!result.written) return kExitLoadFailed;
+  err << "backup " << PathText(result.backup) << '\n';
+  if (result.layoutUpdated) err << "layout backup " << PathText(result.layoutBackup) << '\n';
+  return kExitDone;
+}
+
+}  // namespace balvestra::cli
