@@ -2,6 +2,7 @@
 
 #include "aircraftfile/AircraftFile.h"
 #include "aircraftfile/SheetWrites.h"
+#include "generation/SeatAssignment.h"
 
 namespace balvestra {
 namespace {
@@ -12,7 +13,17 @@ void Tell(IMessageBox& messages, const std::string& text) {
   messages.Show(text, kAppTitle, MessageButtons::Ok, MessageIcon::None);
 }
 
+int WholeSeats(const LoadState& state, ClassCode code) {
+  const double seats = SeatsOf(state, code);
+  return seats >= 1 && seats < 1e6 ? static_cast<int>(seats) : 0;
+}
+
 }  // namespace
+
+SeatCounts WholeSeatCounts(const LoadState& state) {
+  return {WholeSeats(state, ClassCode::First), WholeSeats(state, ClassCode::Business),
+          WholeSeats(state, ClassCode::Coach)};
+}
 
 std::string WriteQuestion(int passengers, const std::filesystem::path& file,
                           const std::filesystem::path& backup) {

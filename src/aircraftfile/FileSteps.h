@@ -6,6 +6,7 @@
 
 #include "aircraftfile/LoadWrite.h"
 #include "aircraftfile/StationsGuess.h"
+#include "core/LoadState.h"
 #include "dialogs/Dialogs.h"
 #include "loadsheet/LoadSheet.h"
 #include "platform/FileSystem.h"
@@ -21,6 +22,10 @@ struct AircraftFileContext {
   // AircraftFile= of its section in Configs.ini: where the chooser starts.
   std::filesystem::path aircraftFile;
 };
+
+// The seats of the aircraft chosen into `state` in whole seats, as the guess
+// shares them out (a hand-written 2.5 counts 2).
+SeatCounts WholeSeatCounts(const LoadState& state);
 
 inline constexpr const char* kChooseFileTitle =
     "Choose the aircraft's aircraft.cfg or flight_model.cfg";

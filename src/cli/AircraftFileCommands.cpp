@@ -4,25 +4,15 @@
 #include <string>
 
 #include "aircraftfile/AircraftFile.h"
+#include "aircraftfile/FileSteps.h"
 #include "aircraftfile/LoadWrite.h"
 #include "aircraftfile/SheetWrites.h"
 #include "aircraftfile/StationsGuess.h"
 #include "cli/ExitCodes.h"
 #include "cli/TextLines.h"
 #include "config/IniReader.h"
-#include "generation/SeatAssignment.h"
 
 namespace balvestra::cli {
-namespace {
-
-// Whole seats, as the guess shares them out; a hand-written 2.5 counts 2.
-int WholeSeats(const LoadState& state, ClassCode code) {
-  const double seats = SeatsOf(state, code);
-  return seats >= 1 && seats < 1e6 ? static_cast<int>(seats) : 0;
-}
-
-}  // namespace
-
 int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostream& err) {
   IniReader reader(options.configFile);
   int exitCode = kExitDone;
@@ -34,9 +24,7 @@ int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostrea
     err << WithLineFeeds(message) << '\n';
     return kExitLoadFailed;
   }
-  const SeatCounts seats{WholeSeats(chosen->state, ClassCode::First),
-                         WholeSeats(chosen->state, ClassCode::Business),
-                         WholeSeats(chosen->state, ClassCode::Coach)};
+  const SeatCounts seats = WholeSeatCounts(chosen->state);
   const std::string block = StationsBlock(*file, seats, message);
   if (block.empty()) {
     err << WithLineFeeds(message) << '\n';

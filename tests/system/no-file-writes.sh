@@ -160,7 +160,7 @@ case $mode in
     new_paths=$(comm -13 <(paths "$sandbox/before.txt") <(paths "$sandbox/after.txt"))
     gone_paths=$(comm -23 <(paths "$sandbox/before.txt") <(paths "$sandbox/after.txt"))
     changed_paths=$(comm -13 <(sort "$sandbox/before.txt") <(sort "$sandbox/after.txt") | cut -c67- |
-      grep -v '[.]bak$' || true)
+      grep -v '[.]bak$' | sort || true)
     file=./example-jet/SimObjects/Airplanes/Example_Jet/flight_model.cfg
     layout=./example-jet/layout.json
     stamp='[.]balvestra-[0-9]{8}-[0-9]{6}[.]bak'
