@@ -32,9 +32,13 @@ AircraftFileContext FileContextOf(IniReader& reader, const std::string& section,
                                   const LoadState& state) {
   AircraftFileContext context;
   context.seats = WholeSeatCounts(state);
-  // The path as written, UTF-8, whole (no 50-character cut).
+  // The path as written, UTF-8, whole (no 50-character cut); a relative one
+  // is taken from the folder of Configs.ini, not from wherever the program
+  // was started.
   if (const std::optional<std::string> file = reader.Find(section, "AircraftFile")) {
-    context.aircraftFile = std::filesystem::path(std::u8string(file->begin(), file->end()));
+    std::filesystem::path path(std::u8string(file->begin(), file->end()));
+    if (!path.empty() && path.is_relative()) path = reader.Path().parent_path() / path;
+    context.aircraftFile = std::move(path);
   }
   return context;
 }
