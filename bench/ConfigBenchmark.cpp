@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "FleetFiles.h"
 #include "config/Catalogue.h"
@@ -93,8 +94,41 @@ void BM_ReadAndParseOnce(benchmark::State& state) {
   state.counters["aircraft"] = aircraft;
 }
 
+// The same file in the encodings that need decoding: UTF-16 (as editors save
+// "Unicode"), and UTF-8 with one Windows-1252 byte in a comment on its first
+// line, which makes every line be checked by itself. Shown for information,
+// beside BM_ReadAndParseOnce.
+std::string Utf16Le(std::string_view ascii) {
+  std::string bytes = "\xFF\xFE";
+  bytes.reserve(2 + 2 * ascii.size());
+  for (const char c : ascii) {
+    bytes += c;
+    bytes += '\0';
+  }
+  return bytes;
+}
+
+void BM_ParseDecoded(benchmark::State& state, bool utf16) {
+  const int aircraft = static_cast<int>(state.range(0));
+  const std::string utf8 = FleetIniText(aircraft);
+  const std::string bytes = utf16 ? Utf16Le(utf8) : "; f\xFCr Balvestra\r\n" + utf8;
+  for (auto _ : state) {
+    const IniFile parsed = IniFile::Parse(bytes);
+    if (parsed.SectionCount() != static_cast<std::size_t>(aircraft) + 1) {
+      state.SkipWithError("the parse did not find every section");
+      break;
+    }
+    benchmark::DoNotOptimize(parsed.Find("Misc", "NumOfAircraft"));
+  }
+  state.counters["aircraft"] = aircraft;
+}
+
 BENCHMARK(BM_ListAndChooseLast)->Arg(kSmallFleet)->Arg(kLargeFleet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndParseOnce)->Arg(kSmallFleet)->Arg(kLargeFleet)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ParseDecoded, utf16, true)->Arg(kLargeFleet)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ParseDecoded, windows1252_comment, false)
+    ->Arg(kLargeFleet)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace balvestra::bench

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "IniModel.h"
@@ -115,11 +116,51 @@ std::optional<std::string> Owned(std::optional<std::string_view> value) {
   return std::string(*value);
 }
 
-void CheckDecoding(std::string_view bytes, const std::string& text, std::size_t cut) {
-  Require(IsWellFormedUtf8(text), "the decoded text is well-formed UTF-8", bytes);
-  std::string_view body = bytes;
-  if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
-  if (IsWellFormedUtf8(body)) Require(text == body, "UTF-8 content is kept as it is", bytes);
+std::vector<std::string_view> SplitAtLineFeeds(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t at = 0;;) {
+    const std::size_t lineFeed = text.find('\n', at);
+    lines.push_back(text.substr(at, lineFeed - at));
+    if (lineFeed == std::string_view::npos) return lines;
+    at = lineFeed + 1;
+  }
+}
+
+// UTF-16 of a well-formed UTF-8 text, in the byte order given.
+std::string EncodeUtf16(std::string_view utf8, bool bigEndian) {
+  std::string bytes;
+  const auto put = [&](char32_t unit) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  };
+  for (std::size_t at = 0; at < utf8.size();) {
+    const char32_t code = *balvestra::fuzz::NextCodePoint(utf8, at);
+    if (code < 0x10000) {
+      put(code);
+    } else {
+      put(0xD800 + ((code - 0x10000) >> 10));
+      put(0xDC00 + ((code - 0x10000) & 0x3FF));
+    }
+  }
+  return bytes;
+}
+
+// A file with a UTF-16 byte-order mark: what it holds read back exactly,
+// unless it is broken (an odd byte, an unpaired surrogate), which shows.
+void CheckUtf16Decoding(std::string_view body, bool bigEndian, const std::string& text) {
+  if (EncodeUtf16(text, bigEndian) == body) return;
+  Require(text.find("\xEF\xBF\xBD") != std::string::npos,
+          "UTF-16 that does not read back exactly holds a replacement character", text);
+}
+
+// Any other file: each line by itself is kept when it is UTF-8, and is read
+// as Windows-1252 (one character per byte, ASCII kept) when it is not.
+void CheckLineDecoding(std::string_view body, const std::string& text) {
+  const std::vector<std::string_view> before = SplitAtLineFeeds(body);
+  const std::vector<std::string_view> after = SplitAtLineFeeds(text);
+  Require(before.size() == after.size(), "decoding keeps every line feed", body);
   const auto ascii = [](std::string_view s) {
     std::string kept;
     for (const char c : s) {
@@ -127,7 +168,27 @@ void CheckDecoding(std::string_view bytes, const std::string& text, std::size_t 
     }
     return kept;
   };
-  Require(ascii(text) == ascii(body), "decoding keeps every ASCII byte", bytes);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (IsWellFormedUtf8(before[i])) {
+      Require(after[i] == before[i], "a UTF-8 line is kept as it is", before[i]);
+    } else {
+      Require(CodePointCount(after[i]) == before[i].size(),
+              "a Windows-1252 line has one character per byte", before[i]);
+      Require(ascii(after[i]) == ascii(before[i]), "a Windows-1252 line keeps its ASCII",
+              before[i]);
+    }
+  }
+}
+
+void CheckDecoding(std::string_view bytes, const std::string& text, std::size_t cut) {
+  Require(IsWellFormedUtf8(text), "the decoded text is well-formed UTF-8", bytes);
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    CheckUtf16Decoding(bytes.substr(2), bytes[0] == '\xFE', text);
+  } else {
+    std::string_view body = bytes;
+    if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
+    CheckLineDecoding(body, text);
+  }
 
   const std::string_view first = balvestra::FirstCharacters(text, cut);
   Require(first == FirstCodePoints(text, cut), "FirstCharacters takes whole characters", text);
@@ -159,10 +220,16 @@ std::optional<std::string> CheckFind(const balvestra::IniFile& profile, const In
   }
 
   // The first matching section and key win: a later copy changes nothing.
-  // CR LF leaves the last line as it was even when it ends in a lone CR.
-  if (IsPlainName(input.section) && IsPlainName(input.key)) {
-    const std::string later = std::string(input.file) + "\r\n[" + std::string(input.section) +
-                              "]\r\n" + std::string(input.key) + "=later\r\n";
+  // CR LF leaves the last line as it was even when it ends in a lone CR. The
+  // copy is written in the file's own encoding; a UTF-16 file of an odd size
+  // ends in a broken unit, and gets none.
+  const bool utf16 = input.file.starts_with("\xFF\xFE") || input.file.starts_with("\xFE\xFF");
+  if (IsPlainName(input.section) && IsPlainName(input.key) &&
+      !(utf16 && input.file.size() % 2 != 0)) {
+    const std::string copy =
+        "\r\n[" + std::string(input.section) + "]\r\n" + std::string(input.key) + "=later\r\n";
+    const std::string later =
+        std::string(input.file) + (utf16 ? EncodeUtf16(copy, input.file[0] == '\xFE') : copy);
     const auto again = balvestra::IniFile::Parse(later);
     Require(Owned(again.Find(input.section, input.key)) == value,
             "a later section or key of the same name changes nothing", later);

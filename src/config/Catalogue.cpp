@@ -42,8 +42,22 @@ AircraftCountProblem DiagnoseCount(IniReader& reader) {
   switch (reader.State()) {
     case IniFileState::Missing:
       return AircraftCountProblem::FileMissing;
+    case IniFileState::BrokenLink:
+      return AircraftCountProblem::FileBrokenLink;
+    case IniFileState::Folder:
+      return AircraftCountProblem::FileIsFolder;
+    case IniFileState::NotPermitted:
+      return AircraftCountProblem::FileNotPermitted;
+    case IniFileState::NotRegular:
+      return AircraftCountProblem::FileNotRegular;
+    case IniFileState::LinkLoop:
+      return AircraftCountProblem::FileLinkLoop;
+    case IniFileState::TooLarge:
+      return AircraftCountProblem::FileTooLarge;
     case IniFileState::Unreadable:
       return AircraftCountProblem::FileUnreadable;
+    case IniFileState::OutOfMemory:
+      return AircraftCountProblem::FileOutOfMemory;
     case IniFileState::Readable:
       break;
   }

@@ -10,10 +10,17 @@ inline constexpr std::string_view kConfigLoadErrorText = "Error loading data fro
 
 // Why the aircraft count of [Misc] NumOfAircraft cannot be used.
 enum class AircraftCountProblem {
-  FileMissing,     // no file at that path
-  FileUnreadable,  // a folder, or reading it is not permitted
-  KeyMissing,      // the file has no NumOfAircraft in [Misc]
-  NotANumber,      // the value is not a number, or too large for one
+  FileMissing,       // no file at that path
+  FileBrokenLink,    // a symbolic link to nothing
+  FileIsFolder,      // a folder of that name
+  FileNotPermitted,  // reading it is not permitted
+  FileNotRegular,    // a pipe, a device or a socket, which is never read
+  FileLinkLoop,      // symbolic links in a circle
+  FileTooLarge,      // beyond the size any aircraft list has
+  FileUnreadable,    // the system failed to read it
+  FileOutOfMemory,   // not enough memory to read it
+  KeyMissing,        // the file has no NumOfAircraft in [Misc]
+  NotANumber,        // the value is not a number, or too large for one
 };
 
 // One message naming the file and what is wrong with it; `value` is the

@@ -11,7 +11,7 @@ namespace {
 // Files can hold millions of lines, so the parse walks the text with plain
 // pointers and makes no allocation per line: names are folded into one
 // buffer, values are views into the decoded text, a section's key lines lie
-// side by side, and sections are found through one flat hash table.
+// side by side, and sections are found through one hash map.
 
 // A piece of the text: [begin, end).
 struct Span {
@@ -54,48 +54,7 @@ std::string Fold(std::string_view name) {
   return folded;
 }
 
-// FNV-1a. Left unmixed on purpose: section numbers in file order then land
-// near each other in the table, which keeps a long file's parse in the cache.
-std::uint64_t HashOf(std::string_view name) {
-  std::uint64_t hash = 14695981039346656037ull;
-  const char* const data = name.data();
-  for (std::size_t i = 0, size = name.size(); i < size; ++i) {
-    hash = (hash ^ static_cast<unsigned char>(data[i])) * 1099511628211ull;
-  }
-  return hash;
-}
-
-// The slot table holds 32-bit indexes: a file would need billions of lines
-// to pass them.
-constexpr std::uint64_t kIndexBits = 0xFFFFFFFFull;
-
-std::uint64_t HashTag(std::uint64_t hash) { return hash & ~kIndexBits; }
-
-// The slot holding the element for which `matches(index)` holds, among those
-// of that hash, or the free slot where it belongs.
-template <typename Matches>
-std::size_t SlotOf(const std::vector<std::uint64_t>& slots, std::uint64_t hash, Matches matches) {
-  const std::size_t mask = slots.size() - 1;
-  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const std::uint64_t held = slots[slot];
-    if (held == 0 || (HashTag(held) == HashTag(hash) && matches((held & kIndexBits) - 1))) {
-      return slot;
-    }
-  }
-}
-
-// Keeps the table at most half full with one more element in it, rebuilding
-// it at twice the size from `hashOf(index)` of the `count` elements.
-template <typename HashOfIndex>
-void MakeRoom(std::vector<std::uint64_t>& slots, std::size_t count, HashOfIndex hashOf) {
-  if (2 * (count + 1) <= slots.size()) return;
-  std::vector<std::uint64_t> grown(std::max<std::size_t>(64, 2 * slots.size()), 0);
-  for (std::size_t index = 0; index < count; ++index) {
-    const std::uint64_t hash = hashOf(index);
-    grown[SlotOf(grown, hash, [](std::size_t) { return false; })] = HashTag(hash) | (index + 1);
-  }
-  slots.swap(grown);
-}
+constexpr std::size_t kSectionsReserved = std::size_t{1} << 20;
 
 // Calls `onLine` for every line; LF or CR LF ends a line, a lone CR does not.
 template <typename OnLine>
@@ -118,9 +77,7 @@ void ForEachLine(std::string_view text, OnLine onLine) {
 
 IniFile IniFile::Parse(std::string_view bytes) { return FromText(DecodeIniText(bytes)); }
 
-IniFile IniFile::ParseOwned(std::string bytes) {
-  return FromText(DecodeIniText(std::move(bytes)));
-}
+IniFile IniFile::ParseOwned(std::string bytes) { return FromText(DecodeIniText(std::move(bytes))); }
 
 IniFile IniFile::FromText(std::string decoded) {
   IniFile file;
@@ -129,22 +86,25 @@ IniFile IniFile::FromText(std::string decoded) {
   // Names are never longer than the text they come from.
   file.names_ = std::make_unique_for_overwrite<char[]>(text.size());
   char* namesEnd = file.names_.get();
-  // Room for the most there can be, which costs address space, not memory,
-  // until it is used.
+  // Room for as many key lines and headers as the text can hold (a key line
+  // has a '=', a header a '['), so that neither grows while parsing;
+  // blank lines and comments cost nothing. The list's room costs address
+  // space until it is used, the map's costs memory at once: it gets room for
+  // at most kSectionsReserved, and grows beyond that as headers come.
   std::size_t lines = 1;
-  std::size_t headers = 0;
+  std::size_t equalSigns = 0;
+  std::size_t brackets = 0;
   for (const char c : text) {
     lines += c == '\n';
-    headers += c == '[';
+    equalSigns += c == '=';
+    brackets += c == '[';
   }
-  file.entries_.reserve(lines);
-  file.sections_.reserve(std::min(lines, headers));
-  const auto sectionHash = [&file](std::size_t index) { return file.sections_[index].hash; };
+  file.entries_.reserve(std::min(lines, equalSigns));
+  file.sections_.reserve(std::min({lines, brackets, kSectionsReserved}));
 
   // Where key lines go: the section opened by the last header, or nowhere
   // before the first header and after a header that repeats an earlier one.
-  constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
-  std::size_t current = kNowhere;
+  Section* current = nullptr;
 
   ForEachLine(text, [&](Span line) {
     line = TrimBlanks(line);
@@ -155,48 +115,31 @@ IniFile IniFile::FromText(std::string decoded) {
       if (close == line.begin) return;  // no ']'
       const std::string_view name =
           FoldInto(TrimBlanks({line.begin + 1, close - 1}).view(), namesEnd);
-      MakeRoom(file.sectionSlots_, file.sections_.size(), sectionHash);
-      const std::uint64_t hash = HashOf(name);
-      std::uint64_t& slot = file.sectionSlots_[SlotOf(
-          file.sectionSlots_, hash, [&](std::size_t i) { return file.sections_[i].name == name; })];
-      if (slot != 0) {
-        current = kNowhere;
-        return;
-      }
-      namesEnd += name.size();
-      current = file.sections_.size();
-      file.sections_.push_back({.name = name, .hash = hash, .firstEntry = file.entries_.size()});
-      slot = HashTag(hash) | file.sections_.size();
+      const auto [section, added] =
+          file.sections_.try_emplace(name, Section{.firstEntry = file.entries_.size()});
+      current = added ? &section->second : nullptr;
+      if (added) namesEnd += name.size();
       return;
     }
     const auto* equals = static_cast<const char*>(std::memchr(line.begin, '=', line.size()));
-    if (equals == nullptr || current == kNowhere) return;
+    if (equals == nullptr || current == nullptr) return;
     const std::string_view key = FoldInto(TrimBlanks({line.begin, equals}).view(), namesEnd);
     namesEnd += key.size();
     const Span value = Unquote(TrimBlanks({equals + 1, line.end}));
     file.entries_.push_back({.key = key, .value = value.view()});
-    ++file.sections_[current].entryCount;
+    ++current->entryCount;
   });
   return file;
 }
 
-std::optional<std::size_t> IniFile::SectionIndex(std::string_view foldedName) const {
-  if (sectionSlots_.empty()) return std::nullopt;
-  const std::uint64_t held =
-      sectionSlots_[SlotOf(sectionSlots_, HashOf(foldedName),
-                           [&](std::size_t i) { return sections_[i].name == foldedName; })];
-  if (held == 0) return std::nullopt;
-  return (held & kIndexBits) - 1;
-}
-
 std::optional<std::string_view> IniFile::Find(std::string_view section,
-                                                  std::string_view key) const {
-  const std::optional<std::size_t> sectionAt = SectionIndex(Fold(section));
-  if (!sectionAt) return std::nullopt;
-  const Section& found = sections_[*sectionAt];
+                                              std::string_view key) const {
+  const auto found = sections_.find(Fold(section));
+  if (found == sections_.end()) return std::nullopt;
   const std::string foldedKey = Fold(key);
   // The first line of that key wins.
-  for (std::size_t i = found.firstEntry; i < found.firstEntry + found.entryCount; ++i) {
+  const Section& lines = found->second;
+  for (std::size_t i = lines.firstEntry; i < lines.firstEntry + lines.entryCount; ++i) {
     if (entries_[i].key == foldedKey) return entries_[i].value;
   }
   return std::nullopt;

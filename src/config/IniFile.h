@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace balvestra {
@@ -41,25 +41,20 @@ class IniFile {
   };
   // A section's key lines are contiguous in entries_, in file order.
   struct Section {
-    std::string_view name;   // folded
-    std::uint64_t hash = 0;  // of the name, kept for growing the table
     std::size_t firstEntry = 0;
     std::size_t entryCount = 0;
   };
-
-  // The index in sections_ of the section of that folded name.
-  std::optional<std::size_t> SectionIndex(std::string_view foldedName) const;
 
   // The decoded text (values point into it) and the folded section and key
   // names; both live on the heap so that the views survive a move.
   std::unique_ptr<const std::string> text_;
   std::unique_ptr<char[]> names_;
   std::vector<Entry> entries_;
-  std::vector<Section> sections_;
-  // Open-addressing hash table over the folded section names, a power of two
-  // in size and at most half full. A slot holds 0 when free, otherwise the
-  // upper half of the name's hash and, below it, n for section sections_[n - 1].
-  std::vector<std::uint64_t> sectionSlots_;
+  // The sections by folded name. The standard map meets the configuration
+  // goals of bench/run.sh (listing and choosing the last of 10,000 aircraft
+  // within 3x one read and parse); a hash table of our own measured faster
+  // there, but is not needed for them.
+  std::unordered_map<std::string_view, Section> sections_;
 };
 
 }  // namespace balvestra

@@ -1,35 +1,46 @@
 #include "config/IniReader.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <fstream>
+#include <new>
 #include <utility>
 
-#include "config/IniText.h"
+#include "core/Utf8.h"
 
 namespace balvestra {
 namespace {
 
-// Reads the whole file and closes it again; nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
-                                         std::uintmax_t expectedSize) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content;
-  content.reserve(expectedSize);
-  char chunk[64 * 1024];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    content.append(chunk, static_cast<std::size_t>(in.gcount()));
+IniFileState StateOf(FileProblem problem) {
+  switch (problem) {
+    case FileProblem::Missing:
+      return IniFileState::Missing;
+    case FileProblem::BrokenLink:
+      return IniFileState::BrokenLink;
+    case FileProblem::Folder:
+      return IniFileState::Folder;
+    case FileProblem::NotPermitted:
+      return IniFileState::NotPermitted;
+    case FileProblem::NotRegular:
+      return IniFileState::NotRegular;
+    case FileProblem::LinkLoop:
+      return IniFileState::LinkLoop;
+    case FileProblem::TooLarge:
+      return IniFileState::TooLarge;
+    case FileProblem::ReadFailed:
+      break;
   }
-  if (in.bad()) return std::nullopt;
-  return content;
+  return IniFileState::Unreadable;
+}
+
+// UTF-8 on every system (a path's narrow form on Windows is the ANSI code
+// page, which cannot hold every folder name).
+std::string Utf8Text(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
 }
 
 }  // namespace
 
 IniReader::IniReader(std::filesystem::path file)
-    : path_(std::move(file)), pathText_(path_.string()) {}
+    : path_(std::move(file)), pathText_(Utf8Text(path_)) {}
 
 void IniReader::Forget(IniFileState state) {
   state_ = state;
@@ -40,37 +51,23 @@ void IniReader::Forget(IniFileState state) {
 void IniReader::Refresh() {
   if (checkedInBatch_) return;
   checkedInBatch_ = batchDepth_ > 0;
-  struct stat info {};
-  if (::stat(path_.c_str(), &info) != 0) {
-    const bool missing = errno == ENOENT || errno == ENOTDIR;
-    Forget(missing ? IniFileState::Missing : IniFileState::Unreadable);
-    return;
-  }
-  // Only a regular file is read: a folder has no content, and a pipe or a
-  // device could block or never end.
-  if (!S_ISREG(info.st_mode)) {
-    Forget(IniFileState::Unreadable);
-    return;
-  }
-  const Stamp stamp{
-      .size = static_cast<std::uintmax_t>(info.st_size),
-      .modifiedNs =
-          static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
-      .device = static_cast<std::uint64_t>(info.st_dev),
-      .inode = static_cast<std::uint64_t>(info.st_ino),
-  };
-  if (stamp_ == stamp) return;
+  const RegularFileStatus status = StatRegularFile(path_);
+  if (status.problem) return Forget(StateOf(*status.problem));
+  if (status.stamp.size > kMaxIniFileBytes) return Forget(IniFileState::TooLarge);
+  if (stamp_ == status.stamp) return;
 
-  std::optional<std::string> content = ReadWholeFile(path_, stamp.size);
-  if (!content) {
-    Forget(IniFileState::Unreadable);
-    return;
+  // The old parse goes first, so that two never share the memory.
+  Forget(IniFileState::Readable);
+  try {
+    FileContent content = ReadRegularFile(path_, kMaxIniFileBytes);
+    if (content.problem) return Forget(StateOf(*content.problem));
+    parsed_ = IniFile::ParseOwned(std::move(content.bytes));
+    // The stamp is that of the file read, taken before reading it: a change
+    // made while reading shows as a different stamp at the next lookup.
+    stamp_ = content.stamp;
+  } catch (const std::bad_alloc&) {
+    return Forget(IniFileState::OutOfMemory);
   }
-  // The stamp was taken before reading: a change made while reading shows as
-  // a different stamp at the next lookup, which reads the file again.
-  parsed_ = IniFile::ParseOwned(std::move(*content));
-  stamp_ = stamp;
-  state_ = IniFileState::Readable;
   ++parseCount_;
 }
 
@@ -82,7 +79,7 @@ std::optional<std::string> IniReader::Find(std::string_view section, std::string
 }
 
 std::string IniReader::ValueOrFallback(std::string_view section, std::string_view key,
-                                            std::string_view fallback, std::size_t bufferSize) {
+                                       std::string_view fallback, std::size_t bufferSize) {
   if (bufferSize == 0) return {};
   Refresh();
   const std::optional<std::string_view> value = parsed_.Find(section, key);

@@ -8,16 +8,34 @@
 #include <string_view>
 
 #include "config/IniFile.h"
+#include "platform/FileAccess.h"
 
 namespace balvestra {
 
 // How the configuration file stood at the last lookup.
-enum class IniFileState { Readable, Missing, Unreadable };
+enum class IniFileState {
+  Readable,
+  Missing,       // nothing at that path
+  BrokenLink,    // a symbolic link to nothing
+  Folder,        // a folder of that name
+  NotPermitted,  // reading it is not permitted
+  NotRegular,    // a pipe, a device, a socket: never read
+  LinkLoop,      // symbolic links in a circle
+  TooLarge,      // more than kMaxIniFileBytes
+  Unreadable,    // the system failed to read it
+  OutOfMemory,   // there was not enough memory to read and parse it
+};
+
+// A real configuration file holds kilobytes; a larger file is refused unread,
+// so that no file can take the program's memory or time.
+inline constexpr std::uint64_t kMaxIniFileBytes = 64ull * 1024 * 1024;
 
 // Looks values up in one INI file on disk. Every lookup checks the file
 // afresh, so an edit is seen by the next lookup; the parse is reused while
 // the file keeps its size, modification time and identity. The file is never
-// held open between lookups, and never written.
+// held open between lookups, and never written; opening and reading it never
+// wait (a pipe or a device is refused, not read), and a file beyond
+// kMaxIniFileBytes or one that does not fit in memory is refused as well.
 class IniReader {
  public:
   explicit IniReader(std::filesystem::path file);
@@ -34,7 +52,7 @@ class IniReader {
   // at most bufferSize - 1 characters, never inside a multi-byte character.
   // An empty result means nothing was copied.
   std::string ValueOrFallback(std::string_view section, std::string_view key,
-                               std::string_view fallback, std::size_t bufferSize);
+                              std::string_view fallback, std::size_t bufferSize);
 
   // While a Batch is open, lookups look at the file once: the first one checks
   // it (and parses it again when it changed), the others reuse what it found.
@@ -61,13 +79,6 @@ class IniReader {
   std::size_t ParseCount() const { return parseCount_; }
 
  private:
-  struct Stamp {
-    std::uintmax_t size = 0;
-    std::int64_t modifiedNs = 0;
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    bool operator==(const Stamp&) const = default;
-  };
   // Stats the file and parses it again when its stamp changed.
   void Refresh();
   // Drops the last parse: lookups find nothing until the file can be read.
@@ -75,7 +86,7 @@ class IniReader {
 
   std::filesystem::path path_;
   std::string pathText_;
-  std::optional<Stamp> stamp_;
+  std::optional<FileStamp> stamp_;
   IniFile parsed_;
   IniFileState state_ = IniFileState::Missing;
   std::size_t parseCount_ = 0;

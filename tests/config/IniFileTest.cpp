@@ -87,15 +87,30 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"", "Orphan", std::nullopt}, LookupCase{"Misc", "Orphan", std::nullopt},
         LookupCase{"3", "Name", std::nullopt}));
 
-TEST(IniFileTest, CountsEachSectionOnce) {
-  EXPECT_EQ(IniFile::Parse(kRules).SectionCount(), 4u);
-}
+TEST(IniFileTest, CountsEachSectionOnce) { EXPECT_EQ(IniFile::Parse(kRules).SectionCount(), 4u); }
 
 TEST(IniFileTest, DecodesTheFileBeforeReadingIt) {
   const IniFile file =
       IniFile::Parse("\xEF\xBB\xBF[Misc]\r\nNumOfAircraft=2\r\n[1]\r\nName=Caf\xE9\r\n");
   EXPECT_EQ(file.Find("Misc", "NumOfAircraft"), "2");
   EXPECT_EQ(file.Find("1", "Name"), "Caf\xC3\xA9");
+}
+
+// As editors save "Unicode": UTF-16 with its byte-order mark, either byte order.
+TEST(IniFileTest, ReadsAUtf16File) {
+  const std::u16string text =
+      u"[Misc]\r\nNumOfAircraft=1\r\n[1]\r\nName=D\u00FCsseldorf \U0001F6EB\r\n";
+  for (const bool bigEndian : {false, true}) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+      const char high = static_cast<char>(unit >> 8);
+      const char low = static_cast<char>(unit & 0xFF);
+      bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    const IniFile file = IniFile::Parse(bytes);
+    EXPECT_EQ(file.Find("misc", "numofaircraft"), "1") << bigEndian;
+    EXPECT_EQ(file.Find("1", "Name"), "D\xC3\xBCsseldorf \xF0\x9F\x9B\xAB") << bigEndian;
+  }
 }
 
 TEST(IniFileTest, KeepsALoneCarriageReturnAtTheEnd) {

@@ -105,19 +105,19 @@ TEST_F(IniReaderTest, FollowsTheFileAppearingAndDisappearing) {
   EXPECT_EQ(reader.ParseCount(), 2u);
 }
 
-TEST_F(IniReaderTest, ReportsAFolderAsUnreadable) {
+TEST_F(IniReaderTest, ReportsAFolder) {
   fs::create_directory(file);
   EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
-  EXPECT_EQ(reader.State(), IniFileState::Unreadable);
+  EXPECT_EQ(reader.State(), IniFileState::Folder);
   EXPECT_EQ(reader.ValueOrFallback("1", "Name", "fallback", 51), "fallback");
 }
 
-TEST_F(IniReaderTest, ReportsAFileWithoutReadPermissionAsUnreadable) {
+TEST_F(IniReaderTest, ReportsAFileWithoutReadPermission) {
   TempFolder::WriteBytes(file, "[1]\nName=A320\n");
   fs::permissions(file, fs::perms::none);
   if (std::ifstream(file).is_open()) GTEST_SKIP() << "permissions do not bind this user";
   EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
-  EXPECT_EQ(reader.State(), IniFileState::Unreadable);
+  EXPECT_EQ(reader.State(), IniFileState::NotPermitted);
 }
 
 TEST_F(IniReaderTest, ForgetsTheOldParseWhenTheFileTurnsUnreadable) {
@@ -126,7 +126,31 @@ TEST_F(IniReaderTest, ForgetsTheOldParseWhenTheFileTurnsUnreadable) {
   fs::remove(file);
   fs::create_directory(file);
   EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
-  EXPECT_EQ(reader.State(), IniFileState::Unreadable);
+  EXPECT_EQ(reader.State(), IniFileState::Folder);
+
+  // Grown beyond what is read, in place: the parse of before is gone too.
+  fs::remove(file);
+  TempFolder::WriteBytes(file, "[1]\nName=A320\n");
+  ASSERT_EQ(reader.Find("1", "Name"), "A320");
+  ASSERT_EQ(::truncate(file.c_str(), off_t{1} << 30), 0);
+  EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
+  EXPECT_EQ(reader.State(), IniFileState::TooLarge);
+}
+
+// Sparse files: their size costs no disk, and no memory unless they are read.
+TEST_F(IniReaderTest, ReadsUpToTheLimitAndRefusesAnythingLarger) {
+  TempFolder::WriteBytes(file, "[1]\nName=A320\n");
+  ASSERT_EQ(::truncate(file.c_str(), static_cast<off_t>(kMaxIniFileBytes)), 0);
+  EXPECT_EQ(reader.Find("1", "Name"), "A320") << "the zeros after it are part of no line";
+  EXPECT_EQ(reader.State(), IniFileState::Readable);
+
+  for (const off_t size : {static_cast<off_t>(kMaxIniFileBytes + 1), off_t{100} << 30}) {
+    ASSERT_EQ(::truncate(file.c_str(), size), 0);
+    EXPECT_EQ(reader.Find("1", "Name"), std::nullopt) << size;
+    EXPECT_EQ(reader.State(), IniFileState::TooLarge) << size;
+    EXPECT_EQ(reader.ValueOrFallback("1", "Name", "fallback", 51), "fallback");
+  }
+  EXPECT_EQ(reader.ParseCount(), 1u) << "a file too large is never read";
 }
 
 TEST_F(IniReaderTest, DoesNotHoldTheFileOpen) {
@@ -146,7 +170,7 @@ struct ProfileStringCase {
 void PrintTo(const ProfileStringCase& row, std::ostream* out) { *out << row.what; }
 
 class ValueOrFallbackTest : public IniReaderTest,
-                             public ::testing::WithParamInterface<ProfileStringCase> {};
+                            public ::testing::WithParamInterface<ProfileStringCase> {};
 
 TEST_P(ValueOrFallbackTest, CopiesWhatFitsTheBuffer) {
   const std::string sixty(60, 'x');

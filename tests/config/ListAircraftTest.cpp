@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnusableCountCase{"no file", UnusableCountCase::Setup::NoFile, "", "is missing"},
         UnusableCountCase{"a folder", UnusableCountCase::Setup::Folder, "",
-                          "is not a readable file"},
+                          "is a folder, not a file"},
         UnusableCountCase{"no [Misc]", UnusableCountCase::Setup::File, "[1]\nName=A320\n",
                           "has no NumOfAircraft in its [Misc] section"},
         UnusableCountCase{"no key", UnusableCountCase::Setup::File, "[Misc]\nCount=3\n",

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -114,6 +116,47 @@ MessageFor LoadError() {
 
 void Remove(const QString& file) { QVERIFY(QFile::remove(file)); }
 
+// Things that are no file to read, put where the file was (if it was there).
+std::function<void(const QString&)> Fifo() {
+  return [](const QString& file) {
+    QFile::remove(file);
+    QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+  };
+}
+
+std::function<void(const QString&)> LinkTo(QString target) {
+  return [target = std::move(target)](const QString& file) {
+    QFile::remove(file);
+    fs::create_symlink(target.toStdString(), file.toStdString());
+  };
+}
+
+// Sparse: the size costs no disk.
+std::function<void(const QString&)> GrownTo(qint64 size) {
+  return [size](const QString& file) {
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::ReadWrite));
+    QVERIFY(out.resize(size));
+  };
+}
+
+// As editors save "Unicode": UTF-16 with its byte-order mark.
+QByteArray Utf16(const QByteArray& utf8, bool bigEndian) {
+  QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+  for (const QChar unit : QString::fromUtf8(utf8)) {
+    const char high = static_cast<char>(unit.unicode() >> 8);
+    const char low = static_cast<char>(unit.unicode() & 0xFF);
+    bytes += bigEndian ? QByteArray{1, high} + low : QByteArray{1, low} + high;
+  }
+  return bytes;
+}
+
+QByteArray ThreeWithUtf8Name() {
+  return Three().replace("Name=Test Jet 150", "Name=D\xC3\xBCsseldorf Jet");
+}
+
+constexpr qint64 k100GB = qint64{100} << 30;
+
 const std::vector<ConfigCase>& Cases() {
   static const std::vector<ConfigCase> cases = [] {
     std::vector<ConfigCase> rows;
@@ -127,7 +170,41 @@ const std::vector<ConfigCase>& Cases() {
          .startMessage = CountProblem(AircraftCountProblem::KeyMissing)});
     add({.name = "a folder of that name",
          .write = [](const QString& file) { QVERIFY(QDir().mkdir(file)); },
-         .startMessage = CountProblem(AircraftCountProblem::FileUnreadable)});
+         .startMessage = CountProblem(AircraftCountProblem::FileIsFolder)});
+    add({.name = "a FIFO",
+         .write = Fifo(),
+         .startMessage = CountProblem(AircraftCountProblem::FileNotRegular)});
+    add({.name = "a link to a device",
+         .write = LinkTo("/dev/zero"),
+         .startMessage = CountProblem(AircraftCountProblem::FileNotRegular)});
+    add({.name = "a link to nothing",
+         .write = LinkTo("Configs.old"),
+         .startMessage = CountProblem(AircraftCountProblem::FileBrokenLink)});
+    add({.name = "a link to itself",
+         .write = LinkTo("Configs.ini"),
+         .startMessage = CountProblem(AircraftCountProblem::FileLinkLoop)});
+    add({.name = "100 GB, nearly all of it a hole",
+         .write = GrownTo(k100GB),
+         .startMessage = CountProblem(AircraftCountProblem::FileTooLarge)});
+    add({.name = "UTF-16 little-endian",
+         .write = Writes(Utf16(ThreeWithUtf8Name(), false)),
+         .listed = 3,
+         .firstEntry = [](const std::string&) { return QStringLiteral("D\u00FCsseldorf Jet"); },
+         .pick = 0,
+         .maximum = "150"});
+    add({.name = "UTF-16 big-endian",
+         .write = Writes(Utf16(ThreeWithUtf8Name(), true)),
+         .listed = 3,
+         .firstEntry = [](const std::string&) { return QStringLiteral("D\u00FCsseldorf Jet"); },
+         .pick = 0,
+         .maximum = "150"});
+    // The foreign byte decides its own line only.
+    add({.name = "UTF-8 names, one Windows-1252 byte in a comment",
+         .write = Writes("; Flotte f\xFCr Balvestra\n" + ThreeWithUtf8Name()),
+         .listed = 3,
+         .firstEntry = [](const std::string&) { return QStringLiteral("D\u00FCsseldorf Jet"); },
+         .pick = 0,
+         .maximum = "150"});
     add({.name = "binary garbage",
          .write = Writes(Garbage(64 * 1024)),
          .startMessage = CountProblem(AircraftCountProblem::KeyMissing)});
@@ -226,6 +303,18 @@ const std::vector<ConfigCase>& Cases() {
          .between = Remove,
          .pick = 0,
          .chooseMessage = CountProblem(AircraftCountProblem::FileMissing)});
+    add({.name = "replaced by a FIFO before the choice",
+         .write = Writes(Three()),
+         .listed = 3,
+         .between = Fifo(),
+         .pick = 0,
+         .chooseMessage = CountProblem(AircraftCountProblem::FileNotRegular)});
+    add({.name = "grown to 100 GB before the choice",
+         .write = Writes(Three()),
+         .listed = 3,
+         .between = GrownTo(k100GB),
+         .pick = 0,
+         .chooseMessage = CountProblem(AircraftCountProblem::FileTooLarge)});
     add({.name = "truncated to nothing before the choice",
          .write = Writes(Three()),
          .listed = 3,
