@@ -118,8 +118,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
           ->type_name("text|csv|json|cfg");
   CLI::Option* unitsOption =
       app.add_option("--units", units,
-                     "Weights of the load sheet in text and json (default lbs); the lines to "
-                     "paste stay in lbs")
+                     "Weights in text and json (default lbs); kg to two decimals; the lines "
+                     "to paste stay in lbs")
           ->type_name("lbs|kg");
   CLI::Option* applyOption =
       app.add_option("--apply", applyTo,

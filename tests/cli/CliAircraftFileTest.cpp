@@ -160,7 +160,9 @@ TEST_F(CliAircraftFileTest, ApplyWritesNothingWhereItMustNot) {
     EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("\nbackup "), std::string::npos) << result.err;
     EXPECT_EQ(FolderNames(c.file.parent_path()), namesBefore);
-    if (!original.empty()) EXPECT_EQ(ReadBytes(c.file), original);
+    if (!original.empty()) {
+      EXPECT_EQ(ReadBytes(c.file), original);
+    }
   }
 }
 
