@@ -9,13 +9,6 @@
 namespace balvestra {
 namespace {
 
-constexpr std::string_view kNoPlan =
-    "Nothing was written: this aircraft has no station plan in Configs.ini. In most aircraft "
-    "station_load.0 is the pilot, and the single line would replace them. Read the stations "
-    "from the aircraft's file first (\"Read stations from the aircraft's file...\" in the Load "
-    "Sheet window, or balvestra-cli --stations-from FILE --aircraft NAME) and paste them into "
-    "the aircraft's section of Configs.ini.";
-
 std::string Shown(std::string_view line) { return std::string(ascii::Trim(line)); }
 
 std::string Key(int index) { return "station_load." + std::to_string(index); }
@@ -129,7 +122,7 @@ class Checker {
 StationsPatch PatchStations(const AircraftFile& file, const std::vector<StationWrite>& writes) {
   StationsPatch patch;
   if (writes.empty()) {
-    patch.message = std::string(kNoPlan);
+    patch.message = kNoPlanMessage;
     return patch;
   }
   if (!file.hasSection) {

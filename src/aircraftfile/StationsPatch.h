@@ -11,6 +11,14 @@ namespace balvestra {
 // One station of the plan and its new weight: the station's line as the plan
 // in Configs.ini has it, and the same line with the load's weight (the load
 // sheet's line to paste).
+// Why nothing is written for an aircraft without a station plan.
+inline constexpr const char* kNoPlanMessage =
+    "Nothing was written: this aircraft has no station plan in Configs.ini. In most aircraft "
+    "station_load.0 is the pilot, and the single line would replace them. Read the stations "
+    "from the aircraft's file first (\"Read stations from the aircraft's file...\" in the Load "
+    "Sheet window, or balvestra-cli --stations-from FILE --aircraft NAME) and paste them into "
+    "the aircraft's section of Configs.ini.";
+
 struct StationWrite {
   std::string planLine;
   std::string newLine;

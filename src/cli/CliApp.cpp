@@ -1,5 +1,8 @@
 #include "cli/CliApp.h"
 
+#include <system_error>
+
+#include "cli/AircraftFileCommands.h"
 #include "cli/CliOptions.h"
 #include "cli/ExitCodes.h"
 #include "cli/LoadBuilder.h"
@@ -35,14 +38,17 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     out << FormatListing(listing.aircraft);
     return kExitDone;
   }
+  if (!options.stationsFrom.empty()) return PrintStationsBlock(options, out, err);
   const LoadResult result = BuildLoad(options, err);
   if (!result.load) return result.exitCode;
   out << FormatLoad(*result.load, options.format, options.units);
+  out.flush();
   // csv rows have no place for the seed; a clock seed is still worth knowing
   // to repeat the load.
   if (options.format == OutputFormat::Csv && !options.seed) {
     err << "seed " << result.load->seed << '\n';
   }
+  if (!options.applyTo.empty()) return ApplyToFile(*result.load, options.applyTo, err);
   return kExitDone;
 }
 

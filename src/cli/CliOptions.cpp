@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <initializer_list>
 #include <limits>
+#include <tuple>
 
 #include "cli/ExitCodes.h"
 #include "cli/UsageError.h"
@@ -23,13 +25,14 @@ constexpr const char* kInterface =
     "  balvestra-cli [--config FILE] --list\n"
     "  balvestra-cli [--config FILE] --aircraft NAME [--profile NAME] [--pax COUNT]\n"
     "                [--seed N] [--station N] [--format text|csv|json|cfg]\n"
-    "                [--units lbs|kg]\n"
+    "                [--units lbs|kg] [--apply FILE]\n"
+    "  balvestra-cli [--config FILE] --stations-from FILE --aircraft NAME\n"
     "  balvestra-cli --help | --version\n";
 
 constexpr const char* kExitStatus =
     "Exit status: 0 done; 1 the load could not be built (too many passengers, or a\n"
-    "configuration error); 2 usage error (unknown option, bad value, unknown aircraft\n"
-    "or profile).";
+    "configuration error), the stations could not be read, or --apply wrote nothing;\n"
+    "2 usage error (unknown option, bad value, unknown aircraft or profile).";
 
 template <typename Number>
 std::optional<Number> WholeNumber(std::string_view text) {
@@ -87,6 +90,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   std::string station;
   std::string format;
   std::string units;
+  std::string stationsFrom;
+  std::string applyTo;
   CLI::Option* configOption =
       app.add_option("--config", configFile,
                      "Configs.ini to read (default: the one beside the program)")
@@ -114,9 +119,20 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
           ->type_name("text|csv|json|cfg");
   CLI::Option* unitsOption =
       app.add_option("--units", units,
-                     "Weights of the load sheet in text and json (default lbs); the lines to "
-                     "paste stay in lbs")
+                     "Weights in text and json (default lbs); kg to two decimals; the lines "
+                     "to paste stay in lbs")
           ->type_name("lbs|kg");
+  CLI::Option* applyOption =
+      app.add_option("--apply", applyTo,
+                     "Also write the load's station lines into this aircraft.cfg or "
+                     "flight_model.cfg, with a backup beside it (the aircraft needs a station "
+                     "plan)")
+          ->type_name("FILE");
+  CLI::Option* stationsFromOption =
+      app.add_option("--stations-from", stationsFrom,
+                     "Print a StationK= block for the aircraft's section of Configs.ini, guessed "
+                     "from this aircraft.cfg or flight_model.cfg (needs --aircraft)")
+          ->type_name("FILE");
 
   try {
     app.parse(argc, argv);
@@ -132,12 +148,27 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
 
   const bool loadWanted = aircraftOption->count() > 0;
   if (options.list && loadWanted) return Refuse(err, "give either --list or --aircraft, not both");
-  if (!options.list && !loadWanted) return Refuse(err, "give --list or --aircraft NAME");
-  for (const CLI::Option* loadOption :
-       {profileOption, paxOption, seedOption, stationOption, formatOption, unitsOption}) {
+  if (!options.list && !loadWanted) {
+    return Refuse(err, stationsFromOption->count() > 0 ? "--stations-from needs --aircraft"
+                                                       : "give --list or --aircraft NAME");
+  }
+  const std::initializer_list<const CLI::Option*> loadOptions = {
+      profileOption, paxOption, seedOption, stationOption, formatOption, unitsOption, applyOption};
+  for (const CLI::Option* loadOption : loadOptions) {
     if (!loadWanted && loadOption->count() > 0) {
       return Refuse(err, loadOption->get_name() + " needs --aircraft");
     }
+    // Reading the stations makes no load.
+    if (stationsFromOption->count() > 0 && loadOption->count() > 0) {
+      return Refuse(err, loadOption->get_name() + " cannot go with --stations-from");
+    }
+  }
+  for (const auto& [option, text, path] :
+       {std::tuple{stationsFromOption, &stationsFrom, &options.stationsFrom},
+        std::tuple{applyOption, &applyTo, &options.applyTo}}) {
+    if (option->count() == 0) continue;
+    if (text->empty()) return Refuse(err, option->get_name() + " needs a file name");
+    *path = platform::PathFromUtf8(*text);
   }
   if (loadWanted && options.aircraft.empty()) {
     return Refuse(err, "--aircraft needs the name of an aircraft type");

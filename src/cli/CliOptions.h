@@ -29,6 +29,11 @@ struct CliOptions {
   OutputFormat format = OutputFormat::Text;
   // The load sheet's weights in text and json; the lines to paste stay in pounds.
   WeightUnit units = WeightUnit::Pounds;
+  // Set: print a station plan guessed from this aircraft.cfg or
+  // flight_model.cfg for the aircraft, instead of a load.
+  std::filesystem::path stationsFrom;
+  // Set: write the load's station lines into this file as well.
+  std::filesystem::path applyTo;
 };
 
 // Either the options of a load or listing to make, or the exit status of a

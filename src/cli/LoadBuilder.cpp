@@ -16,6 +16,7 @@
 #include "generation/RandomSource.h"
 #include "generation/SeatAssignment.h"
 #include "loadsheet/LoadOfState.h"
+#include "platform/FileSystem.h"
 #include "tools/EntryLine.h"
 
 namespace balvestra::cli {
@@ -32,7 +33,7 @@ void Report(const std::vector<std::string>& messages, std::ostream& err,
 // told which file, section and key.
 void ReportEmptyValue(const std::filesystem::path& file, const EmptyValue& empty,
                       std::ostream& err) {
-  err << "Error loading data from " << file.string() << ": " << empty.key << " in ["
+  err << "Error loading data from " << PathText(file) << ": " << empty.key << " in ["
       << empty.section << "] has no value.\n";
   err.flush();
 }
@@ -117,45 +118,57 @@ ListingResult ListCatalogue(const CliOptions& options, std::ostream& err) {
   return result;
 }
 
-LoadResult BuildLoad(const CliOptions& options, std::ostream& err) {
-  IniReader reader(options.configFile);
+std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& options,
+                                           std::ostream& err, int& exitCode) {
+  exitCode = kExitLoadFailed;
   const std::optional<AircraftListing> listing = ListOrReport(reader, options, err);
-  if (!listing) return {kExitLoadFailed, std::nullopt};
+  if (!listing) return std::nullopt;
   // A script picks nothing from a list: the name must say which aircraft.
   const AircraftPick pick = PickAircraft(listing->names, options.aircraft, options.configFile);
   if (!pick.name) {
     WriteUsageError(err, pick.refusal);
-    return {kExitUsage, std::nullopt};
+    exitCode = kExitUsage;
+    return std::nullopt;
   }
-  LoadState state;
-  const AircraftChoice choice = ChooseAircraft(state, reader, *pick.name);
-  switch (choice.outcome) {
+  ChosenAircraft chosen;
+  chosen.listedName = *pick.name;
+  chosen.choice = ChooseAircraft(chosen.state, reader, *pick.name);
+  switch (chosen.choice.outcome) {
     case ChooseOutcome::Matched:
-      // What the window shows on choosing is a warning here: the load goes on.
-      Report(choice.messages, err, "Warning: ");
-      break;
+      // What the window shows on choosing is a warning here: the work goes on.
+      Report(chosen.choice.messages, err, "Warning: ");
+      exitCode = kExitDone;
+      return chosen;
     case ChooseOutcome::NoMatch:
       // The file changed between the listing and the choice.
-      Report(choice.messages, err);
-      return {kExitLoadFailed, std::nullopt};
     case ChooseOutcome::ConfigError:
-      Report(choice.messages, err);
-      return {kExitLoadFailed, std::nullopt};
+      Report(chosen.choice.messages, err);
+      return std::nullopt;
     case ChooseOutcome::Ended:
-      ReportEmptyValue(options.configFile, *choice.emptyValue, err);
-      return {kExitLoadFailed, std::nullopt};
+      ReportEmptyValue(options.configFile, *chosen.choice.emptyValue, err);
+      return std::nullopt;
   }
+  return std::nullopt;
+}
+
+LoadResult BuildLoad(const CliOptions& options, std::ostream& err) {
+  IniReader reader(options.configFile);
+  int exitCode = kExitDone;
+  std::optional<ChosenAircraft> chosen = ChooseListed(reader, options, err, exitCode);
+  if (!chosen) return {exitCode, std::nullopt};
+  LoadState& state = chosen->state;
+  const AircraftChoice& choice = chosen->choice;
+  const std::string& name = chosen->listedName;
   // The plan is read with the seats, as the window reads it on choosing.
   const PlanReading plan = ReadAircraftPlan(reader, choice.section, choice.name, state);
   Report(plan.problems, err, "Warning: ");
   const std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
   Mt64RandomSource random([seed] { return seed; });
-  const GenerationRequest request{options.pax.value_or(""), choice.maximum, options.profile,
-                                  *pick.name};
+  const GenerationRequest request{options.pax.value_or(""), choice.maximum, options.profile, name};
   const GenerationResult run = Generate(state, request, random);
   Report(run.messages, err);
   if (run.outcome != RunOutcome::Placed) return {kExitLoadFailed, std::nullopt};
-  BuiltLoad load = MakeBuiltLoad(state, run, options, *pick.name, plan, seed);
+  BuiltLoad load = MakeBuiltLoad(state, run, options, name, plan, seed);
   // Problems the plan had are told above; what is left is a load its seats
   // could not take.
   Report({load.sheet.problems.begin() + static_cast<std::ptrdiff_t>(plan.problems.size()),

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "cli/CliOptions.h"
+#include "config/Catalogue.h"
+#include "config/IniReader.h"
 #include "core/LoadState.h"
 #include "core/Totals.h"
 #include "generation/GenerationRun.h"
@@ -69,6 +71,19 @@ struct LoadResult {
 // The aircraft of options.configFile in section order, each with the seats of
 // its own section. Configuration messages go to `err`.
 ListingResult ListCatalogue(const CliOptions& options, std::ostream& err);
+
+// An aircraft of Configs.ini chosen as the main window chooses it.
+struct ChosenAircraft {
+  std::string listedName;  // as listed, which options.aircraft named
+  LoadState state;         // its seats
+  AircraftChoice choice;   // Matched
+};
+
+// Lists the aircraft as the main window does when it opens and chooses the
+// one options.aircraft names. Nothing, with the reason on `err` and
+// `exitCode` set, when there is no such aircraft or the file is broken.
+std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& options,
+                                           std::ostream& err, int& exitCode);
 
 // Lists the aircraft as the main window does when it opens, picks
 // options.aircraft, and generates a load with options.profile, options.pax and

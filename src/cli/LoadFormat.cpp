@@ -75,18 +75,43 @@ std::string_view ClassName(ClassCode code) {
   return "none";
 }
 
+// A manifest line as the window writes it, with the weights in kilograms.
+std::string KilogramLine(const PlacedPassenger& passenger) {
+  return "Passenger # " + FormatPattern(passenger.number, kPatternThreeDigits) +
+         " -- Weight: " + WeightFigure(passenger.weight, WeightUnit::Kilograms) +
+         " -- Carry-On: " + WeightFigure(passenger.carryOn, WeightUnit::Kilograms) +
+         " -- Baggage: " + WeightFigure(passenger.baggage, WeightUnit::Kilograms) +
+         " -- Class: " + std::to_string(static_cast<int>(passenger.seatClass));
+}
+
+// The five totals as the window captions them, or in kilograms.
+TotalCaptions CaptionsIn(const BuiltLoad& load, WeightUnit units) {
+  if (units == WeightUnit::Pounds) return load.totalCaptions;
+  const auto kg = [](double pounds) { return WeightFigure(pounds, WeightUnit::Kilograms); };
+  return {.passengerWeight = kg(load.totals.passengerWeight),
+          .carryOn = kg(load.totals.carryOn),
+          .baggage = kg(load.totals.baggage),
+          .cabinPayload = kg(load.totals.cabinPayload),
+          .totalPayload = kg(load.totals.totalPayload)};
+}
+
 std::string FormatText(const BuiltLoad& load, WeightUnit units) {
   std::string text = "seed " + std::to_string(load.seed) + "\n";
-  for (const std::string& line : load.manifest) text += line + "\n";
+  if (units == WeightUnit::Pounds) {
+    for (const std::string& line : load.manifest) text += line + "\n";
+  } else {
+    for (const PlacedPassenger& passenger : load.passengers) text += KilogramLine(passenger) + "\n";
+  }
   text += '\n';
   text += WithLineFeeds(load.distribution);
   text += "\n\n";
+  const TotalCaptions captions = CaptionsIn(load, units);
   text += "Passengers: " + load.passengersCaption + "\n";
-  text += "Passenger Weight: " + load.totalCaptions.passengerWeight + "\n";
-  text += "Carry-On Weight: " + load.totalCaptions.carryOn + "\n";
-  text += "Cabin Payload Wt: " + load.totalCaptions.cabinPayload + "\n";
-  text += "Baggage Weight: " + load.totalCaptions.baggage + "\n";
-  text += "Total Payload Wt: " + load.totalCaptions.totalPayload + "\n";
+  text += "Passenger Weight: " + captions.passengerWeight + "\n";
+  text += "Carry-On Weight: " + captions.carryOn + "\n";
+  text += "Cabin Payload Wt: " + captions.cabinPayload + "\n";
+  text += "Baggage Weight: " + captions.baggage + "\n";
+  text += "Total Payload Wt: " + captions.totalPayload + "\n";
   text += "\n" + load.entryLine + "\n";
   text += SheetTextBlock(load.sheet, units);
   return text;
@@ -103,20 +128,24 @@ std::string FormatCsv(const BuiltLoad& load) {
 }
 
 std::string FormatJson(const BuiltLoad& load, WeightUnit units) {
+  // Pounds as they are; kilograms to two decimals.
+  const auto weight = [units](double pounds) {
+    return JsonNumber(units == WeightUnit::Pounds ? pounds : InUnit(pounds, units));
+  };
   Json passengers = Json::array();
   for (const PlacedPassenger& passenger : load.passengers) {
     passengers.push_back({{"number", JsonNumber(passenger.number)},
                           {"class", ClassName(passenger.seatClass)},
-                          {"weight", JsonNumber(passenger.weight)},
-                          {"carry_on", JsonNumber(passenger.carryOn)},
-                          {"baggage", JsonNumber(passenger.baggage)}});
+                          {"weight", weight(passenger.weight)},
+                          {"carry_on", weight(passenger.carryOn)},
+                          {"baggage", weight(passenger.baggage)}});
   }
   const Json totals{{"passengers", load.passengers.size()},
-                    {"passenger_weight", JsonNumber(load.totals.passengerWeight)},
-                    {"carry_on", JsonNumber(load.totals.carryOn)},
-                    {"baggage", JsonNumber(load.totals.baggage)},
-                    {"cabin_payload", JsonNumber(load.totals.cabinPayload)},
-                    {"total_payload", JsonNumber(load.totals.totalPayload)},
+                    {"passenger_weight", weight(load.totals.passengerWeight)},
+                    {"carry_on", weight(load.totals.carryOn)},
+                    {"baggage", weight(load.totals.baggage)},
+                    {"cabin_payload", weight(load.totals.cabinPayload)},
+                    {"total_payload", weight(load.totals.totalPayload)},
                     {"total_payload_kg",
                      JsonNumber(RoundToHundredths(load.totals.totalPayload * kKilogramsPerPound))}};
   Json document{{"aircraft", load.aircraft},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace balvestra {
@@ -26,6 +28,16 @@ class IMessageBox {
   virtual MessageAnswer Show(const std::string& text, const std::string& title,
                              MessageButtons buttons = MessageButtons::Ok,
                              MessageIcon icon = MessageIcon::None) = 0;
+};
+
+// Picks an existing file to open, as a modal dialog.
+class IFileChooser {
+ public:
+  virtual ~IFileChooser() = default;
+  // Starts at `start` (a file, or a folder, or "" for the chooser's own
+  // choice); nothing when cancelled.
+  virtual std::optional<std::filesystem::path> Choose(const std::string& title,
+                                                      const std::filesystem::path& start) = 0;
 };
 
 class IInputBox {

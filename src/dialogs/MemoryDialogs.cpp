@@ -21,4 +21,13 @@ std::string MemoryInputBox::Show(const std::string& prompt, const std::string& t
   return answer;
 }
 
+std::optional<std::filesystem::path> MemoryFileChooser::Choose(const std::string& title,
+                                                               const std::filesystem::path& start) {
+  requests_.push_back({title, start});
+  if (answers_.empty()) return std::nullopt;
+  std::optional<std::filesystem::path> answer = std::move(answers_.front());
+  answers_.pop_front();
+  return answer;
+}
+
 }  // namespace balvestra

@@ -46,4 +46,24 @@ class MemoryInputBox final : public IInputBox {
   std::string lastTitle_;
 };
 
+// Answers each choice with the next scripted path, nothing (cancel) when none
+// is left, and records where each started.
+class MemoryFileChooser final : public IFileChooser {
+ public:
+  std::optional<std::filesystem::path> Choose(const std::string& title,
+                                              const std::filesystem::path& start) override;
+  void ScriptAnswer(std::optional<std::filesystem::path> path) {
+    answers_.push_back(std::move(path));
+  }
+  struct Request {
+    std::string title;
+    std::filesystem::path start;
+  };
+  const std::vector<Request>& Requests() const { return requests_; }
+
+ private:
+  std::deque<std::optional<std::filesystem::path>> answers_;
+  std::vector<Request> requests_;
+};
+
 }  // namespace balvestra

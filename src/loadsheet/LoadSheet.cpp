@@ -51,7 +51,7 @@ double ShownMac(double percent) { return std::round(percent * 10.0) / 10.0; }
 
 void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSource& seatDraws,
                  LoadSheet& sheet) {
-  const std::vector<PlannedStation>& planned = reading.plan->stations;
+  const std::vector<PlanStation>& planned = reading.plan->stations;
   std::string why;
   const std::optional<StationShares> shares =
       SplitOverStations(planned, load.passengers, seatDraws, &why);
@@ -60,7 +60,7 @@ void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSourc
     return;
   }
   for (std::size_t i = 0; i < planned.size(); ++i) {
-    const PlannedStation& plan = planned[i];
+    const PlanStation& plan = planned[i];
     SheetStation station;
     station.key = plan.key;
     station.index = plan.line.index;
@@ -73,6 +73,7 @@ void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSourc
     station.vertical = plan.line.vertical;
     station.maxPounds = plan.carries.maxPounds;
     station.line = WithWeight(plan.line, station.weight);
+    station.planLine = plan.line.text;
     sheet.stations.push_back(std::move(station));
   }
 }

@@ -41,7 +41,8 @@ struct SheetStation {
   double longitudinal = 0;  // ft, positive forward
   double vertical = 0;      // ft
   std::optional<double> maxPounds;
-  std::string line;  // the station's line with its new weight
+  std::string line;      // the station's line with its new weight
+  std::string planLine;  // the station's line as the plan gives it
 };
 
 // A figure that passes a limit, or a figure that cannot be computed.

@@ -60,7 +60,7 @@ class PlanReader {
       const std::string key = StationKey(number);
       const std::optional<std::string> value = lookup_(key);
       if (!value) break;
-      if (std::optional<PlannedStation> station = ReadStation(key, *value)) {
+      if (std::optional<PlanStation> station = ReadStation(key, *value)) {
         const auto [found, added] = keyOfIndex.emplace(station->line.index, key);
         if (!added) {
           Problem(key, "station_load." + std::to_string(station->line.index) +
@@ -84,7 +84,7 @@ class PlanReader {
     return number > 1;
   }
 
-  std::optional<PlannedStation> ReadStation(const std::string& key, std::string_view value) {
+  std::optional<PlanStation> ReadStation(const std::string& key, std::string_view value) {
     const std::size_t bar = value.rfind('|');
     if (bar == std::string_view::npos) {
       Problem(key,
@@ -92,7 +92,7 @@ class PlanReader {
               "\"station_load.3 = 0, 0.0, 0.0, 3.0 | Coach 66\"");
       return std::nullopt;
     }
-    PlannedStation station;
+    PlanStation station;
     station.key = key;
     std::string why;
     std::optional<StationLine> line = ParseStationLine(TrimEnd(value.substr(0, bar)), &why);
@@ -168,8 +168,8 @@ class PlanReader {
   void CheckSums(const StationPlan& plan) {
     for (std::size_t slot = 0; slot < kClassNames.size(); ++slot) {
       std::int64_t sum = 0;
-      const PlannedStation* last = &plan.stations.back();
-      for (const PlannedStation& station : plan.stations) {
+      const PlanStation* last = &plan.stations.back();
+      for (const PlanStation& station : plan.stations) {
         sum += station.carries.seats[slot];
         if (station.carries.seats[slot] > 0) last = &station;
       }
@@ -179,8 +179,8 @@ class PlanReader {
                              FigureText(seats_.Of(slot)));
     }
     double percents = 0;
-    const PlannedStation* last = &plan.stations.back();
-    for (const PlannedStation& station : plan.stations) {
+    const PlanStation* last = &plan.stations.back();
+    for (const PlanStation& station : plan.stations) {
       if (!station.carries.IsHold()) continue;
       percents += *station.carries.baggagePercent;
       last = &station;

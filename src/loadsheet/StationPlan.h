@@ -29,7 +29,7 @@ struct StationCarries {
   bool IsHold() const { return baggagePercent.has_value(); }
 };
 
-struct PlannedStation {
+struct PlanStation {
   std::string key;  // "Station3"
   StationLine line;
   StationCarries carries;
@@ -48,7 +48,7 @@ struct AircraftFigures {
 };
 
 struct StationPlan {
-  std::vector<PlannedStation> stations;  // in key order: Station1, Station2, ...
+  std::vector<PlanStation> stations;  // in key order: Station1, Station2, ...
   AircraftFigures figures;
 };
 

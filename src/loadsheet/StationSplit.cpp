@@ -57,11 +57,11 @@ std::int64_t DrawBelow(IRandomSource& random, std::int64_t count) {
 
 }  // namespace
 
-std::optional<StationShares> SplitOverStations(const std::vector<PlannedStation>& stations,
+std::optional<StationShares> SplitOverStations(const std::vector<PlanStation>& stations,
                                                const std::vector<SheetPassenger>& passengers,
                                                IRandomSource& seatDraws, std::string* why) {
   std::array<std::int64_t, 3> freeSeats{};
-  for (const PlannedStation& station : stations) {
+  for (const PlanStation& station : stations) {
     for (std::size_t slot = 0; slot < freeSeats.size(); ++slot) {
       freeSeats[slot] += station.carries.seats[slot];
     }

@@ -21,7 +21,7 @@ struct StationShares {
 // plan: a passenger without a seat class, or more passengers of a class than
 // the stations have seats; `why` then says so, as the end of a sentence that
 // begins with the aircraft's name.
-std::optional<StationShares> SplitOverStations(const std::vector<PlannedStation>& stations,
+std::optional<StationShares> SplitOverStations(const std::vector<PlanStation>& stations,
                                                const std::vector<SheetPassenger>& passengers,
                                                IRandomSource& seatDraws, std::string* why);
 

@@ -12,6 +12,7 @@
 #include "loadsheet/SheetText.h"
 #include "ui/Accessibility.h"
 #include "ui/Placement.h"
+#include "ui/QtDialogs.h"
 #include "ui/UiFont.h"
 
 namespace balvestra {
@@ -93,7 +94,23 @@ const char* const LoadSheetWindow::kNoStationsNote =
     "flight_model.cfg and what the station carries. Section 8 of \"How To Use.txt\" has a worked "
     "example.";
 
-LoadSheetWindow::LoadSheetWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+LoadSheetWindow::LoadSheetWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      ownChooser_(std::make_unique<QtFileChooser>(this)),
+      ownMessages_(std::make_unique<QtMessageBox>(this)),
+      chooser_(ownChooser_.get()),
+      messages_(ownMessages_.get()) {
+  Build();
+}
+
+LoadSheetWindow::LoadSheetWindow(IFileChooser& chooser, IMessageBox& messages, QWidget* parent)
+    : QWidget(parent, Qt::Window), chooser_(&chooser), messages_(&messages) {
+  Build();
+}
+
+LoadSheetWindow::~LoadSheetWindow() = default;
+
+void LoadSheetWindow::Build() {
   setObjectName(QStringLiteral("Form4"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Load Sheet"));
@@ -185,6 +202,23 @@ void LoadSheetWindow::BuildControls() {
   root->addWidget(text1_);
 
   auto* buttons = new QHBoxLayout;
+  command3_ = new WrappingButton(QStringLiteral("Read stations from the aircraft's file..."), this);
+  command3_->setObjectName(QStringLiteral("Command3"));
+  command3_->setMinimumSize(TwipsSize(2400, 495));
+  SetToolTipAndDescription(*command3_,
+                           QStringLiteral("Guesses the Station1, Station2, ... lines for "
+                                          "Configs.ini from the aircraft's aircraft.cfg or "
+                                          "flight_model.cfg"));
+  connect(command3_, &QPushButton::clicked, this, &LoadSheetWindow::ReadStationsClicked);
+  buttons->addWidget(command3_);
+  command4_ = new WrappingButton(QStringLiteral("Write into the aircraft's file..."), this);
+  command4_->setObjectName(QStringLiteral("Command4"));
+  command4_->setMinimumSize(TwipsSize(2400, 495));
+  SetToolTipAndDescription(*command4_,
+                           QStringLiteral("Writes the lines to paste into the aircraft's "
+                                          "aircraft.cfg or flight_model.cfg, with a backup"));
+  connect(command4_, &QPushButton::clicked, this, &LoadSheetWindow::WriteLoadClicked);
+  buttons->addWidget(command4_);
   buttons->addStretch();
   command1_ = new WrappingButton(QStringLiteral("Copy"), this);
   command1_->setObjectName(QStringLiteral("Command1"));
@@ -203,9 +237,12 @@ void LoadSheetWindow::BuildControls() {
   setTabOrder(lstWarnings_, text1_);
   setTabOrder(text1_, command1_);
   setTabOrder(command1_, command2_);
+  setTabOrder(command2_, command3_);
+  setTabOrder(command3_, command4_);
 }
 
 void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
+  sheet_ = sheet;
   lblAircraft_->SetCaption(sheet.aircraft);
   lblProfile_->SetCaption(sheet.profile.empty() ? "none" : sheet.profile);
   ShowStations(sheet);
@@ -339,6 +376,20 @@ void LoadSheetWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   text1_->selectAll();
   text1_->setFocus();
+}
+
+void LoadSheetWindow::ReadStationsClicked() {
+  const std::optional<std::string> block = ReadStationsStep(fileContext_, *chooser_, *messages_);
+  if (!block) return;
+  if (!blockWindow_) blockWindow_ = new StationsBlockWindow(this);
+  blockWindow_->ShowBlock(*block);
+  blockWindow_->show();
+  blockWindow_->raise();
+  blockWindow_->activateWindow();
+}
+
+void LoadSheetWindow::WriteLoadClicked() {
+  WriteLoadStep(sheet_, fileContext_, *chooser_, *messages_);
 }
 
 void LoadSheetWindow::CopyLines() {

@@ -3,13 +3,18 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTableWidget>
 #include <QWidget>
+#include <memory>
 #include <string>
 
+#include "aircraftfile/FileSteps.h"
+#include "dialogs/Dialogs.h"
 #include "loadsheet/LoadSheet.h"
 #include "ui/QtControls.h"
 #include "ui/StationDiagram.h"
+#include "ui/StationsBlockWindow.h"
 #include "ui/WrappingButton.h"
 
 namespace balvestra {
@@ -17,15 +22,23 @@ namespace balvestra {
 // The "Load Sheet" window (Form4): the current load spread over the
 // aircraft's stations, with total payload, ZFW, CG and %MAC against the
 // limits, the side view, and the lines to paste into aircraft.cfg or
-// flight_model.cfg. A top-level window of its own (own task-bar entry),
-// never modal, destroyed when closed; ShowSheet replaces everything it shows.
+// flight_model.cfg; its last two buttons read a station plan from the
+// aircraft's own file and write the load into it. A top-level window of its
+// own (own task-bar entry), never modal, destroyed when closed; ShowSheet
+// replaces everything it shows.
 class LoadSheetWindow final : public QWidget {
   Q_OBJECT
 
  public:
+  // The file chooser and message boxes of the aircraft's file; without them
+  // the window shows Qt's own.
+  LoadSheetWindow(IFileChooser& chooser, IMessageBox& messages, QWidget* parent = nullptr);
   explicit LoadSheetWindow(QWidget* parent = nullptr);
+  ~LoadSheetWindow() override;
 
   void ShowSheet(const LoadSheet& sheet);
+  // What the two file buttons need to know of the sheet's aircraft.
+  void SetAircraftFile(const AircraftFileContext& context) { fileContext_ = context; }
 
   // Shown for an aircraft without stations.
   static const char* const kNoStationsNote;
@@ -34,12 +47,22 @@ class LoadSheetWindow final : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void Build();
   void BuildControls();
   void ShowStations(const LoadSheet& sheet);
   void ShowFigures(const LoadSheet& sheet);
   void ShowMessages(const LoadSheet& sheet);
   void CopyLines();
+  void ReadStationsClicked();
+  void WriteLoadClicked();
 
+  std::unique_ptr<IFileChooser> ownChooser_;
+  std::unique_ptr<IMessageBox> ownMessages_;
+  IFileChooser* chooser_ = nullptr;
+  IMessageBox* messages_ = nullptr;
+  LoadSheet sheet_;
+  AircraftFileContext fileContext_;
+  QPointer<StationsBlockWindow> blockWindow_;
   std::string pasteText_;
   QtLabel* lblAircraft_ = nullptr;
   QtLabel* lblProfile_ = nullptr;
@@ -57,6 +80,8 @@ class LoadSheetWindow final : public QWidget {
   QPlainTextEdit* text1_ = nullptr;
   WrappingButton* command1_ = nullptr;
   WrappingButton* command2_ = nullptr;
+  WrappingButton* command3_ = nullptr;
+  WrappingButton* command4_ = nullptr;
 };
 
 }  // namespace balvestra

@@ -28,6 +28,21 @@ namespace {
 // In the system's own form: UTF-16 on Windows, the local 8-bit form elsewhere.
 std::filesystem::path LocalPath(const QString& path) { return QDir(path).filesystemAbsolutePath(); }
 
+AircraftFileContext FileContextOf(IniReader& reader, const std::string& section,
+                                  const LoadState& state) {
+  AircraftFileContext context;
+  context.seats = WholeSeatCounts(state);
+  // The path as written, UTF-8, whole (no 50-character cut); a relative one
+  // is taken from the folder of Configs.ini, not from wherever the program
+  // was started.
+  if (const std::optional<std::string> file = reader.Find(section, "AircraftFile")) {
+    std::filesystem::path path(std::u8string(file->begin(), file->end()));
+    if (!path.empty() && path.is_relative()) path = reader.Path().parent_path() / path;
+    context.aircraftFile = std::move(path);
+  }
+  return context;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, QWidget* parent)
@@ -132,9 +147,9 @@ void MainWindow::SetFocusOrder() {
 void MainWindow::ChooseAircraftClicked() {
   AircraftChoice choice = ChooseAircraft(state_, reader_, widgets_.cboAircraft->Text());
   // The plan is read with the seats, so an edit shows at the next choice.
-  plan_ = choice.outcome == ChooseOutcome::Matched
-              ? ReadAircraftPlan(reader_, choice.section, choice.name, state_)
-              : PlanReading{};
+  const bool matched = choice.outcome == ChooseOutcome::Matched;
+  plan_ = matched ? ReadAircraftPlan(reader_, choice.section, choice.name, state_) : PlanReading{};
+  fileContext_ = matched ? FileContextOf(reader_, choice.section, state_) : AircraftFileContext{};
   choice.messages.insert(choice.messages.end(), plan_.problems.begin(), plan_.problems.end());
   presenter_.ShowChoice(choice);
 }
@@ -150,9 +165,13 @@ void MainWindow::GenerateClicked() {
 void MainWindow::KeepForSheet(std::size_t passengers) {
   sheetLoad_ = SheetLoadOf(state_, passengers, widgets_.lblLoad->Caption(), EntryLine(state_));
   sheetPlan_ = plan_;
+  sheetFileContext_ = fileContext_;
   // A source of their own: the seat draws never touch the load's draws.
   seatSeed_ = SeatDrawSeed(ClockSeed());
-  if (loadSheet_) loadSheet_->ShowSheet(CurrentSheet());
+  if (loadSheet_) {
+    loadSheet_->ShowSheet(CurrentSheet());
+    loadSheet_->SetAircraftFile(sheetFileContext_);
+  }
 }
 
 LoadSheet MainWindow::CurrentSheet() const {
@@ -208,6 +227,7 @@ void MainWindow::ShowLoadSheet() {
   const bool opening = !loadSheet_;
   if (opening) loadSheet_ = new LoadSheetWindow();
   loadSheet_->ShowSheet(CurrentSheet());
+  loadSheet_->SetAircraftFile(sheetLoad_ ? sheetFileContext_ : fileContext_);
   // Beside the main window rather than over it, whose runs it follows.
   if (opening) PlaceBeside(*loadSheet_, *this);
   loadSheet_->show();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "aircraftfile/FileSteps.h"
 #include "config/IniReader.h"
 #include "core/LoadState.h"
 #include "generation/RandomSource.h"
@@ -79,13 +80,16 @@ class MainWindow final : public QWidget {
   QPointer<EntryWindow> entryWindow_;
   QPointer<LoadSheetWindow> loadSheet_;
 
-  // The chosen aircraft's plan, read with its seats on every choice.
+  // The chosen aircraft's plan, read with its seats on every choice, and
+  // its seats and AircraftFile= for the load sheet's file buttons.
   PlanReading plan_;
+  AircraftFileContext fileContext_;
   // What the sheet shows: the last load that placed everyone (lblTotalPL
   // shows its total too), its plan and the seed of its seat draws. Before the
   // first load, an empty one on the chosen aircraft's plan.
   std::optional<SheetLoad> sheetLoad_;
   PlanReading sheetPlan_;
+  AircraftFileContext sheetFileContext_;
   std::uint64_t seatSeed_ = 0;
 };
 

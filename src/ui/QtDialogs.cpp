@@ -1,6 +1,8 @@
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QList>
 #include <QMessageBox>
@@ -18,6 +20,11 @@ QtMessageBox::TestAnswer& MessageTestAnswer() {
 
 QtInputBox::TestAnswer& InputTestAnswer() {
   static QtInputBox::TestAnswer answer;
+  return answer;
+}
+
+QtFileChooser::TestAnswer& FileTestAnswer() {
+  static QtFileChooser::TestAnswer answer;
   return answer;
 }
 
@@ -64,6 +71,19 @@ std::string QtInputBox::Show(const std::string& prompt, const std::string& title
   dialog.setTextValue(QString());
   if (dialog.exec() != QDialog::Accepted) return {};
   return ToStdString(dialog.textValue());
+}
+
+void QtFileChooser::SetTestAnswer(TestAnswer answer) { FileTestAnswer() = std::move(answer); }
+
+std::optional<std::filesystem::path> QtFileChooser::Choose(const std::string& title,
+                                                           const std::filesystem::path& start) {
+  if (const TestAnswer& answer = FileTestAnswer()) return answer({title, start});
+  const QString chosen = QFileDialog::getOpenFileName(
+      parent_.data(), ToQString(title),
+      QDir::fromNativeSeparators(QString::fromStdU16String(start.u16string())),
+      QStringLiteral("Aircraft files (aircraft.cfg flight_model.cfg *.cfg);;All files (*)"));
+  if (chosen.isEmpty()) return std::nullopt;
+  return QDir(chosen).filesystemAbsolutePath();
 }
 
 void QtProgram::End(int status) {

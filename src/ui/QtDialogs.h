@@ -54,6 +54,27 @@ class QtInputBox final : public IInputBox {
   QPointer<QWidget> parent_;
 };
 
+struct FileChooserRequest {
+  std::string title;
+  std::filesystem::path start;
+};
+
+// Modal QFileDialog that picks an existing file; nothing when cancelled. While
+// a test answer is set, it answers every choice in place of a dialog.
+class QtFileChooser final : public IFileChooser {
+ public:
+  using TestAnswer = std::function<std::optional<std::filesystem::path>(const FileChooserRequest&)>;
+  static void SetTestAnswer(TestAnswer answer);
+
+  explicit QtFileChooser(QWidget* parent = nullptr) : parent_(parent) {}
+
+  std::optional<std::filesystem::path> Choose(const std::string& title,
+                                              const std::filesystem::path& start) override;
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
 // The window program's exit status after Configs.ini could not be read.
 inline constexpr int kExitConfigurationError = 1;
 

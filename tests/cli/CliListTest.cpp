@@ -99,7 +99,7 @@ TEST(CliListTest, HelpAndVersion) {
   EXPECT_EQ(help.err, "");
   for (const char* option :
        {"--config", "--list", "--aircraft", "--profile", "--pax", "--seed", "--station", "--format",
-        "--version", "text|csv|json|cfg", "--units", "lbs|kg"}) {
+        "--version", "text|csv|json|cfg", "--units", "lbs|kg", "--apply", "--stations-from"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
 

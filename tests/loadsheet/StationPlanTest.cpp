@@ -22,7 +22,7 @@ using testing::SectionKeys;
 // "index carries" per station, joined by "; ".
 std::string Summary(const StationPlan& plan) {
   std::string text;
-  for (const PlannedStation& station : plan.stations) {
+  for (const PlanStation& station : plan.stations) {
     if (!text.empty()) text += "; ";
     text += std::to_string(station.line.index) + " " + CarriesText(station.carries);
   }
@@ -275,7 +275,7 @@ TEST(StationPlanReadTest, ReadsTheLinesAndTheFigures) {
   const PlanReading reading = ReadStationPlan("Example Jet", kExampleJetSeats, LookupIn(keys));
   ASSERT_TRUE(reading.plan);
   ASSERT_EQ(reading.plan->stations.size(), 5u);
-  const PlannedStation& business = reading.plan->stations[0];
+  const PlanStation& business = reading.plan->stations[0];
   EXPECT_EQ(business.key, "Station1");
   EXPECT_EQ(business.line.text, "station_load.2 = 0, 20.5, 0.0, 3.0, TT:MENU.PAYLOAD.BUSINESS, 0");
   EXPECT_EQ(business.line.longitudinal, 20.5);

@@ -57,16 +57,16 @@ TEST(SplitByPercentsTest, SharesAlwaysAddUpToTheTotal) {
   }
 }
 
-PlannedStation Cabin(int index, std::int64_t business, std::int64_t coach) {
-  PlannedStation station;
+PlanStation Cabin(int index, std::int64_t business, std::int64_t coach) {
+  PlanStation station;
   station.key = "Station" + std::to_string(index);
   station.line.index = index;
   station.carries.seats = {0, business, coach};
   return station;
 }
 
-PlannedStation Hold(int index, double percent) {
-  PlannedStation station = Cabin(index, 0, 0);
+PlanStation Hold(int index, double percent) {
+  PlanStation station = Cabin(index, 0, 0);
   station.carries.baggagePercent = percent;
   return station;
 }
@@ -77,7 +77,7 @@ SheetPassenger Coach(double weight, double carryOn, double baggage) {
 
 TEST(SplitOverStationsTest, TakesTheDrawnFreeSeatCountedOverTheStationsInOrder) {
   // Seats 0-1 are station 1's, 2-4 station 2's.
-  const std::vector<PlannedStation> stations = {Cabin(1, 0, 2), Cabin(2, 0, 3), Hold(3, 100)};
+  const std::vector<PlanStation> stations = {Cabin(1, 0, 2), Cabin(2, 0, 3), Hold(3, 100)};
   const std::vector<SheetPassenger> passengers = {Coach(100, 1, 10), Coach(200, 2, 20),
                                                   Coach(300, 3, 30)};
   // 0.0 of 5 free: seat 0, station 1. 0.99 of 4: free seat 3, station 2's
@@ -92,8 +92,8 @@ TEST(SplitOverStationsTest, TakesTheDrawnFreeSeatCountedOverTheStationsInOrder) 
 }
 
 TEST(SplitOverStationsTest, NeverSeatsMoreThanAStationHasAndUsesOneDrawEach) {
-  const std::vector<PlannedStation> stations = {Cabin(1, 4, 0), Cabin(2, 0, 7), Cabin(3, 2, 5),
-                                                Cabin(4, 0, 1), Hold(5, 30),    Hold(6, 70)};
+  const std::vector<PlanStation> stations = {Cabin(1, 4, 0), Cabin(2, 0, 7), Cabin(3, 2, 5),
+                                             Cabin(4, 0, 1), Hold(5, 30),    Hold(6, 70)};
   Mt64RandomSource random([] { return 2024; });
   for (int load = 0; load < 200; ++load) {
     const int business = load % 7;  // up to all 6 Business seats
@@ -107,7 +107,7 @@ TEST(SplitOverStationsTest, NeverSeatsMoreThanAStationHasAndUsesOneDrawEach) {
         SplitOverStations(stations, passengers, random, &why);
     ASSERT_TRUE(shares) << why;
     for (std::size_t i = 0; i < 4; ++i) {
-      const PlannedStation& station = stations[i];
+      const PlanStation& station = stations[i];
       ASSERT_LE(shares->passengers[i], station.carries.seats[1] + station.carries.seats[2]) << load;
     }
     // Station 1 holds only Business seats, station 2 only Coach.
@@ -121,7 +121,7 @@ TEST(SplitOverStationsTest, NeverSeatsMoreThanAStationHasAndUsesOneDrawEach) {
 }
 
 TEST(SplitOverStationsTest, DrawsAStationInProportionToItsFreeSeats) {
-  const std::vector<PlannedStation> stations = {Cabin(1, 0, 1), Cabin(2, 0, 3), Hold(3, 100)};
+  const std::vector<PlanStation> stations = {Cabin(1, 0, 1), Cabin(2, 0, 3), Hold(3, 100)};
   Mt64RandomSource random([] { return 7; });
   constexpr int kLoads = 4000;
   int atFirst = 0;
@@ -136,7 +136,7 @@ TEST(SplitOverStationsTest, DrawsAStationInProportionToItsFreeSeats) {
 }
 
 TEST(SplitOverStationsTest, RefusesALoadThatDoesNotFitTheSeats) {
-  const std::vector<PlannedStation> stations = {Cabin(1, 1, 2), Hold(2, 100)};
+  const std::vector<PlanStation> stations = {Cabin(1, 1, 2), Hold(2, 100)};
   ScriptedRandom noDraws;
   std::string why;
   EXPECT_FALSE(SplitOverStations(

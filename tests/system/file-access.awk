@@ -20,7 +20,9 @@
 # The run must also have opened Configs.ini at least once: a log without it
 # is not a log of the program's session.
 #
-# Variables: program (the program folder), cwd, home, runtime, cache.
+# Variables: program (the program folder), cwd, home, runtime, cache, and
+# allowed: an extended regular expression of further paths that may be
+# written (a file the run is asked to write, and its backup), or "".
 
 function normalized(path,    parts, count, i, out, kept, n) {
   gsub(/\/+/, "/", path)
@@ -44,6 +46,7 @@ function inside(path, folder) {
 }
 
 function writable(path) {
+  if (allowed != "" && path ~ allowed) return 1
   return path == "/dev/null" || inside(path, runtime) || inside(path, cache)
 }
 

@@ -5,6 +5,10 @@
 #
 #   no-file-writes.sh window SCENARIO DATA   the window scenario program
 #   no-file-writes.sh cli CLI DATA           balvestra-cli: the list and a load
+#   no-file-writes.sh apply CLI DATA         balvestra-cli --apply into a
+#                                            package's flight_model.cfg: it
+#                                            writes that file, layout.json and
+#                                            a backup of each, and nothing else
 #   no-file-writes.sh self-test DATA         the check itself: deliberate
 #                                            writes, a removal and a read of
 #                                            another file must be caught, and
@@ -20,14 +24,14 @@ readonly kSkip=77
 here=$(cd "$(dirname "$0")" && pwd)
 
 usage() {
-  echo "usage: $0 window SCENARIO DATA | cli CLI DATA | self-test DATA" >&2
+  echo "usage: $0 window SCENARIO DATA | cli CLI DATA | apply CLI DATA | self-test DATA" >&2
   exit 2
 }
 
 [[ $# -ge 2 ]] || usage
 mode=$1
 case $mode in
-  window | cli) [[ $# -eq 3 ]] || usage; executable=$2; data=$3 ;;
+  window | cli | apply) [[ $# -eq 3 ]] || usage; executable=$2; data=$3 ;;
   self-test) [[ $# -eq 2 ]] || usage; data=$2 ;;
   *) usage ;;
 esac
@@ -70,10 +74,18 @@ traced() {
 }
 
 # Checks the logs of NAME; prints what it found and returns 1 on any problem.
+# $allowed, when set, is an extended regular expression of further paths the
+# run may write.
+allowed=
 checked() {
   cat "$sandbox/logs/$1".* | awk -f "$here/file-access.awk" \
     -v program="$program" -v cwd="$program" -v home="$home" \
-    -v runtime="$runtime" -v cache="$home/.cache"
+    -v runtime="$runtime" -v cache="$home/.cache" -v allowed="$allowed"
+}
+
+# Every file under FOLDER with its checksum, one per line, sorted.
+snapshot() {
+  (cd "$1" && find . -type f -print0 | sort -z | xargs -0 -r sha256sum)
 }
 
 run_and_check() {
@@ -101,6 +113,68 @@ case $mode in
     run_and_check load "$sandbox/load.txt" "$cli" --aircraft "$aircraft" --profile Vacation
     grep -q '^station_load.0=' "$sandbox/load.txt" ||
       { echo "FAIL: balvestra-cli built no load for $aircraft"; exit 1; }
+    ;;
+  apply)
+    cp "$executable" "$program/"
+    cli=./$(basename "$executable")
+    # A Microsoft Flight Simulator package holding the example aircraft of the
+    # shipped Configs.ini, its stations as the plan has them.
+    package=$sandbox/Community/example-jet
+    aircraft=$package/SimObjects/Airplanes/Example_Jet
+    mkdir -p "$aircraft"
+    printf '%s\r\n' '[VERSION]' 'major = 1' '' '[WEIGHT_AND_BALANCE]' 'empty_weight = 93000' \
+      'station_load.0 = 170, 38.0, -1.5, 4.0, TT:MENU.PAYLOAD.PILOT, 1' \
+      'station_load.1 = 170, 38.0, 1.5, 4.0, TT:MENU.PAYLOAD.COPILOT, 2' \
+      'station_load.2 = 0, 24.0, 0.0, 3.0, TT:MENU.PAYLOAD.BUSINESS, 0' \
+      'station_load.3 = 0, 5.0, 0.0, 3.0, Forward economy, 0' \
+      'station_load.4 = 0, -20.0, 0.0, 3.0, Aft economy, 0' \
+      'station_load.5 = 0, 15.0, 0.0, -3.0, Forward hold, 0' \
+      'station_load.6 = 0, -22.0, 0.0, -3.0, Aft hold, 0' >"$aircraft/flight_model.cfg"
+    printf '[FLTSIM.0]\r\ntitle=Example Jet\r\n' >"$aircraft/aircraft.cfg"
+    size=$(stat -c %s "$aircraft/flight_model.cfg")
+    printf '{\n  "content": [\n    {\n      "path": "%s",\n      "size": %s,\n      "date": %s\n    }\n  ]\n}\n' \
+      "SimObjects/Airplanes/Example_Jet/flight_model.cfg" "$size" 133500000000000000 \
+      >"$package/layout.json"
+    snapshot "$sandbox/Community" >"$sandbox/before.txt"
+
+    # The two files, their backups and the temporary files renamed over them.
+    # (No backslashes and no intervals: awk reads -v values for escapes, and
+    # mawk knows no {n}.)
+    written() { printf '%s([.]balvestra-[0-9-]+[.]bak|[.]balvestra-unfinished-[^/]*[.]tmp)?' "${1//./[.]}"; }
+    allowed="^($(written "$aircraft/flight_model.cfg")|$(written "$package/layout.json"))\$"
+    traced apply "$sandbox/apply.txt" "$cli" --aircraft "Example Jet (station plan)" \
+      --profile Vacation --format cfg --apply "$aircraft/flight_model.cfg" 2>"$sandbox/apply.err" || {
+      echo "FAIL: balvestra-cli --apply wrote nothing:"
+      cat "$sandbox/apply.err"
+      exit 1
+    }
+    if ! checked apply; then
+      echo "FAIL: balvestra-cli --apply touched the files above"
+      exit 1
+    fi
+    snapshot "$sandbox/Community" >"$sandbox/after.txt"
+    # What changed: the file and layout.json, each with a new backup; no
+    # temporary file is left, nothing else is new, changed or gone. (A line of
+    # sha256sum is 64 digits, two blanks and the path.)
+    paths() { cut -c67- "$1" | sort; }
+    new_paths=$(comm -13 <(paths "$sandbox/before.txt") <(paths "$sandbox/after.txt"))
+    gone_paths=$(comm -23 <(paths "$sandbox/before.txt") <(paths "$sandbox/after.txt"))
+    changed_paths=$(comm -13 <(sort "$sandbox/before.txt") <(sort "$sandbox/after.txt") | cut -c67- |
+      grep -v '[.]bak$' | sort || true)
+    file=./example-jet/SimObjects/Airplanes/Example_Jet/flight_model.cfg
+    layout=./example-jet/layout.json
+    stamp='[.]balvestra-[0-9]{8}-[0-9]{6}[.]bak'
+    if [[ -n $gone_paths || $(wc -l <<<"$new_paths") -ne 2 ]] ||
+      ! grep -Eq "^${file//./[.]}$stamp\$" <<<"$new_paths" ||
+      ! grep -Eq "^${layout//./[.]}$stamp\$" <<<"$new_paths" ||
+      [[ $changed_paths != "$(printf '%s\n' "$file" "$layout" | sort)" ]]; then
+      echo "FAIL: --apply should change flight_model.cfg and layout.json and add one backup of each:"
+      diff "$sandbox/before.txt" "$sandbox/after.txt" || true
+      exit 1
+    fi
+    grep -q '^station_load.2 = [1-9][0-9]*, 24.0' "$aircraft/flight_model.cfg" ||
+      { echo "FAIL: the load is not in flight_model.cfg"; exit 1; }
+    echo "ok: apply wrote flight_model.cfg, layout.json and a backup of each, and nothing else"
     ;;
   self-test)
     # Each must be caught, and for the right reason: KIND (writes, opens) on

@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "UiTestSupport.h"
 #include "loadsheet/StationLine.h"
@@ -14,6 +17,7 @@
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
 #include "ui/QtControls.h"
+#include "ui/QtDialogs.h"
 
 namespace balvestra {
 
@@ -38,6 +42,7 @@ constexpr const char* kTwins =
     "Station4=station_load.5 = 0, -12.0, 0.0, -2.0, Hold, 0 | Baggage 100\n"
     "EmptyWeight=20000\n"
     "EmptyArm=0\n"
+    "AircraftFile=planned-twin/flight_model.cfg\n"
     "[2]\n"
     "Name=Plain Twin\n"
     "First=0\n"
@@ -50,6 +55,22 @@ constexpr const char* kTwins =
     "Coach=20\n"
     "Station1=station_load.2 = 0, 12.0, 0.0, 2.0 | Business 4 + Coach 19\n"
     "Station2=station_load.5 = 0, -12.0, 0.0, -2.0 | Baggage 100\n";
+
+// The Planned Twin's own file, its stations as the plan has them.
+constexpr const char* kFlightModel =
+    "[WEIGHT_AND_BALANCE]\r\n"
+    "station_load.0 = 170, 20.0, -1.5, 2.0, TT:MENU.PAYLOAD.PILOT, 1\r\n"
+    "station_load.2 = 0, 12.0, 0.0, 2.0, Business, 0\r\n"
+    "station_load.3 = 0, 2.0, 0.0, 2.0, Forward coach, 0\r\n"
+    "station_load.4 = 0.000, -8.0, 0.0, 2.0, Aft coach, 0\r\n"
+    "station_load.5 = 0, -12.0, 0.0, -2.0, Hold, 0\r\n";
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
 
 }  // namespace
 
@@ -188,6 +209,83 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     QFETCH(QRect, available);
     QFETCH(QPoint, expected);
     QCOMPARE(BesidePosition(QRect(0, 0, 760, 700), anchor, available), expected);
+  }
+
+  void writesTheLoadIntoTheAircraftsFileAfterOneQuestion() {
+    const std::filesystem::path folder =
+        std::filesystem::path(directory_.Path().toStdString()) / "planned-twin";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "flight_model.cfg";
+    std::ofstream(file, std::ios::binary) << kFlightModel;
+    std::vector<FileChooserRequest> asked;
+    QtFileChooser::SetTestAnswer([&](const FileChooserRequest& request) {
+      asked.push_back(request);
+      return std::optional(file);
+    });
+    Generate(0, "24");
+    QWidget* sheet = OpenSheet();
+    const QStringList lines = Lines(sheet);
+    dialogs_->Forget();
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("Command4")), Qt::LeftButton);
+    QtFileChooser::SetTestAnswer({});
+
+    QCOMPARE(asked.size(), std::size_t{1});
+    // AircraftFile= of its section, taken from the folder of Configs.ini.
+    QCOMPARE(asked[0].start.lexically_normal(), file.lexically_normal());
+    QCOMPARE(dialogs_->Messages().size(), std::size_t{2});
+    QVERIFY(QString::fromStdString(dialogs_->Messages()[0].text)
+                .startsWith(QStringLiteral("Write the load of 24 passengers into \"")));
+    QCOMPARE(dialogs_->Messages()[0].buttons, MessageButtons::YesNo);
+    QVERIFY(dialogs_->Messages()[1].text.starts_with("The load was written into"));
+    const std::string written = ReadBytes(file);
+    for (const QString& line : lines) {
+      QVERIFY2(written.find(line.toStdString() + "\r\n") != std::string::npos, qPrintable(line));
+    }
+    QVERIFY(written.starts_with("[WEIGHT_AND_BALANCE]\r\nstation_load.0 = 170, 20.0"));
+  }
+
+  void readsAStationBlockToCopyIntoConfigsIni() {
+    const std::filesystem::path file =
+        std::filesystem::path(directory_.Path().toStdString()) / "flight_model.cfg";
+    std::ofstream(file, std::ios::binary) << kFlightModel;
+    QtFileChooser::SetTestAnswer([&](const FileChooserRequest&) { return std::optional(file); });
+    Generate(1, "24");  // the aircraft without a plan wants one
+    QWidget* sheet = OpenSheet();
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    QtFileChooser::SetTestAnswer({});
+
+    QWidget* block = OpenWindow("frmStationsBlock");
+    QVERIFY(block);
+    auto* text1 = block->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    QVERIFY(text1->isReadOnly());
+    QCOMPARE(text1->toPlainText().split('\n').first(),
+             QStringLiteral("; station_load.0: left out (pilot)"));
+    QVERIFY(text1->toPlainText().contains(
+        QStringLiteral("Station1=station_load.2 = 0, 12.0, 0.0, 2.0, Business, 0 | Business 4")));
+    QCOMPARE(text1->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'),
+             text1->toPlainText());
+    QTest::mouseClick(block->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString(text1->toPlainText()).replace(QStringLiteral("\n"), QStringLiteral("\r\n")) +
+                 QStringLiteral("\r\n"));
+    QCOMPARE(ReadBytes(file), std::string(kFlightModel));
+  }
+
+  void writingWithoutAPlanSaysToReadTheStationsFirst() {
+    bool chooserShown = false;
+    QtFileChooser::SetTestAnswer([&](const FileChooserRequest&) {
+      chooserShown = true;
+      return std::optional<std::filesystem::path>();
+    });
+    Generate(1, "24");
+    QWidget* sheet = OpenSheet();
+    dialogs_->Forget();
+    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("Command4")), Qt::LeftButton);
+    QtFileChooser::SetTestAnswer({});
+    QVERIFY(!chooserShown);
+    QCOMPARE(dialogs_->Messages().size(), std::size_t{1});
+    QVERIFY(dialogs_->Messages()[0].text.find("Read the stations from the aircraft's file first") !=
+            std::string::npos);
   }
 
  private:

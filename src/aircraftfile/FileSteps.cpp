@@ -1,0 +1,86 @@
+#include "aircraftfile/FileSteps.h"
+
+#include "aircraftfile/AircraftFile.h"
+#include "aircraftfile/SheetWrites.h"
+#include "generation/SeatAssignment.h"
+
+namespace balvestra {
+namespace {
+
+std::string Quoted(const std::filesystem::path& path) { return "\"" + PathText(path) + "\""; }
+
+void Tell(IMessageBox& messages, const std::string& text) {
+  messages.Show(text, kAppTitle, MessageButtons::Ok, MessageIcon::None);
+}
+
+int WholeSeats(const LoadState& state, ClassCode code) {
+  const double seats = SeatsOf(state, code);
+  return seats >= 1 && seats < 1e6 ? static_cast<int>(seats) : 0;
+}
+
+}  // namespace
+
+SeatCounts WholeSeatCounts(const LoadState& state) {
+  return {WholeSeats(state, ClassCode::First), WholeSeats(state, ClassCode::Business),
+          WholeSeats(state, ClassCode::Coach)};
+}
+
+std::string WriteQuestion(int passengers, const std::filesystem::path& file,
+                          const std::filesystem::path& backup) {
+  return "Write the load of " + std::to_string(passengers) + " passengers into " + Quoted(file) +
+         "? A backup is kept as " + Quoted(backup) + ".";
+}
+
+std::optional<std::string> ReadStationsStep(const AircraftFileContext& context,
+                                            IFileChooser& chooser, IMessageBox& messages) {
+  const std::optional<std::filesystem::path> path =
+      chooser.Choose(kChooseFileTitle, context.aircraftFile);
+  if (!path) return std::nullopt;
+  std::string message;
+  const std::optional<AircraftFile> file = ReadAircraftFile(*path, message);
+  if (file) {
+    std::string block = StationsBlock(*file, context.seats, message, "\r\n");
+    if (!block.empty()) return block;
+  }
+  Tell(messages, message);
+  return std::nullopt;
+}
+
+std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
+                                             const AircraftFileContext& context,
+                                             IFileChooser& chooser, IMessageBox& messages,
+                                             FileSystem& files) {
+  // In most aircraft station_load.0 is the pilot: without a plan there is
+  // nothing to write, and no file to choose.
+  if (!sheet.planned) {
+    Tell(messages, kNoPlanMessage);
+    return std::nullopt;
+  }
+  if (const std::string reason = NothingToWriteReason(sheet); !reason.empty()) {
+    Tell(messages, reason);
+    return std::nullopt;
+  }
+  const std::optional<std::filesystem::path> path =
+      chooser.Choose(kChooseFileTitle, context.aircraftFile);
+  if (!path) return std::nullopt;
+  std::string message;
+  const std::optional<AircraftFile> file = ReadAircraftFile(*path, files, message);
+  if (!file) {
+    Tell(messages, message + " Nothing was written.");
+    return std::nullopt;
+  }
+  const PreparedLoad prepared = PrepareLoad(*file, SheetWrites(sheet), files);
+  if (!prepared.ok) {
+    Tell(messages, prepared.message);
+    return std::nullopt;
+  }
+  const MessageAnswer answer =
+      messages.Show(WriteQuestion(SheetPassengers(sheet), file->path, prepared.backup), kAppTitle,
+                    MessageButtons::YesNo, MessageIcon::Question);
+  if (answer != MessageAnswer::Yes) return std::nullopt;
+  LoadWriteResult result = WriteLoad(*file, prepared, files);
+  Tell(messages, result.message);
+  return result;
+}
+
+}  // namespace balvestra

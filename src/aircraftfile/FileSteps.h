@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "aircraftfile/LoadWrite.h"
+#include "aircraftfile/StationsGuess.h"
+#include "core/LoadState.h"
+#include "dialogs/Dialogs.h"
+#include "loadsheet/LoadSheet.h"
+#include "platform/FileSystem.h"
+
+namespace balvestra {
+
+// The two buttons of the Load Sheet window that reach into the aircraft's own
+// file, each a few steps with a file chooser and message boxes in between.
+
+// What the window knows of the sheet's aircraft besides the sheet.
+struct AircraftFileContext {
+  SeatCounts seats;
+  // AircraftFile= of its section in Configs.ini: where the chooser starts.
+  std::filesystem::path aircraftFile;
+};
+
+// The seats of the aircraft chosen into `state` in whole seats, as the guess
+// shares them out (a hand-written 2.5 counts 2).
+SeatCounts WholeSeatCounts(const LoadState& state);
+
+inline constexpr const char* kChooseFileTitle =
+    "Choose the aircraft's aircraft.cfg or flight_model.cfg";
+
+// "Read stations from the aircraft's file...": the StationK= block guessed
+// from the chosen file, lines joined by CR LF; nothing when cancelled, or when
+// the file cannot give one (a message box then says why).
+std::optional<std::string> ReadStationsStep(const AircraftFileContext& context,
+                                            IFileChooser& chooser, IMessageBox& messages);
+
+// "Write into the aircraft's file...": for a sheet with stations, the chosen
+// file is checked against the plan, the user asked once ("Write the load of N
+// passengers into FILE? A backup is kept as ..."), and the load written the
+// safe way; a message box reports the result. Nothing is written when the
+// aircraft has no usable plan (a message says what to do), the chooser is
+// cancelled, a check fails or the answer is No. The result when it was
+// written, or tried.
+std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
+                                             const AircraftFileContext& context,
+                                             IFileChooser& chooser, IMessageBox& messages,
+                                             FileSystem& files = SystemFileSystem());
+
+// The question asked before writing.
+std::string WriteQuestion(int passengers, const std::filesystem::path& file,
+                          const std::filesystem::path& backup);
+
+}  // namespace balvestra

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ostream>
+
+#include "cli/CliOptions.h"
+#include "cli/LoadBuilder.h"
+
+namespace balvestra::cli {
+
+// --stations-from FILE --aircraft NAME: prints the StationK= block guessed
+// from the file for the aircraft's seats, for the user to review and paste
+// into its section of Configs.ini (nothing writes Configs.ini). The exit
+// status; the reason for a failure goes to `err`.
+int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostream& err);
+
+// --apply FILE: writes the load's station lines into the file, the safe way.
+// What was done goes to `err`, the backup's path on a line of its own
+// ("backup PATH"); kExitLoadFailed when nothing was written.
+int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::ostream& err);
+
+}  // namespace balvestra::cli

@@ -1,0 +1,71 @@
+#include "ui/StationsBlockWindow.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/Accessibility.h"
+#include "ui/Placement.h"
+#include "ui/QtControls.h"
+#include "ui/UiFont.h"
+
+namespace balvestra {
+
+StationsBlockWindow::StationsBlockWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("frmStationsBlock"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Stations from the aircraft's file"));
+  setFont(UiFont(8.25));
+  auto* root = new QVBoxLayout(this);
+  auto* label = new QLabel(
+      QStringLiteral("Paste these lines at the end of the aircraft's section in Configs.ini, "
+                     "after reading them through: what each station carries is a guess from "
+                     "its name."),
+      this);
+  label->setObjectName(QStringLiteral("Label1"));
+  label->setWordWrap(true);
+  root->addWidget(label);
+  text1_ = new QPlainTextEdit(this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setAccessibleName(QStringLiteral("Stations for Configs.ini"));
+  text1_->setReadOnly(true);
+  text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  root->addWidget(text1_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  command1_ = new WrappingButton(QStringLiteral("Copy"), this);
+  command1_->setObjectName(QStringLiteral("Command1"));
+  command1_->setMinimumSize(TwipsSize(1215, 495));
+  SetToolTipAndDescription(*command1_, QStringLiteral("Puts the lines on the clipboard."));
+  connect(command1_, &QPushButton::clicked, this, [this] {
+    QGuiApplication::clipboard()->setText(ToQString(block_));
+    text1_->selectAll();
+  });
+  buttons->addWidget(command1_);
+  command2_ = new WrappingButton(QStringLiteral("Close"), this);
+  command2_->setObjectName(QStringLiteral("Command2"));
+  command2_->setMinimumSize(TwipsSize(1215, 495));
+  connect(command2_, &QPushButton::clicked, this, &QWidget::close);
+  buttons->addWidget(command2_);
+  root->addLayout(buttons);
+  resize(TwipsSize(11400, 4800));
+}
+
+void StationsBlockWindow::ShowBlock(const std::string& block) {
+  block_ = block;
+  QString shown = ToQString(block).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (shown.endsWith(u'\n')) shown.chop(1);
+  text1_->setPlainText(shown);
+  text1_->selectAll();
+}
+
+void StationsBlockWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  text1_->selectAll();
+  text1_->setFocus();
+}
+
+}  // namespace balvestra

@@ -1,0 +1,179 @@
+// The Load Sheet window's two steps into the aircraft's file, with the file
+// chooser and the message boxes answered in memory and real files on disk.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "aircraftfile/FileSteps.h"
+#include "aircraftfile/StationsPatch.h"
+#include "dialogs/MemoryDialogs.h"
+#include "generation/RandomSource.h"
+#include "loadsheet/LoadSheet.h"
+
+namespace balvestra {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+constexpr const char* kFile =
+    "[WEIGHT_AND_BALANCE]\r\n"
+    "station_load.0 = 170, 20.0, -1.5, 2.0, TT:MENU.PAYLOAD.PILOT, 1\r\n"
+    "station_load.1 = 0, 10.0, 0.0, 1.0, TT:MENU.PAYLOAD.ECONOMY, 0\r\n"
+    "station_load.2 = 0.000, -12.0, 0.0, -3.0, Cargo (max: 900lb/408kg), 5\r\n";
+
+const std::map<std::string, std::string, std::less<>> kPlan = {
+    {"Station1", "station_load.1 = 0, 10.0, 0.0, 1.0, TT:MENU.PAYLOAD.ECONOMY, 0 | Coach 3"},
+    {"Station2",
+     "station_load.2 = 0.000, -12.0, 0.0, -3.0, Cargo (max: 900lb/408kg), 5 | "
+     "Baggage 100"},
+};
+
+// Three Coach passengers of 150 + 10 lbs with 40 lbs of bags each.
+LoadSheet Sheet(const std::map<std::string, std::string, std::less<>>& keys) {
+  const PlanReading reading =
+      ReadStationPlan("Tiny Twin", {0, 0, 3}, [&keys](std::string_view key) {
+        const auto found = keys.find(key);
+        return found == keys.end() ? std::nullopt : std::optional(found->second);
+      });
+  Mt64RandomSource seatDraws([] { return SeatDrawSeed(1); });
+  const SheetPassenger passenger{ClassCode::Coach, 150, 10, 40};
+  return ComputeLoadSheet(reading, {"Business", {passenger, passenger, passenger}, "single"},
+                          seatDraws);
+}
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class FileStepsTest : public ::testing::Test {
+ protected:
+  FileStepsTest() : file_(folder_.Write("aircraft/flight_model.cfg", kFile)) {
+    context_.seats = {0, 0, 3};
+    context_.aircraftFile = file_;
+  }
+
+  testing::TempFolder folder_;
+  std::filesystem::path file_;
+  AircraftFileContext context_;
+  MemoryFileChooser chooser_;
+  MemoryMessageBox messages_;
+};
+
+TEST_F(FileStepsTest, WritesAfterOneQuestionAndReportsWhatItDid) {
+  chooser_.ScriptAnswer(file_);
+  const std::optional<LoadWriteResult> result =
+      WriteLoadStep(Sheet(kPlan), context_, chooser_, messages_);
+  ASSERT_TRUE(result && result->written) << (result ? result->message : "not tried");
+
+  ASSERT_EQ(chooser_.Requests().size(), 1u);
+  EXPECT_EQ(chooser_.Requests()[0].start, file_) << "starts at AircraftFile=";
+  ASSERT_EQ(messages_.Shown().size(), 2u);
+  const ShownMessage& question = messages_.Shown()[0];
+  EXPECT_EQ(question.text, WriteQuestion(3, file_, result->backup));
+  EXPECT_THAT(question.text, StartsWith("Write the load of 3 passengers into \"" + file_.string() +
+                                        "\"? A backup is kept as \""));
+  EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+  EXPECT_EQ(messages_.Shown()[1].text, result->message);
+  EXPECT_THAT(result->message, HasSubstr(result->backup.string()));
+
+  std::string expected = kFile;
+  expected.replace(expected.find("station_load.1 = 0,"), 19, "station_load.1 = 480,");
+  expected.replace(expected.find("station_load.2 = 0.000,"), 23, "station_load.2 = 120.000,");
+  EXPECT_EQ(ReadBytes(file_), expected);
+  EXPECT_EQ(ReadBytes(result->backup), kFile);
+  EXPECT_EQ(Names(file_.parent_path()).size(), 2u);
+}
+
+TEST_F(FileStepsTest, WritesNothingUnlessEveryStepAgrees) {
+  std::string otherAircraft = kFile;
+  otherAircraft.replace(otherAircraft.find("-12.0"), 5, "-14.0");
+  const std::filesystem::path other = folder_.Write("other/flight_model.cfg", otherAircraft);
+  auto broken = kPlan;
+  broken["Station1"] = "station_load.1 = 0, 10.0, 0.0, 1.0, TT:MENU.PAYLOAD.ECONOMY, 0 | Coach 2";
+
+  struct Case {
+    const char* rule;
+    LoadSheet sheet;
+    std::optional<std::filesystem::path> chosen;
+    MessageAnswer answer;
+    bool asksForAFile;
+    std::string said;  // the first message, in part; "" for none at all
+  };
+  const std::vector<Case> cases = {
+      {"no plan: the single line would replace the pilot", Sheet({}), file_, MessageAnswer::Yes,
+       false, kNoPlanMessage},
+      {"a plan that does not add up", Sheet(broken), file_, MessageAnswer::Yes, false,
+       "cannot be used until it is put right:\nTiny Twin, Station1: the seats of Coach"},
+      {"the chooser cancelled", Sheet(kPlan), std::nullopt, MessageAnswer::Yes, true, ""},
+      {"No to the question", Sheet(kPlan), file_, MessageAnswer::No, true, "Write the load of 3"},
+      {"another aircraft's file", Sheet(kPlan), other, MessageAnswer::Yes, true,
+       "station_load.2 differs from the plan in the longitudinal arm"},
+      {"a file that is not there", Sheet(kPlan), folder_.Path() / "aircraft/none.cfg",
+       MessageAnswer::Yes, true, "none.cfg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    MemoryFileChooser chooser;
+    MemoryMessageBox messages;
+    chooser.ScriptAnswer(c.chosen);
+    messages.ScriptAnswer(c.answer);
+    const std::optional<LoadWriteResult> result =
+        WriteLoadStep(c.sheet, context_, chooser, messages);
+    EXPECT_FALSE(result && result->written);
+    EXPECT_EQ(chooser.Requests().size(), c.asksForAFile ? 1u : 0u);
+    if (c.said.empty()) {
+      EXPECT_TRUE(messages.Shown().empty());
+    } else {
+      ASSERT_FALSE(messages.Shown().empty());
+      EXPECT_THAT(messages.Shown()[0].text, HasSubstr(c.said));
+    }
+    EXPECT_EQ(ReadBytes(file_), kFile);
+    EXPECT_EQ(Names(file_.parent_path()), std::vector<std::string>{"flight_model.cfg"});
+    EXPECT_EQ(ReadBytes(other), otherAircraft);
+  }
+}
+
+TEST_F(FileStepsTest, ReadsAStationBlockOrSaysWhyNot) {
+  chooser_.ScriptAnswer(file_);
+  EXPECT_EQ(ReadStationsStep(context_, chooser_, messages_),
+            "; station_load.0: left out (pilot)\r\n"
+            "Station1=station_load.1 = 0, 10.0, 0.0, 1.0, TT:MENU.PAYLOAD.ECONOMY, 0 | Coach 3\r\n"
+            "Station2=station_load.2 = 0.000, -12.0, 0.0, -3.0, Cargo (max: 900lb/408kg), 5 | "
+            "Baggage 100 max 900\r\n");
+  EXPECT_TRUE(messages_.Shown().empty());
+
+  chooser_.ScriptAnswer(std::nullopt);
+  EXPECT_EQ(ReadStationsStep(context_, chooser_, messages_), std::nullopt);
+  EXPECT_TRUE(messages_.Shown().empty()) << "cancelling says nothing";
+
+  chooser_.ScriptAnswer(folder_.Write("notes.txt", "no stations here\r\n"));
+  EXPECT_EQ(ReadStationsStep(context_, chooser_, messages_), std::nullopt);
+  ASSERT_EQ(messages_.Shown().size(), 1u);
+  EXPECT_THAT(messages_.Shown()[0].text, HasSubstr("WEIGHT_AND_BALANCE"));
+  EXPECT_EQ(ReadBytes(file_), kFile);
+}
+
+}  // namespace
+}  // namespace balvestra

@@ -1,0 +1,193 @@
+// balvestra-cli and the aircraft's own file: --stations-from reads a plan
+// out of it, --apply writes the load into it, and what each leaves on disk.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CliProcess.h"
+
+namespace balvestra::cli::testing {
+namespace {
+
+// An FSX aircraft.cfg: names in station_name.N, a comment, CR LF line ends.
+constexpr const char* kAircraftCfg =
+    "[fltsim.0]\r\n"
+    "title=Sample Twin\r\n"
+    "\r\n"
+    "[WEIGHT_AND_BALANCE]\r\n"
+    "empty_weight = 20000\r\n"
+    "station_load.0 = 170, 20.0, -1.5, 2.0\r\n"
+    "station_load.1 = 0, 10.0, 0.0, 1.0\r\n"
+    "station_load.2 = 0.0, -5.0, 0.0, 1.0 ; rear cabin\r\n"
+    "station_load.3 = 0, -12.0, 0.0, -3.0\r\n"
+    "station_name.0 = \"Pilot\"\r\n"
+    "station_name.1 = \"Business Class\"\r\n"
+    "station_name.2 = \"Economy\"\r\n"
+    "station_name.3 = \"Cargo (max: 900lb/408kg)\"\r\n"
+    "\r\n"
+    "[flight_tuning]\r\n"
+    "elevator_effectiveness = 1.0\r\n";
+
+constexpr const char* kPlan =
+    "Station1=station_load.1 = 0, 10.0, 0.0, 1.0 | Business 4\n"
+    "Station2=station_load.2 = 0.0, -5.0, 0.0, 1.0 ; rear cabin | Coach 20\n"
+    "Station3=station_load.3 = 0, -12.0, 0.0, -3.0 | Baggage 100\n";
+
+std::string Configs(const std::string& planned) {
+  return "[Misc]\nNumOfAircraft=2\n\n[1]\nName=Sample Twin\nFirst=0\nBusiness=4\nCoach=20\n" +
+         planned + "\n[2]\nName=No Plan\nFirst=0\nBusiness=4\nCoach=20\n";
+}
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class CliAircraftFileTest : public ::testing::Test {
+ protected:
+  CliAircraftFileTest()
+      : config_(folder_.Write("Configs.ini", Configs(kPlan))),
+        aircraft_(folder_.Write("sim/aircraft.cfg", kAircraftCfg)) {}
+
+  ProcessResult Run(std::vector<std::string> args) const {
+    args.insert(args.begin(), {"--config", config_.string()});
+    return RunCli(args);
+  }
+
+  TempFolder folder_;
+  std::filesystem::path config_;
+  std::filesystem::path aircraft_;
+};
+
+TEST_F(CliAircraftFileTest, StationsFromPrintsAPlanToPasteAndWritesNothing) {
+  const ProcessResult result =
+      Run({"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out,
+            "; station_load.0: left out (pilot)\n"
+            "Station1=station_load.1 = 0, 10.0, 0.0, 1.0 | Business 4\n"
+            "Station2=station_load.2 = 0.0, -5.0, 0.0, 1.0 ; rear cabin | Coach 20\n"
+            "Station3=station_load.3 = 0, -12.0, 0.0, -3.0 | Baggage 100 max 900\n");
+  EXPECT_EQ(ReadBytes(aircraft_), kAircraftCfg);
+  EXPECT_EQ(FolderNames(aircraft_.parent_path()), std::vector<std::string>{"aircraft.cfg"});
+}
+
+TEST_F(CliAircraftFileTest, StationsFromFailsWithAMessageAndStatusOne) {
+  const std::filesystem::path noSection = folder_.Write("other.cfg", "[fltsim.0]\r\ntitle=X\r\n");
+  for (const std::filesystem::path& file : {folder_.Path() / "missing.cfg", noSection}) {
+    SCOPED_TRACE(file.string());
+    const ProcessResult result =
+        Run({"--stations-from", file.string(), "--aircraft", "Sample Twin"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(file.filename().string()), std::string::npos) << result.err;
+  }
+}
+
+TEST_F(CliAircraftFileTest, ApplyChangesOnlyTheWeightsAndKeepsABackup) {
+  const ProcessResult load =
+      Run({"--aircraft", "Sample Twin", "--pax", "24", "--seed", "8", "--format", "json"});
+  const nlohmann::json stations = nlohmann::json::parse(load.out).at("stations");
+  const ProcessResult result = Run({"--aircraft", "Sample Twin", "--pax", "24", "--seed", "8",
+                                    "--format", "cfg", "--apply", aircraft_.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+
+  std::string expected = kAircraftCfg;
+  const char* const before[] = {"station_load.1 = 0,", "station_load.2 = 0.0,",
+                                "station_load.3 = 0,"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string line = stations[i].at("line");
+    const std::string after = line.substr(0, line.find(',') + 1);
+    expected.replace(expected.find(before[i]), std::string(before[i]).size(), after);
+  }
+  EXPECT_EQ(ReadBytes(aircraft_), expected);
+
+  const std::vector<std::string> names = FolderNames(aircraft_.parent_path());
+  ASSERT_EQ(names.size(), 2u);
+  const std::filesystem::path backup = aircraft_.parent_path() / names[1];
+  EXPECT_EQ(ReadBytes(backup), kAircraftCfg);
+  EXPECT_NE(result.err.find("\nbackup " + backup.string() + "\n"), std::string::npos) << result.err;
+  EXPECT_EQ(result.out.find("station_load.1 = "), 0u) << "the load is printed as asked";
+}
+
+TEST_F(CliAircraftFileTest, ApplyWritesNothingWhereItMustNot) {
+  std::string otherAircraft = kAircraftCfg;
+  otherAircraft.replace(otherAircraft.find("-12.0"), 5, "-14.0");
+  const std::filesystem::path other = folder_.Write("other/aircraft.cfg", otherAircraft);
+  folder_.Write("broken/Configs.ini", Configs(std::string(kPlan).replace(
+                                          std::string(kPlan).find("Coach 20"), 8, "Coach 19")));
+  struct Case {
+    const char* rule;
+    std::filesystem::path config;
+    const char* aircraft;
+    std::filesystem::path file;
+    std::string said;  // part of the message
+  };
+  const std::vector<Case> cases = {
+      {"an aircraft without a plan: station_load.0 would replace the pilot", config_, "No Plan",
+       aircraft_, "--stations-from FILE --aircraft NAME"},
+      {"a plan that does not add up", folder_.Path() / "broken/Configs.ini", "Sample Twin",
+       aircraft_, "cannot be used until it is put right"},
+      {"another aircraft's file", config_, "Sample Twin", other, "station_load.3 differs"},
+      {"no such file", config_, "Sample Twin", folder_.Path() / "sim/none.cfg", "none.cfg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const std::string original = std::filesystem::exists(c.file) ? ReadBytes(c.file) : "";
+    const std::vector<std::string> namesBefore = FolderNames(c.file.parent_path());
+    const ProcessResult result = RunCli({"--config", c.config.string(), "--aircraft", c.aircraft,
+                                         "--seed", "3", "--apply", c.file.string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("\nbackup "), std::string::npos) << result.err;
+    EXPECT_EQ(FolderNames(c.file.parent_path()), namesBefore);
+    if (!original.empty()) {
+      EXPECT_EQ(ReadBytes(c.file), original);
+    }
+  }
+}
+
+TEST_F(CliAircraftFileTest, UsageOfTheFileOptions) {
+  const struct {
+    std::vector<std::string> args;
+    std::string reason;
+  } cases[] = {
+      {{"--stations-from", aircraft_.string()}, "--stations-from needs --aircraft"},
+      {{"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin", "--seed", "1"},
+       "--seed cannot go with --stations-from"},
+      {{"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin", "--apply", "x.cfg"},
+       "--apply cannot go with --stations-from"},
+      {{"--list", "--apply", aircraft_.string()}, "--apply needs --aircraft"},
+      {{"--aircraft", "Sample Twin", "--apply", ""}, "--apply needs a file name"},
+      {{"--aircraft", "Sample Twin", "--stations-from", ""}, "--stations-from needs a file name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const ProcessResult result = Run(c.args);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(ReadBytes(aircraft_), kAircraftCfg);
+}
+
+}  // namespace
+}  // namespace balvestra::cli::testing
