@@ -159,13 +159,6 @@ std::string SeatsText(const std::array<int, 3>& seats) {
   return text;
 }
 
-// Appended piece by piece: "\"" + std::string trips a false -Wrestrict of GCC 12 at -O2.
-std::string Quoted(const std::filesystem::path& path) {
-  std::string text(1, '"');
-  text.append(PathText(path)).push_back('"');
-  return text;
-}
-
 }  // namespace
 
 std::string PlannedStation::Carries() const {
@@ -178,14 +171,14 @@ std::string PlannedStation::Carries() const {
 StationsGuess GuessStations(const AircraftFile& file, const SeatCounts& seatCounts) {
   StationsGuess guess;
   if (!file.hasSection) {
-    guess.message = Quoted(file.path) +
+    guess.message = QuotedPathText(file.path) +
                     " has no [WEIGHT_AND_BALANCE] section, so it names no stations. Choose the "
                     "aircraft.cfg (FSX, Prepar3D) or flight_model.cfg (Microsoft Flight "
                     "Simulator) in the aircraft's folder.";
     return guess;
   }
   if (file.stations.empty() && file.unreadable.empty()) {
-    guess.message = "The [WEIGHT_AND_BALANCE] section of " + Quoted(file.path) +
+    guess.message = "The [WEIGHT_AND_BALANCE] section of " + QuotedPathText(file.path) +
                     " has no station_load lines, so there are no stations to plan.";
     return guess;
   }
