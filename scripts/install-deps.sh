@@ -6,6 +6,7 @@
 #   scripts/install-deps.sh --test     ... and build and run the tests
 #   scripts/install-deps.sh --bench    ... and the benchmarks (bench/run.sh)
 #   scripts/install-deps.sh --fuzz     ... and the fuzz targets (fuzz/run.sh)
+#   scripts/install-deps.sh --windows  ... and the Windows version (packaging/windows/build.sh)
 #
 # Groups can be combined.
 set -euo pipefail
@@ -27,8 +28,18 @@ for group in "$@"; do
     --bench) packages+=(libbenchmark-dev) ;;
     # libFuzzer comes with clang's runtime.
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    # The MinGW-w64 cross compiler; dpkg-dev unpacks Qt's Debian source and
+    # googletest ships the source built for Windows; rsvg-convert and icotool
+    # make the .ico; zip and NSIS the download and the installer; Wine and a
+    # virtual display run the tests (fonts-wine draws its window frames);
+    # xwd, netpbm and xdotool take the screenshots.
+    --windows)
+      packages+=(g++-mingw-w64-x86-64-posix dpkg-dev googletest perl
+                 librsvg2-bin icoutils zip nsis wine wine64 fonts-wine
+                 xvfb xauth x11-apps netpbm xdotool fonts-dejavu-core)
+      ;;
     *)
-      echo "usage: $0 [--test] [--bench] [--fuzz]" >&2
+      echo "usage: $0 [--test] [--bench] [--fuzz] [--windows]" >&2
       exit 2
       ;;
   esac

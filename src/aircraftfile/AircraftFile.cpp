@@ -148,8 +148,6 @@ class Parser {
   std::map<int, std::string> names_;  // the first station_name.N of each N
 };
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + PathText(path) + "\""; }
-
 }  // namespace
 
 int AircraftFile::CountOf(int index) const {
@@ -180,24 +178,25 @@ std::optional<AircraftFile> ReadAircraftFile(const std::filesystem::path& path, 
     case FileStatus::kOk:
       break;
     case FileStatus::kNotFound:
-      message = "There is no file " + Quoted(path) + ".";
+      message = "There is no file " + QuotedPathText(path) + ".";
       return std::nullopt;
     case FileStatus::kNotRegular:
-      message = Quoted(path) +
+      message = QuotedPathText(path) +
                 " is not a file but a folder or a device. Choose the aircraft's aircraft.cfg or "
                 "flight_model.cfg.";
       return std::nullopt;
     case FileStatus::kTooLarge:
-      message = Quoted(path) + " is larger than " + std::to_string(kMaxAircraftFileBytes >> 20) +
+      message = QuotedPathText(path) + " is larger than " +
+                std::to_string(kMaxAircraftFileBytes >> 20) +
                 " MiB, far larger than an aircraft.cfg or flight_model.cfg. Is it the right file?";
       return std::nullopt;
     default:
-      message = "Cannot read " + Quoted(path) + ": " + read.error + ".";
+      message = "Cannot read " + QuotedPathText(path) + ": " + read.error + ".";
       return std::nullopt;
   }
   const std::string_view bytes = read.bytes;
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-    message = Quoted(path) +
+    message = QuotedPathText(path) +
               " is saved as UTF-16 text, which Balvestra does not read. Save it as UTF-8 in a "
               "text editor first.";
     return std::nullopt;

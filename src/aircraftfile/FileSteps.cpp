@@ -7,8 +7,6 @@
 namespace balvestra {
 namespace {
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + PathText(path) + "\""; }
-
 void Tell(IMessageBox& messages, const std::string& text) {
   messages.Show(text, kAppTitle, MessageButtons::Ok, MessageIcon::None);
 }
@@ -27,8 +25,8 @@ SeatCounts WholeSeatCounts(const LoadState& state) {
 
 std::string WriteQuestion(int passengers, const std::filesystem::path& file,
                           const std::filesystem::path& backup) {
-  return "Write the load of " + std::to_string(passengers) + " passengers into " + Quoted(file) +
-         "? A backup is kept as " + Quoted(backup) + ".";
+  return "Write the load of " + std::to_string(passengers) + " passengers into " +
+         QuotedPathText(file) + "? A backup is kept as " + QuotedPathText(backup) + ".";
 }
 
 std::optional<std::string> ReadStationsStep(const AircraftFileContext& context,

@@ -8,8 +8,6 @@ namespace {
 // layout.json of a large scenery package runs to a few MiB.
 constexpr std::size_t kMaxLayoutBytes = 64u << 20;
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + PathText(path) + "\""; }
-
 LoadWriteResult NotWritten(const AircraftFile& file, std::string message) {
   LoadWriteResult result;
   result.file = file.target;
@@ -18,15 +16,15 @@ LoadWriteResult NotWritten(const AircraftFile& file, std::string message) {
 }
 
 std::string Written(const LoadWriteResult& result, std::size_t stations) {
-  std::string message = "The load was written into " + Quoted(result.file) + " (" +
-                        std::to_string(stations) +
-                        (stations == 1 ? " station).\n" : " stations).\n") +
-                        "A backup of the file as it was is kept as " + Quoted(result.backup) + ".";
+  std::string message =
+      "The load was written into " + QuotedPathText(result.file) + " (" + std::to_string(stations) +
+      (stations == 1 ? " station).\n" : " stations).\n") +
+      "A backup of the file as it was is kept as " + QuotedPathText(result.backup) + ".";
   if (result.layoutUpdated) {
     message +=
         "\nThe package's layout.json was brought up to date too, so that the simulator "
         "still loads the package (its backup: " +
-        Quoted(result.layoutBackup) + ").";
+        QuotedPathText(result.layoutBackup) + ").";
   }
   message += "\nThe simulator reads the file when the aircraft is loaded again.";
   return message;
@@ -58,7 +56,7 @@ bool FindPackageLayout(FileSystem& files, const std::filesystem::path& file,
       const std::u8string relative = file.lexically_relative(folder).generic_u8string();
       const LayoutScan scan = ScanLayout(read.bytes, std::string(relative.begin(), relative.end()));
       if (!scan.ok) {
-        message = "Nothing was written: the package's " + Quoted(candidate) +
+        message = "Nothing was written: the package's " + QuotedPathText(candidate) +
                   " is not a layout.json as Microsoft Flight Simulator writes it (" + scan.why +
                   "), so it could not be brought up to date with the file.";
         return false;
@@ -69,8 +67,8 @@ bool FindPackageLayout(FileSystem& files, const std::filesystem::path& file,
       return true;
     }
     if (read.status != FileStatus::kNotFound && read.status != FileStatus::kNotRegular) {
-      message = "Nothing was written: the package's " + Quoted(candidate) + " cannot be read (" +
-                read.error +
+      message = "Nothing was written: the package's " + QuotedPathText(candidate) +
+                " cannot be read (" + read.error +
                 "), so it could not be brought up to date "
                 "with the file.";
       return false;
@@ -95,8 +93,8 @@ PreparedLoad PrepareLoad(const AircraftFile& file, const std::vector<StationWrit
   }
   if (!FindPackageLayout(files, file.target, prepared.layout, prepared.message)) return prepared;
   if (prepared.layout && !prepared.layout->stamp.writable) {
-    const std::string belongs =
-        " It belongs to the package of " + Quoted(file.path) + " and would have to change with it.";
+    const std::string belongs = " It belongs to the package of " + QuotedPathText(file.path) +
+                                " and would have to change with it.";
     prepared.message = ReadOnlyMessage(prepared.layout->file, belongs);
     prepared.layout.reset();
     return prepared;
@@ -133,9 +131,9 @@ LoadWriteResult WriteLoad(const AircraftFile& file, const PreparedLoad& prepared
     return NotWritten(file, message);
   };
   const auto fail = [&] {
-    message += layout ? " Nothing was written; " + Quoted(aircraft.file) + " and " +
-                            Quoted(layout->file) + " are as they were."
-                      : " Nothing was written; " + Quoted(aircraft.file) + " is as it was.";
+    message += layout ? " Nothing was written; " + QuotedPathText(aircraft.file) + " and " +
+                            QuotedPathText(layout->file) + " are as they were."
+                      : " Nothing was written; " + QuotedPathText(aircraft.file) + " is as it was.";
     return refuse();
   };
 
@@ -172,16 +170,16 @@ LoadWriteResult WriteLoad(const AircraftFile& file, const PreparedLoad& prepared
     if (!Commit(files, *layout, message)) {
       if (PutBack(files, file, aircraft)) {
         aircraft.replaced = false;
-        message += " " + Quoted(aircraft.file) +
+        message += " " + QuotedPathText(aircraft.file) +
                    " was put back as it was, so that the package stays whole.";
         return fail();
       }
       Discard(files, *layout);
       result.message =
-          "The load was written into " + Quoted(result.file) +
+          "The load was written into " + QuotedPathText(result.file) +
           ", but the package's layout.json could not be brought up to date: " + message +
           " The simulator may not load the package like this: copy the backup " +
-          Quoted(result.backup) + " over the file to undo the write.";
+          QuotedPathText(result.backup) + " over the file to undo the write.";
       return result;
     }
     result.layoutUpdated = true;

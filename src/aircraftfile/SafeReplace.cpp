@@ -11,8 +11,6 @@ constexpr std::string_view kUnfinished = ".balvestra-unfinished-";
 constexpr std::string_view kTemporaryEnd = ".tmp";
 constexpr int kMaxNameTries = 1000;
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + PathText(path) + "\""; }
-
 std::string TwoDigits(int value) {
   std::array<char, 8> text{};
   std::snprintf(text.data(), text.size(), "%02d", value % 100);
@@ -49,7 +47,7 @@ std::filesystem::path BackupPath(const std::filesystem::path& file, const LocalT
   std::string name = PathText(file.filename()) + ".balvestra-" + std::to_string(time.year) +
                      TwoDigits(time.month) + TwoDigits(time.day) + "-" + TwoDigits(time.hour) +
                      TwoDigits(time.minute) + TwoDigits(time.second);
-  if (number > 1) name += "-" + std::to_string(number);
+  if (number > 1) name.append("-").append(std::to_string(number));
   name += ".bak";
   return file.parent_path() / std::filesystem::path(std::u8string(name.begin(), name.end()));
 }
@@ -79,7 +77,7 @@ void RemoveStaleTemporaries(FileSystem& files, const std::filesystem::path& fold
 }
 
 std::string ReadOnlyMessage(const std::filesystem::path& file, std::string_view more) {
-  return Quoted(file) +
+  return QuotedPathText(file) +
          " is read-only: clear its read-only mark in the file's properties first if Balvestra is "
          "to write into it." +
          std::string(more) + " Nothing was written.";
@@ -88,20 +86,20 @@ std::string ReadOnlyMessage(const std::filesystem::path& file, std::string_view 
 bool StillAsRead(FileSystem& files, const PendingReplace& pending, std::string& message) {
   const FileRead now = files.Read(pending.file, pending.original.size() + 1);
   if (now.status == FileStatus::kNotFound) {
-    message =
-        Quoted(pending.file) + " is no longer there: was it moved or deleted? Nothing was written.";
+    message = QuotedPathText(pending.file) +
+              " is no longer there: was it moved or deleted? Nothing was written.";
     return false;
   }
   if (now.status != FileStatus::kOk && now.status != FileStatus::kTooLarge) {
-    message = "Cannot read " + Quoted(pending.file) + " again before writing: " + now.error +
-              ". Nothing was written.";
+    message = "Cannot read " + QuotedPathText(pending.file) +
+              " again before writing: " + now.error + ". Nothing was written.";
     return false;
   }
   // Size, time and identity first; the bytes too, as a change within the
   // clock's resolution keeps the time.
   if (now.status == FileStatus::kTooLarge || !SameVersion(now.stamp, pending.stamp) ||
       now.bytes != pending.original) {
-    message = Quoted(pending.file) +
+    message = QuotedPathText(pending.file) +
               " was changed on disk after Balvestra read it, by another program or the "
               "simulator: choose the file again to write the load into it as it is now. Nothing "
               "was written.";
@@ -123,13 +121,13 @@ bool MakeBackup(FileSystem& files, PendingReplace& pending, const LocalTime& tim
         WriteNewFile(files, backup, pending.original, pending.stamp.permissions, error);
     if (status == FileStatus::kExists) continue;
     if (status != FileStatus::kOk) {
-      message = "Cannot make the backup " + Quoted(backup) + ": " + error + ".";
+      message = "Cannot make the backup " + QuotedPathText(backup) + ": " + error + ".";
       return false;
     }
     pending.backup = backup;
     return true;
   }
-  message = "Cannot find a free name for the backup of " + Quoted(pending.file) + ".";
+  message = "Cannot find a free name for the backup of " + QuotedPathText(pending.file) + ".";
   return false;
 }
 
@@ -144,31 +142,36 @@ bool WriteTemporary(FileSystem& files, PendingReplace& pending, std::string& mes
         WriteNewFile(files, temporary, pending.content, pending.stamp.permissions, error);
     if (status == FileStatus::kExists) continue;
     if (status != FileStatus::kOk) {
-      message = "Cannot write the new content of " + Quoted(pending.file) + ": " + error + ".";
+      message =
+          "Cannot write the new content of " + QuotedPathText(pending.file) + ": " + error + ".";
       return false;
     }
     pending.temporary = temporary;
     if (files.Stamp(temporary, pending.temporaryStamp, error) != FileStatus::kOk) {
-      message = "Cannot check the new content of " + Quoted(pending.file) + ": " + error + ".";
+      message =
+          "Cannot check the new content of " + QuotedPathText(pending.file) + ": " + error + ".";
       return false;
     }
     return true;
   }
-  message = "Cannot find a free name for a temporary file beside " + Quoted(pending.file) + ".";
+  message =
+      "Cannot find a free name for a temporary file beside " + QuotedPathText(pending.file) + ".";
   return false;
 }
 
 bool SyncBeforeCommit(FileSystem& files, const PendingReplace& pending, std::string& message) {
   std::string error;
   if (files.SyncFolder(pending.file.parent_path(), error)) return true;
-  message = "Cannot save the folder of " + Quoted(pending.file) + " to disk: " + error + ".";
+  message =
+      "Cannot save the folder of " + QuotedPathText(pending.file) + " to disk: " + error + ".";
   return false;
 }
 
 bool Commit(FileSystem& files, PendingReplace& pending, std::string& message) {
   std::string error;
   if (!files.Replace(pending.temporary, pending.file, error)) {
-    message = "Cannot replace " + Quoted(pending.file) + " with its new content: " + error + ".";
+    message =
+        "Cannot replace " + QuotedPathText(pending.file) + " with its new content: " + error + ".";
     return false;
   }
   pending.replaced = true;

@@ -28,7 +28,7 @@ std::string Comment(int index, std::string_view why) {
 
 std::string PercentText(int tenths) {
   std::string text = std::to_string(tenths / 10);
-  if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+  if (tenths % 10 != 0) text.append(".").append(std::to_string(tenths % 10));
   return text;
 }
 
@@ -159,28 +159,26 @@ std::string SeatsText(const std::array<int, 3>& seats) {
   return text;
 }
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + PathText(path) + "\""; }
-
 }  // namespace
 
 std::string PlannedStation::Carries() const {
-  std::string text =
-      baggage ? "Baggage " + PercentText(baggageTenths) : SeatsText({first, business, coach});
-  if (maxPounds) text += " max " + std::to_string(*maxPounds);
+  std::string text = baggage ? std::string("Baggage ").append(PercentText(baggageTenths))
+                             : SeatsText({first, business, coach});
+  if (maxPounds) text.append(" max ").append(std::to_string(*maxPounds));
   return text;
 }
 
 StationsGuess GuessStations(const AircraftFile& file, const SeatCounts& seatCounts) {
   StationsGuess guess;
   if (!file.hasSection) {
-    guess.message = Quoted(file.path) +
+    guess.message = QuotedPathText(file.path) +
                     " has no [WEIGHT_AND_BALANCE] section, so it names no stations. Choose the "
                     "aircraft.cfg (FSX, Prepar3D) or flight_model.cfg (Microsoft Flight "
                     "Simulator) in the aircraft's folder.";
     return guess;
   }
   if (file.stations.empty() && file.unreadable.empty()) {
-    guess.message = "The [WEIGHT_AND_BALANCE] section of " + Quoted(file.path) +
+    guess.message = "The [WEIGHT_AND_BALANCE] section of " + QuotedPathText(file.path) +
                     " has no station_load lines, so there are no stations to plan.";
     return guess;
   }

@@ -7,6 +7,7 @@
 
 #include "config/ConfigLookup.h"
 #include "core/Utf8.h"
+#include "platform/FileSystem.h"
 
 namespace balvestra::cli {
 namespace {
@@ -75,7 +76,7 @@ AircraftPick PickAircraft(const std::vector<std::string>& listed, const std::str
                " aircraft types: " + QuotedList(beginning) + "; give the whole name";
     return {std::nullopt, refusal};
   }
-  refusal += "no aircraft type \"" + asked + "\" in " + configFile.string();
+  refusal += "no aircraft type \"" + asked + "\" in " + PathText(configFile);
   if (CharacterCount(asked) > kConfigBufferSize - 1) {
     refusal +=
         " (names are read with at most " + std::to_string(kConfigBufferSize - 1) + " characters)";

@@ -9,16 +9,12 @@
 #include "cli/LoadFormat.h"
 #include "config/ConfigLookup.h"
 #include "config/FirstStart.h"
+#include "platform/ProgramFolder.h"
 
 namespace balvestra::cli {
 
 std::filesystem::path DefaultConfigFile(const char* argv0) {
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error && executable.has_parent_path()) return ConfigFilePath(executable.parent_path());
-  std::filesystem::path folder = std::filesystem::path(argv0 ? argv0 : "").parent_path();
-  if (folder.empty()) folder = ".";
-  return ConfigFilePath(folder);
+  return ConfigFilePath(platform::ProgramFolder(argv0));
 }
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {

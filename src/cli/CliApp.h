@@ -5,8 +5,8 @@
 
 namespace balvestra::cli {
 
-// Configs.ini in the folder of the running executable (/proc/self/exe), or in
-// the folder of argv[0] where that link cannot be read.
+// Configs.ini in the folder of the running executable (as the system names it),
+// or in the folder of argv[0] where the system cannot say.
 std::filesystem::path DefaultConfigFile(const char* argv0);
 
 // The whole program: parses the command line, lists the aircraft or builds and

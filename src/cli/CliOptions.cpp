@@ -10,6 +10,7 @@
 #include "cli/UsageError.h"
 #include "core/Conversions.h"
 #include "generation/LoadProfile.h"
+#include "platform/Utf8Path.h"
 
 #ifndef BALVESTRA_CLI_VERSION
 #error "BALVESTRA_CLI_VERSION must be defined by the build"
@@ -167,14 +168,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         std::tuple{applyOption, &applyTo, &options.applyTo}}) {
     if (option->count() == 0) continue;
     if (text->empty()) return Refuse(err, option->get_name() + " needs a file name");
-    *path = *text;
+    *path = platform::PathFromUtf8(*text);
   }
   if (loadWanted && options.aircraft.empty()) {
     return Refuse(err, "--aircraft needs the name of an aircraft type");
   }
   if (configOption->count() > 0) {
     if (configFile.empty()) return Refuse(err, "--config needs a file name");
-    options.configFile = configFile;
+    options.configFile = platform::PathFromUtf8(configFile);
   }
   if (!ProfileFromName(options.profile)) {
     return Refuse(err, "--profile: " + Quoted(options.profile) +

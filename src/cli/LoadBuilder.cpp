@@ -16,6 +16,7 @@
 #include "generation/RandomSource.h"
 #include "generation/SeatAssignment.h"
 #include "loadsheet/LoadOfState.h"
+#include "platform/FileSystem.h"
 #include "tools/EntryLine.h"
 
 namespace balvestra::cli {
@@ -32,7 +33,7 @@ void Report(const std::vector<std::string>& messages, std::ostream& err,
 // told which file, section and key.
 void ReportEmptyValue(const std::filesystem::path& file, const EmptyValue& empty,
                       std::ostream& err) {
-  err << "Error loading data from " << file.string() << ": " << empty.key << " in ["
+  err << "Error loading data from " << PathText(file) << ": " << empty.key << " in ["
       << empty.section << "] has no value.\n";
   err.flush();
 }

@@ -110,4 +110,12 @@ inline std::string PathText(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
+// A path as UTF-8 text in double quotes, for messages. (Appended piece by
+// piece: "\"" + std::string trips a false -Wrestrict of GCC 12 at -O2.)
+inline std::string QuotedPathText(const std::filesystem::path& path) {
+  std::string text(1, '"');
+  text.append(PathText(path)).push_back('"');
+  return text;
+}
+
 }  // namespace balvestra

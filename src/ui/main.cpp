@@ -9,7 +9,7 @@
 
 namespace {
 
-bool IsSet(const char* name) {
+[[maybe_unused]] bool IsSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
 }

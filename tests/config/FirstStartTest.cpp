@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SymbolicLinks.h"
 #include "TempFolder.h"
 #include "config/FirstStart.h"
 #include "platform/FileCommit.h"
@@ -19,6 +21,7 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::SymbolicLinksWork;
 using testing::TempFolder;
 using namespace std::string_literals;
 
@@ -104,6 +107,10 @@ class FirstStartFolderTest : public FirstStartTest,
 
 TEST_P(FirstStartFolderTest, LeavesTheFolderAsTheRuleSays) {
   const FolderCase& row = GetParam();
+  const bool hasLink = std::any_of(row.before.begin(), row.before.end(), [](const auto& entry) {
+    return entry.second.starts_with("link:");
+  });
+  if (hasLink && !SymbolicLinksWork(program)) GTEST_SKIP() << "no symbolic links on this system";
   MakeFolder(program, row.before);
   const FirstStartResult result = ProvideConfigFile(program);
   EXPECT_EQ(result.outcome, row.outcome) << result.error.message();
@@ -178,7 +185,10 @@ TEST_F(FirstStartTest, TheCopyIsTheUsersToEditEvenFromAReadOnlyShippedList) {
   ASSERT_EQ(ProvideConfigFile(program).outcome, FirstStartOutcome::Provided);
   const fs::perms perms = fs::status(program / "Configs.ini").permissions();
   EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none);
+#ifndef _WIN32
+  // Windows keeps one read-only flag for everyone, no group's rights.
   EXPECT_EQ(perms & fs::perms::group_write, fs::perms::none);
+#endif
 }
 
 // The system's steps, each of which a test may replace.

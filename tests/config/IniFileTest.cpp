@@ -139,7 +139,9 @@ TEST(IniFileTest, HoldsAMillionSections) {
   std::string text;
   text.reserve(kSections * 28);
   for (int i = 1; i <= kSections; ++i) {
-    text += "[" + std::to_string(i) + "]\nName=Type " + std::to_string(i) + "\n";
+    // Appended piece by piece: "[" + std::string trips a false -Wrestrict of GCC 12 at -O2.
+    const std::string number = std::to_string(i);
+    text.append("[").append(number).append("]\nName=Type ").append(number).append("\n");
   }
   const IniFile file = IniFile::Parse(text);
   EXPECT_EQ(file.SectionCount(), static_cast<std::size_t>(kSections));

@@ -14,7 +14,9 @@ namespace {
 using fixtures::ConfigFileTest;
 
 TEST(ConfigFilePathTest, IsConfigsIniInTheProgramFolder) {
-  EXPECT_EQ(ConfigFilePath("/opt/balvestra"), std::filesystem::path("/opt/balvestra/Configs.ini"));
+  // An absolute folder of this system ("/opt/balvestra" has no drive on Windows).
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "balvestra";
+  EXPECT_EQ(ConfigFilePath(folder), folder / "Configs.ini");
   const std::filesystem::path relative = ConfigFilePath("bin");
   EXPECT_TRUE(relative.is_absolute());
   EXPECT_EQ(relative.filename(), "Configs.ini");

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "SymbolicLinks.h"
 #include "TempFolder.h"
 #include "platform/FileCommit.h"
 
@@ -16,6 +17,7 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::SymbolicLinksWork;
 using testing::TempFolder;
 using namespace std::string_view_literals;
 
@@ -52,6 +54,7 @@ struct TakenNameCase {
   std::string_view rule;
   std::function<void(const fs::path& to)> occupy;
   std::function<void(const fs::path& to)> expectUnchanged;
+  bool isLink = false;
 };
 
 void PrintTo(const TakenNameCase& row, std::ostream* out) { *out << row.rule; }
@@ -60,6 +63,9 @@ class FileCommitTakenNameTest : public FileCommitTest,
                                 public ::testing::WithParamInterface<TakenNameCase> {};
 
 TEST_P(FileCommitTakenNameTest, LeavesBothNamesAlone) {
+  if (GetParam().isLink && !SymbolicLinksWork(to.parent_path())) {
+    GTEST_SKIP() << "no symbolic links on this system";
+  }
   TempFolder::WriteBytes(from, kMoved);
   GetParam().occupy(to);
   EXPECT_EQ(platform::MoveWithoutReplacing(from, to), std::errc::file_exists);
@@ -77,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const fs::path& to) {
                         EXPECT_EQ(fs::read_symlink(to), "/nowhere/Configs.ini");
                         EXPECT_FALSE(fs::exists(to));
-                      }},
+                      },
+                      true},
         TakenNameCase{"a link to a file",
                       [](const fs::path& to) {
                         TempFolder::WriteBytes(to.parent_path() / "target", kTheirs);
@@ -86,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const fs::path& to) {
                         EXPECT_EQ(fs::read_symlink(to), "target");
                         EXPECT_EQ(ReadBytes(to), kTheirs);
-                      }},
+                      },
+                      true},
         TakenNameCase{"a folder", [](const fs::path& to) { fs::create_directory(to); },
                       [](const fs::path& to) {
                         EXPECT_TRUE(fs::is_directory(to));

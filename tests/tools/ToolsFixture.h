@@ -11,7 +11,10 @@ namespace balvestra::tools_test {
 // A load state with passengers stored the way a generation run stores them.
 struct ToolsFixture {
   void Store(int slot, double weight, double carryOn, std::int16_t baggage, ClassCode code) {
-    state.PaxNumbers[slot] = static_cast<double>(slot);
+    // A named value, not a temporary: GCC 12 at -O2 warns falsely that a
+    // temporary LooseValue's string may be used uninitialized.
+    const LooseValue number(static_cast<double>(slot));
+    state.PaxNumbers[slot] = number;
     state.PaxWeights[slot] = weight;
     state.PaxCarryOns[slot] = carryOn;
     state.PaxBaggages[slot] = baggage;
