@@ -22,12 +22,13 @@
 
 namespace balvestra::testing {
 
-// A guard against hangs, not a performance target: generous on purpose. A
-// sanitizer build runs the same code many times slower.
+// A guard against hangs, not a performance target (bench/ measures speed):
+// generous on purpose, since a Debug build of the largest inputs on a busy
+// two-core machine takes seconds, and a sanitizer build many times longer.
 #if defined(BALVESTRA_SANITIZED_BUILD)
-inline constexpr qint64 kHangBoundMs = 20'000;
+inline constexpr qint64 kHangBoundMs = 60'000;
 #else
-inline constexpr qint64 kHangBoundMs = 2'000;
+inline constexpr qint64 kHangBoundMs = 15'000;
 #endif
 
 // True when `text` survives a round trip through QString unchanged, which
