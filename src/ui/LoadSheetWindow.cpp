@@ -12,6 +12,7 @@
 #include "loadsheet/SheetText.h"
 #include "ui/Accessibility.h"
 #include "ui/Placement.h"
+#include "ui/QtControls.h"
 #include "ui/QtDialogs.h"
 #include "ui/UiFont.h"
 
@@ -192,12 +193,7 @@ void LoadSheetWindow::BuildControls() {
                                          "flight_model.cfg, in place of the lines of the same "
                                          "stations:"),
                           this));
-  text1_ = new QPlainTextEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setAccessibleName(QStringLiteral("Lines to paste"));
-  text1_->setReadOnly(true);
-  text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text1_ = NewLinesToCopy(QStringLiteral("Lines to paste"), this);
 
   root->addWidget(text1_);
 

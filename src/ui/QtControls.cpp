@@ -192,4 +192,14 @@ void QtTimer::SetEnabled(bool enabled) {
   }
 }
 
+QPlainTextEdit* NewLinesToCopy(const QString& accessibleName, QWidget* parent) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setObjectName(QStringLiteral("Text1"));
+  box->setAccessibleName(accessibleName);
+  box->setReadOnly(true);
+  box->setLineWrapMode(QPlainTextEdit::NoWrap);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  return box;
+}
+
 }  // namespace balvestra

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -138,5 +139,9 @@ class QtTimer final : public QTimer {
  private:
   std::function<void()> onTick_;
 };
+
+// The read-only box `Text1` of lines for the user to copy: kept as written (no
+// wrapping), selectable by mouse and keyboard.
+QPlainTextEdit* NewLinesToCopy(const QString& accessibleName, QWidget* parent);
 
 }  // namespace balvestra

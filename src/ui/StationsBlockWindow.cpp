@@ -27,12 +27,7 @@ StationsBlockWindow::StationsBlockWindow(QWidget* parent) : QWidget(parent, Qt::
   label->setObjectName(QStringLiteral("Label1"));
   label->setWordWrap(true);
   root->addWidget(label);
-  text1_ = new QPlainTextEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text1_->setAccessibleName(QStringLiteral("Stations for Configs.ini"));
-  text1_->setReadOnly(true);
-  text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text1_ = NewLinesToCopy(QStringLiteral("Stations for Configs.ini"), this);
   root->addWidget(text1_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
