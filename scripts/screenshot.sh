@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Renews docs/main-window.png: builds the screenshot program and grabs the real
-# main window after a "Vacation" load on the shipped Configs.ini, drawn
-# offscreen, so no display is needed.
+# Renews the README's pictures of the real windows, drawn offscreen, so no
+# display is needed: docs/main-window.png (the main window after a "Vacation"
+# load on the shipped Configs.ini) and docs/load-sheet.png (the load sheet of
+# the shipped example aircraft after a "Vacation" load, seed 7).
 #
-#   scripts/screenshot.sh [AIRCRAFT]      (default "Boeing 737-800")
+#   scripts/screenshot.sh
 #
 # It builds with the dev preset in build/dev; BALVESTRA_BUILD_DIR names
 # another build folder (configured as a Debug build with tests).
@@ -18,9 +19,12 @@ else
   build_dir=build/dev
   cmake --preset dev >/dev/null
 fi
-cmake --build "$build_dir" --target balvestra_screenshot
+cmake --build "$build_dir" --target balvestra_screenshot balvestra_load_sheet_screenshot
 
 mkdir -p docs
-# The picture is of a 96 dpi desktop at scale 1, whatever this session uses.
-env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI QT_QPA_PLATFORM=offscreen \
-  "$build_dir/bin/balvestra_screenshot" docs/main-window.png "${1:-Boeing 737-800}"
+# The pictures are of a 96 dpi desktop at scale 1, whatever this session uses.
+draw() {
+  env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI QT_QPA_PLATFORM=offscreen "$@"
+}
+draw "$build_dir/bin/balvestra_screenshot" docs/main-window.png "Boeing 737-800"
+draw "$build_dir/bin/balvestra_load_sheet_screenshot" docs/load-sheet.png

@@ -1,5 +1,5 @@
 // Draws the load sheet window for a load and saves it as a PNG, for the
-// README and "How To Use.txt". Run by scripts/screenshot-load-sheet.sh,
+// README and "How To Use.txt". Run by scripts/screenshot.sh,
 // offscreen.
 //
 //   balvestra_load_sheet_screenshot OUTPUT.png [AIRCRAFT [SEED]]
