@@ -49,7 +49,11 @@ step() {
 }
 
 dist=build/windows/dist
-step "the Windows test suites under Wine" ctest --preset windows -j "$(nproc)"
+# A test process that Wine fails to start ends within milliseconds without
+# running a test (seen once, 0.06 s for a test that takes 3 s); a second start tells that
+# apart from a failing test, which fails again and prints its output.
+step "the Windows test suites under Wine" \
+  ctest --preset windows -j "$(nproc)" --output-on-failure --repeat until-pass:2
 step "balvestra-cli on Windows against Linux" \
   tests/windows/cli-compare-test.sh build/dev/bin/balvestra-cli "$dist/Balvestra/balvestra-cli.exe"
 step "the portable folder under Wine" \
