@@ -26,13 +26,17 @@ class Descriptor {
   int fd_;
 };
 
-FileStamp StampOf(const struct stat& info) {
+FileStamp StampOf(const struct stat& info, const std::filesystem::path& path) {
   return {
       .size = static_cast<std::uint64_t>(info.st_size),
       .modifiedNs =
           static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
       .volume = static_cast<std::uint64_t>(info.st_dev),
       .fileId = static_cast<std::uint64_t>(info.st_ino),
+      // A file without any write bit counts as read-only even for root: the
+      // user marked it so on purpose.
+      .writable = (info.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0,
+      .permissions = static_cast<std::uint32_t>(info.st_mode & 07777),
   };
 }
 
@@ -78,7 +82,7 @@ RegularFileStatus StatRegularFile(const std::filesystem::path& path) {
     return Refused<RegularFileStatus>(ProblemOfError(errno, path));
   RegularFileStatus status;
   status.problem = ProblemOfType(info.st_mode);
-  status.stamp = StampOf(info);
+  status.stamp = StampOf(info, path);
   return status;
 }
 
@@ -96,7 +100,7 @@ FileContent ReadRegularFile(const std::filesystem::path& path, std::uint64_t max
     return Refused<FileContent>(*problem);
   }
   FileContent content;
-  content.stamp = StampOf(info);
+  content.stamp = StampOf(info, path);
   if (content.stamp.size > maxBytes) return Refused<FileContent>(FileProblem::TooLarge);
 
   const std::optional<FileProblem> problem = ReadAtMost(

@@ -96,6 +96,8 @@ RegularFileStatus StatusOf(const FileHandle& file) {
       .modifiedNs = NanosecondsOf(info.ftLastWriteTime),
       .volume = info.dwVolumeSerialNumber,
       .fileId = Join(info.nFileIndexHigh, info.nFileIndexLow),
+      .writable = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0,
+      .permissions = 0,
   };
   return status;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/FileSystem.h"
+#include "platform/FileSystemRead.h"
 
 namespace balvestra {
 namespace {
@@ -110,38 +111,7 @@ class PosixWritableFile final : public WritableFile {
 class PosixFileSystem final : public FileSystem {
  public:
   FileRead Read(const std::filesystem::path& file, std::size_t maxBytes) override {
-    FileRead result;
-    Descriptor fd(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (fd.get() < 0) return Failed(result, errno);
-    struct stat info {};
-    if (fstat(fd.get(), &info) != 0) return Failed(result, errno);
-    result.stamp = StampOf(info, file);
-    if (!S_ISREG(info.st_mode)) {
-      result.status = FileStatus::kNotRegular;
-      result.error = "it is not a regular file";
-      return result;
-    }
-    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return TooLarge(result);
-    result.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
-    std::size_t filled = 0;
-    for (;;) {
-      if (filled == result.bytes.size()) {
-        if (result.bytes.size() > maxBytes) return TooLarge(result);
-        result.bytes.resize(result.bytes.size() * 2);
-      }
-      const ssize_t got =
-          read(fd.get(), result.bytes.data() + filled, result.bytes.size() - filled);
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        return Failed(result, errno);
-      }
-      if (got == 0) break;
-      filled += static_cast<std::size_t>(got);
-    }
-    if (filled > maxBytes) return TooLarge(result);
-    result.bytes.resize(filled);
-    result.status = FileStatus::kOk;
-    return result;
+    return platform_detail::ReadForFileSystem(file, maxBytes);
   }
 
   FileStatus Stamp(const std::filesystem::path& file, FileStamp& stamp,
@@ -227,19 +197,6 @@ class PosixFileSystem final : public FileSystem {
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
             local.tm_hour,        local.tm_min,     local.tm_sec};
-  }
-
- private:
-  static FileRead& Failed(FileRead& result, int error) {
-    result.status = StatusOf(error);
-    result.error = Reason(error);
-    return result;
-  }
-  static FileRead& TooLarge(FileRead& result) {
-    result.status = FileStatus::kTooLarge;
-    result.error = "it is too large";
-    result.bytes.clear();
-    return result;
   }
 };
 

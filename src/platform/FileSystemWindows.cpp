@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/FileSystem.h"
+#include "platform/FileSystemRead.h"
 
 namespace balvestra {
 namespace {
@@ -146,34 +147,7 @@ class WindowsWritableFile final : public WritableFile {
 class WindowsFileSystem final : public FileSystem {
  public:
   FileRead Read(const std::filesystem::path& file, std::size_t maxBytes) override {
-    FileRead result;
-    if (IsFolder(file)) return NotRegular(result);
-    Handle handle(OpenForReading(file));
-    if (!handle.valid()) return Failed(result, GetLastError());
-    if (GetFileType(handle.get()) != FILE_TYPE_DISK) return NotRegular(result);
-    DWORD error = 0;
-    if (!StampOf(handle.get(), result.stamp, error)) return Failed(result, error);
-    if (result.stamp.size > maxBytes) return TooLarge(result);
-    result.bytes.resize(static_cast<std::size_t>(result.stamp.size) + 1);
-    std::size_t filled = 0;
-    for (;;) {
-      if (filled == result.bytes.size()) {
-        if (result.bytes.size() > maxBytes) return TooLarge(result);
-        result.bytes.resize(result.bytes.size() * 2);
-      }
-      const DWORD chunk =
-          static_cast<DWORD>(std::min<std::size_t>(result.bytes.size() - filled, 1u << 30));
-      DWORD got = 0;
-      if (!ReadFile(handle.get(), result.bytes.data() + filled, chunk, &got, nullptr)) {
-        return Failed(result, GetLastError());
-      }
-      if (got == 0) break;
-      filled += got;
-    }
-    if (filled > maxBytes) return TooLarge(result);
-    result.bytes.resize(filled);
-    result.status = FileStatus::kOk;
-    return result;
+    return platform_detail::ReadForFileSystem(file, maxBytes);
   }
 
   FileStatus Stamp(const std::filesystem::path& file, FileStamp& stamp,
@@ -244,24 +218,6 @@ class WindowsFileSystem final : public FileSystem {
     SYSTEMTIME local{};
     GetLocalTime(&local);
     return {local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute, local.wSecond};
-  }
-
- private:
-  static FileRead& Failed(FileRead& result, DWORD error) {
-    result.status = StatusOf(error);
-    result.error = Reason(error);
-    return result;
-  }
-  static FileRead& NotRegular(FileRead& result) {
-    result.status = FileStatus::kNotRegular;
-    result.error = "it is not a regular file";
-    return result;
-  }
-  static FileRead& TooLarge(FileRead& result) {
-    result.status = FileStatus::kTooLarge;
-    result.error = "it is too large";
-    result.bytes.clear();
-    return result;
   }
 };
 
