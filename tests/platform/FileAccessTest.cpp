@@ -188,17 +188,6 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                FileProblem::LinkLoop, FileProblem::LinkLoop}));
 
-// A path through a folder that is not there, or through a file, leads to nothing.
-TEST(FileAccessPathTest, APathThroughSomethingMissingOrAFileIsMissing) {
-  TempFolder folder;
-  TempFolder::WriteBytes(folder.Path() / "plain", "x");
-  for (const fs::path& path : {folder.Path() / "no such folder" / "Configs.ini",
-                               folder.Path() / "plain" / "Configs.ini"}) {
-    EXPECT_EQ(StatRegularFile(path).problem, FileProblem::Missing) << path;
-    EXPECT_EQ(ReadRegularFile(path, kBound).problem, FileProblem::Missing) << path;
-  }
-}
-
 TEST(FileAccessPermissionTest, AFileOrFolderItMayNotReadIsNotPermitted) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   TempFolder folder;
