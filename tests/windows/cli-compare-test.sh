@@ -59,18 +59,14 @@ compare() {
 
 # The recorded cases, on their own fleet.
 cd "$source_dir/tests/cli/golden" || exit 1
-while IFS= read -r line; do
-  [[ -z "$line" || "$line" == \#* ]] && continue
-  name=${line%% | *}
-  rest=${line#* | }
-  args=()
-  while [[ "$rest" == *" | "* ]]; do
-    args+=("${rest%% | *}")
-    rest=${rest#* | }
-  done
-  args+=("$rest")
-  compare "$name" Configs.ini "${args[@]}"
-done <cases.txt
+# shellcheck source=../cli/golden/cases.sh
+source ./cases.sh
+compare_recorded() {
+  local name=$1
+  shift
+  compare "$name" Configs.ini "$@"
+}
+each_golden_case compare_recorded
 
 # The shipped fleet: every aircraft, profile and format.
 cd "$source_dir/data" || exit 1

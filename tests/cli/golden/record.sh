@@ -6,21 +6,18 @@
 set -euo pipefail
 cli=$(realpath "$1")
 cd "$(dirname "$0")"
-while IFS= read -r line; do
-  [[ -z "$line" || "$line" == \#* ]] && continue
-  name=${line%% | *}
-  rest=${line#* | }
-  args=()
-  while [[ "$rest" == *" | "* ]]; do
-    args+=("${rest%% | *}")
-    rest=${rest#* | }
-  done
-  args+=("$rest")
+# shellcheck source=cases.sh
+source ./cases.sh
+record() {
+  local name=$1
+  shift
+  local args=("$@")
   # A call that names its own file reads that one.
   [[ "${args[0]}" == --config ]] || args=(--config Configs.ini "${args[@]}")
-  status=0
+  local status=0
   "$cli" "${args[@]}" >"$name.out" 2>"$name.err" || status=$?
   # Messages name the file by its full path, which depends on the checkout.
   sed -i "s|$PWD|<golden>|g" "$name.out" "$name.err"
   echo "$status" >"$name.status"
-done <cases.txt
+}
+each_golden_case record
