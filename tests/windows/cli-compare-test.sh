@@ -59,7 +59,7 @@ compare() {
 
 # The recorded cases, on their own fleet.
 cd "$source_dir/tests/cli/golden" || exit 1
-# shellcheck source=../cli/golden/cases.sh
+# shellcheck source=tests/cli/golden/cases.sh
 source ./cases.sh
 compare_recorded() {
   local name=$1

@@ -6,7 +6,7 @@
 set -euo pipefail
 cli=$(realpath "$1")
 cd "$(dirname "$0")"
-# shellcheck source=cases.sh
+# shellcheck source=tests/cli/golden/cases.sh
 source ./cases.sh
 record() {
   local name=$1
