@@ -11,6 +11,7 @@
 #include "core/Conversions.h"
 #include "generation/LoadProfile.h"
 #include "platform/Utf8Path.h"
+#include "tools/WeightConverter.h"
 
 #ifndef BALVESTRA_CLI_VERSION
 #error "BALVESTRA_CLI_VERSION must be defined by the build"
@@ -25,7 +26,7 @@ constexpr const char* kInterface =
     "  balvestra-cli [--config FILE] --list\n"
     "  balvestra-cli [--config FILE] --aircraft NAME [--profile NAME] [--pax COUNT]\n"
     "                [--seed N] [--station N] [--format text|csv|json|cfg]\n"
-    "                [--units lbs|kg] [--apply FILE]\n"
+    "                [--units lbs|kg] [--fuel AMOUNT [--trip-fuel AMOUNT]] [--apply FILE]\n"
     "  balvestra-cli [--config FILE] --stations-from FILE --aircraft NAME\n"
     "  balvestra-cli --help | --version\n";
 
@@ -76,6 +77,24 @@ std::optional<WeightUnit> ParseUnits(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<double> ParseFuel(std::string_view text) {
+  double toPounds = 1;
+  for (const auto& [unit, factor] :
+       {std::pair{std::string_view("kg"), 1.0 / kKilogramsPerPound},
+        std::pair{std::string_view("lbs"), 1.0}, std::pair{std::string_view("lb"), 1.0}}) {
+    if (text.ends_with(unit)) {
+      text.remove_suffix(unit.size());
+      toPounds = factor;
+      break;
+    }
+  }
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty() || text.front() == ' ') return std::nullopt;
+  const std::optional<double> amount = StrictNumber(text);
+  if (!amount || *amount < 0 || *amount * toPounds > kMaxFuelPounds) return std::nullopt;
+  return *amount * toPounds;
+}
+
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                                    std::ostream& err) {
   CLI::App app(kInterface, std::string(kProgramName));
@@ -92,6 +111,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   std::string units;
   std::string stationsFrom;
   std::string applyTo;
+  std::string fuel;
+  std::string tripFuel;
   CLI::Option* configOption =
       app.add_option("--config", configFile,
                      "Configs.ini to read (default: the one beside the program)")
@@ -128,6 +149,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      "flight_model.cfg, with a backup beside it (the aircraft needs a station "
                      "plan)")
           ->type_name("FILE");
+  CLI::Option* fuelOption =
+      app.add_option("--fuel", fuel,
+                     "Fuel at take-off, lbs or with a unit (5443kg), filled into the aircraft's "
+                     "tanks in their order: adds the take-off weight to the load sheet")
+          ->type_name("AMOUNT");
+  CLI::Option* tripFuelOption =
+      app.add_option("--trip-fuel", tripFuel,
+                     "Fuel burnt on the trip, lbs or with a unit, from the last tank back: adds "
+                     "the landing weight (needs --fuel)")
+          ->type_name("AMOUNT");
   CLI::Option* stationsFromOption =
       app.add_option("--stations-from", stationsFrom,
                      "Print a StationK= block for the aircraft's section of Configs.ini, guessed "
@@ -153,7 +184,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                                                        : "give --list or --aircraft NAME");
   }
   const std::initializer_list<const CLI::Option*> loadOptions = {
-      profileOption, paxOption, seedOption, stationOption, formatOption, unitsOption, applyOption};
+      profileOption, paxOption,   seedOption, stationOption, formatOption,
+      unitsOption,   applyOption, fuelOption, tripFuelOption};
   for (const CLI::Option* loadOption : loadOptions) {
     if (!loadWanted && loadOption->count() > 0) {
       return Refuse(err, loadOption->get_name() + " needs --aircraft");
@@ -211,6 +243,20 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     const std::optional<WeightUnit> chosen = ParseUnits(units);
     if (!chosen) return Refuse(err, "--units: " + Quoted(units) + " is not lbs or kg");
     options.units = *chosen;
+  }
+  if (tripFuelOption->count() > 0 && fuelOption->count() == 0) {
+    return Refuse(err, "--trip-fuel needs --fuel");
+  }
+  for (const auto& [option, text, amount] :
+       {std::tuple{fuelOption, &fuel, &options.fuel},
+        std::tuple{tripFuelOption, &tripFuel, &options.tripFuel}}) {
+    if (option->count() == 0) continue;
+    *amount = ParseFuel(*text);
+    if (!*amount) {
+      return Refuse(err, option->get_name() + ": " + Quoted(*text) +
+                             " is not an amount of fuel from 0 to 2000000 lbs, such as 12000 or "
+                             "5443kg");
+    }
   }
   return {options, kExitDone};
 }

@@ -86,8 +86,10 @@ BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
   // The seat draws have a source of their own: the manifest is the same with
   // or without a plan, and the same seed gives the same station figures.
   Mt64RandomSource seatDraws([seed] { return SeatDrawSeed(seed); });
-  load.sheet = ComputeLoadSheet(
-      plan, SheetLoadOf(state, load.manifest.size(), options.profile, load.entryLine), seatDraws);
+  SheetLoad sheetLoad = SheetLoadOf(state, load.manifest.size(), options.profile, load.entryLine);
+  sheetLoad.fuel = options.fuel;
+  sheetLoad.tripFuel = options.tripFuel;
+  load.sheet = ComputeLoadSheet(plan, sheetLoad, seatDraws);
   return load;
 }
 
@@ -174,6 +176,11 @@ LoadResult BuildLoad(const CliOptions& options, std::ostream& err) {
   Report({load.sheet.problems.begin() + static_cast<std::ptrdiff_t>(plan.problems.size()),
           load.sheet.problems.end()},
          err, "Warning: ");
+  if (options.fuel && !load.sheet.planned) {
+    Report({"--fuel is left out: " + name +
+            " has no load sheet (no station plan or figures in its section of Configs.ini)."},
+           err, "Warning: ");
+  }
   return {kExitDone, std::move(load)};
 }
 

@@ -52,10 +52,41 @@ void AddSheet(Json& document, const LoadSheet& sheet, WeightUnit units) {
                           {"weight", JsonNumber(InUnit(station.weight, units))}});
     }
   }
+  const auto weight = [units](const std::optional<double>& pounds) {
+    return pounds ? JsonNumber(InUnit(*pounds, units)) : Json(nullptr);
+  };
+  const auto arm = [](const std::optional<double>& feet) {
+    return feet ? JsonNumber(RoundTo(*feet, 1000.0)) : Json(nullptr);
+  };
+  const auto mac = [](const std::optional<double>& percent) {
+    return percent ? JsonNumber(RoundTo(*percent, 100.0)) : Json(nullptr);
+  };
   document["stations"] = std::move(stations);
-  document["zfw"] = sheet.zfw ? JsonNumber(InUnit(*sheet.zfw, units)) : Json(nullptr);
-  document["cg_arm"] = sheet.cgArm ? JsonNumber(RoundTo(*sheet.cgArm, 1000.0)) : Json(nullptr);
-  document["cg_mac"] = sheet.cgMac ? JsonNumber(RoundTo(*sheet.cgMac, 100.0)) : Json(nullptr);
+  document["dow"] = weight(sheet.dow);
+  document["dow_cg_arm"] = arm(sheet.dowCgArm);
+  document["zfw"] = weight(sheet.zfw);
+  document["cg_arm"] = arm(sheet.cgArm);
+  document["cg_mac"] = mac(sheet.cgMac);
+  Json fuel = nullptr;
+  if (sheet.fuel) {
+    Json tanks = Json::array();
+    for (const SheetTank& tank : sheet.tanks) {
+      tanks.push_back({{"name", tank.name},
+                       {"arm", JsonNumber(RoundTo(tank.arm, 1000.0))},
+                       {"weight", weight(tank.takeoff)}});
+    }
+    fuel = Json{{"total", weight(sheet.fuel)}, {"tanks", std::move(tanks)}};
+  }
+  document["fuel"] = std::move(fuel);
+  document["tow"] = weight(sheet.tow);
+  document["tow_cg_arm"] = arm(sheet.towCgArm);
+  document["tow_cg_mac"] = mac(sheet.towCgMac);
+  document["lw"] = weight(sheet.lw);
+  document["lw_cg_arm"] = arm(sheet.lwCgArm);
+  document["lw_cg_mac"] = mac(sheet.lwCgMac);
+  document["max_zfw"] = weight(sheet.figures.maxZfw);
+  document["mtow"] = weight(sheet.figures.mtow);
+  document["mlw"] = weight(sheet.figures.mlw);
   document["warnings"] = WarningTexts(sheet, units);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "loadsheet/SheetNumbers.h"
+#include "loadsheet/SheetWeights.h"
 #include "loadsheet/StationCarries.h"
 #include "loadsheet/StationSplit.h"
 
@@ -200,6 +201,7 @@ LoadSheet ComputeLoadSheet(const PlanReading& reading, const SheetLoad& load,
     sheet.figures = reading.plan->figures;
     if (!reading.plan->stations.empty()) AddStations(reading, load, seatDraws, sheet);
     AddFigures(sheet);
+    AddOperatingWeights(*reading.plan, load, sheet);
   }
   for (const SheetStation& station : sheet.stations) sheet.pasteLines.push_back(station.line);
   if (sheet.stations.empty()) sheet.pasteLines.push_back(load.singleLine);

@@ -26,6 +26,19 @@ struct SheetLoad {
   // The whole payload as one line, "station_load.0=W.000, 0.000, 0.000, 0.000",
   // pasted when the sheet has no stations.
   std::string singleLine;
+  // The fuel on board at take-off and the trip fuel, lbs; nothing leaves the
+  // take-off and the landing weight out.
+  std::optional<double> fuel = std::nullopt;
+  std::optional<double> tripFuel = std::nullopt;
+};
+
+// One tank of the sheet with its fuel.
+struct SheetTank {
+  std::string name;
+  double arm = 0;       // longitudinal ft
+  double capacity = 0;  // lbs
+  double takeoff = 0;   // lbs at take-off
+  double landing = 0;   // lbs at landing
 };
 
 struct SheetStation {
@@ -50,13 +63,17 @@ enum class SheetWarningKind {
   StationOverMax,
   PayloadOverMax,
   ZfwOverMax,
-  CgForwardOfLimit,
+  CgForwardOfLimit,  // of the ZFW, the TOW or the LW, as the figure says
   CgAftOfLimit,
   CannotCompute,
+  FuelBeyondTanks,  // value: the fuel asked for, limit: what the tanks hold
+  TripBeyondFuel,   // value: the trip fuel, limit: the fuel loaded
+  TowOverMax,
+  LwOverMax,
 };
 
 // The figure a warning belongs to, for marking it where it is shown.
-enum class SheetFigure { Station, Payload, Zfw, CgArm, CgMac };
+enum class SheetFigure { Station, Payload, Zfw, CgArm, CgMac, Fuel, Tow, TowCg, Lw, LwCg };
 
 struct SheetWarning {
   SheetWarningKind kind = SheetWarningKind::CannotCompute;
@@ -78,7 +95,21 @@ struct LoadSheet {
   std::optional<double> zfw;           // lbs
   std::optional<double> cgArm;         // longitudinal ft
   std::optional<double> cgMac;         // % MAC
-  AircraftFigures figures;             // the limits and the empty aircraft
+  // The dry operating weight: the empty aircraft with its crew, lbs.
+  std::optional<double> dow;
+  std::optional<double> dowCgArm;  // longitudinal ft
+  std::optional<double> dowCgMac;  // % MAC
+  // The fuel in the tanks at take-off, lbs; nothing without fuel on the load.
+  std::optional<double> fuel;
+  std::optional<double> tripFuel;  // lbs burnt; nothing without a trip
+  std::vector<SheetTank> tanks;    // in filling order, with fuel or without
+  std::optional<double> tow;       // lbs
+  std::optional<double> towCgArm;  // longitudinal ft
+  std::optional<double> towCgMac;  // % MAC
+  std::optional<double> lw;        // lbs
+  std::optional<double> lwCgArm;   // longitudinal ft
+  std::optional<double> lwCgMac;   // % MAC
+  AircraftFigures figures;         // the limits and the empty aircraft
   std::vector<SheetWarning> warnings;
   // The plan's problems, and the reason the payload could not be spread when
   // the load does not fit the plan's seats.
@@ -102,9 +133,10 @@ std::uint64_t SeatDrawSeed(std::uint64_t loadSeed);
 // seatDraws.Next() (the seats numbered over the stations in plan order); a
 // cabin station weighs its passengers' body weight and carry-on, and the
 // checked baggage is split by the holds' percents in whole pounds (largest
-// remainder, ties to the earlier station). Then ZFW, CG and %MAC where the
-// figures allow, and a warning for each limit passed. Nothing a hand-edited
-// file holds makes it fail.
+// remainder, ties to the earlier station). Then DOW, ZFW, CG and %MAC where
+// the figures allow; with fuel the tanks are filled and burnt (FillTanks)
+// for the take-off and the landing weight and their CG; and a warning for
+// each limit passed. Nothing a hand-edited file holds makes it fail.
 LoadSheet ComputeLoadSheet(const PlanReading& reading, const SheetLoad& load,
                            IRandomSource& seatDraws);
 

@@ -32,10 +32,23 @@ std::string ZfwCgLine(const LoadSheet& sheet);
 // "15% to 40% MAC"; "" without CG limits.
 std::string CgLimitsText(const AircraftFigures& figures);
 
+// "Take Off Fuel: 12,000 lbs (Left wing 6,000 lbs, Right wing 6,000 lbs)",
+// each tank with its fuel at take-off; "" without fuel.
+std::string FuelLine(const LoadSheet& sheet, WeightUnit unit);
+
+// "Limits: MZFW 137,500 lbs, MTOW 174,200 lbs, MLW 146,300 lbs, CG 15% to 40%
+// MAC", with the limits the aircraft has; "" with none.
+std::string LimitsLine(const AircraftFigures& figures, WeightUnit unit);
+
+// The weight lines of the sheet, those it has: "Dry Operating Weight:",
+// "DOW CG:", "Zero Fuel Weight:", "ZFW CG:", "Take Off Fuel:", "Take Off
+// Weight:", "TOW CG:", "Trip Fuel:", "Landing Weight:", "LW CG:", "Limits:".
+std::vector<std::string> WeightLines(const LoadSheet& sheet, WeightUnit unit);
+
 // What balvestra-cli --format text prints after the station_load line: an
-// empty line and the station lines, then an empty line, the ZFW and CG lines
-// and one "Warning: ..." line each, where the sheet has them. "" for an
-// aircraft without a plan, so that its output stays as it was.
+// empty line and the station lines, then an empty line, the WeightLines and
+// one "Warning: ..." line each, where the sheet has them. "" for an aircraft
+// without a plan, so that its output stays as it was.
 std::string SheetTextBlock(const LoadSheet& sheet, WeightUnit unit);
 
 // The lines to paste, each ended by a line feed (balvestra-cli --format cfg).

@@ -14,6 +14,8 @@ constexpr std::array<std::string_view, 3> kClassNames = {"First", "Business", "C
 
 std::string StationKey(std::size_t number) { return "Station" + std::to_string(number); }
 
+std::string TankKey(std::size_t number) { return "Tank" + std::to_string(number); }
+
 bool IsLineEndOrBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string_view TrimEnd(std::string_view text) {
@@ -36,11 +38,15 @@ class PlanReader {
     reading.aircraft = std::string(aircraft_);
     StationPlan plan;
     bool anyKey = ReadStations(plan);
+    anyKey = ReadTanks(plan) || anyKey;
     anyKey = ReadFigures(plan.figures) || anyKey;
     if (!anyKey) return reading;
     if (!problems_.empty()) plan.stations.clear();
     if (!plan.stations.empty()) CheckSums(plan);
-    if (!problems_.empty()) plan.stations.clear();
+    if (!problems_.empty()) {
+      plan.stations.clear();
+      plan.tanks.clear();
+    }
     reading.plan = std::move(plan);
     reading.problems = std::move(problems_);
     return reading;
@@ -82,6 +88,59 @@ class PlanReader {
       return true;
     }
     return number > 1;
+  }
+
+  // Tank1, Tank2, ... up to the first missing number. True when any tank key
+  // was found.
+  bool ReadTanks(StationPlan& plan) {
+    std::size_t number = 1;
+    for (;; ++number) {
+      const std::string key = TankKey(number);
+      const std::optional<std::string> value = lookup_(key);
+      if (!value) break;
+      if (std::optional<PlanTank> tank = ReadTank(key, *value)) plan.tanks.push_back(*tank);
+    }
+    std::vector<std::size_t> strays = {number + 1};
+    if (number == 1) strays.push_back(0);
+    for (const std::size_t stray : strays) {
+      const std::string key = TankKey(stray);
+      if (!lookup_(key)) continue;
+      Problem(key,
+              "the tanks are read from Tank1 on without gaps, and there is no " + TankKey(number));
+      return true;
+    }
+    return number > 1;
+  }
+
+  // "Left wing, -2.5, 12000": the name may hold commas, the last two fields
+  // are the numbers.
+  std::optional<PlanTank> ReadTank(const std::string& key, std::string_view value) {
+    const std::size_t second = value.rfind(',');
+    const std::size_t first = second == std::string_view::npos || second == 0
+                                  ? std::string_view::npos
+                                  : value.rfind(',', second - 1);
+    PlanTank tank;
+    tank.key = key;
+    if (first != std::string_view::npos) {
+      tank.name = std::string(Trim(value.substr(0, first)));
+      const std::optional<double> arm = StrictNumber(value.substr(first + 1, second - first - 1));
+      const std::optional<double> capacity = StrictNumber(value.substr(second + 1));
+      if (!tank.name.empty() && arm && capacity) {
+        if (!(*capacity > 0)) {
+          Problem(key, "the tank holds " + FigureText(*capacity) +
+                           " lbs, and a tank must hold more than 0");
+          return std::nullopt;
+        }
+        tank.arm = *arm;
+        tank.capacity = *capacity;
+        return tank;
+      }
+    }
+    Problem(key, "\"" + std::string(value) +
+                     "\" is not a name, an arm and a capacity; write the tank's name, its "
+                     "longitudinal arm in feet and its usable fuel in lbs, e.g. " +
+                     key + "=Left wing, -2.5, 12000");
+    return std::nullopt;
   }
 
   std::optional<PlanStation> ReadStation(const std::string& key, std::string_view value) {
@@ -159,6 +218,8 @@ class PlanReader {
     }
     figures.maxPayload = Number("MaxPayload", lookup_("MaxPayload"), "44000", found);
     figures.maxZfw = Number("MaxZFW", lookup_("MaxZFW"), "137500", found);
+    figures.mtow = Number("MTOW", lookup_("MTOW"), "174200", found);
+    figures.mlw = Number("MLW", lookup_("MLW"), "146300", found);
     return found;
   }
 

@@ -45,10 +45,21 @@ struct AircraftFigures {
   std::optional<double> cgAftLimit;      // % MAC
   std::optional<double> maxPayload;      // lbs
   std::optional<double> maxZfw;          // lbs
+  std::optional<double> mtow;            // lbs, the maximum take-off weight
+  std::optional<double> mlw;             // lbs, the maximum landing weight
+};
+
+// One fuel tank: TankK=NAME, ARM, CAPACITY_LBS.
+struct PlanTank {
+  std::string key;  // "Tank2"
+  std::string name;
+  double arm = 0;       // longitudinal ft
+  double capacity = 0;  // lbs of usable fuel, more than 0
 };
 
 struct StationPlan {
   std::vector<PlanStation> stations;  // in key order: Station1, Station2, ...
+  std::vector<PlanTank> tanks;        // in filling order: Tank1, Tank2, ...
   AircraftFigures figures;
 };
 
@@ -59,7 +70,8 @@ struct PlanReading {
   // with the single station_load line, as without a plan.
   std::optional<StationPlan> plan;
   // Each a message naming the aircraft, the key and what is wrong. When there
-  // is any, `plan` holds no stations (the figures that could be read stay).
+  // is any, `plan` holds no stations and no tanks (the figures that could be
+  // read stay).
   std::vector<std::string> problems;
 };
 
@@ -77,8 +89,10 @@ struct AircraftSeats {
 // quotes removed, no length cut), or nothing when the key is missing.
 using SectionLookup = std::function<std::optional<std::string>(std::string_view key)>;
 
-// Reads Station1, Station2, ... up to the first missing number, and the keys
-// EmptyWeight, EmptyArm, MAC, CGLimits, MaxPayload and MaxZFW. A StationK
+// Reads Station1, Station2, ... and Tank1, Tank2, ... up to the first missing
+// number, and the keys EmptyWeight, EmptyArm, MAC, CGLimits, MaxPayload,
+// MaxZFW, MTOW and MLW. A TankK value is the tank's name, its longitudinal
+// arm in feet and its usable fuel in lbs: "Tank1=Centre, -1.5, 14000". A StationK
 // value is the station's line as it stands in aircraft.cfg or
 // flight_model.cfg, a "|", and what the station carries:
 //   station_load.3 = 0, 0.0, 0.0, 3.0, Forward economy, 0 | Coach 66

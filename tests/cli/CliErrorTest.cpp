@@ -72,6 +72,15 @@ TEST_F(CliErrorTest, UsageErrorsExitWithTwoAndNameTheirCause) {
       {{"--aircraft", "Test Jet", "--pax", "1,5x"}, "--pax"},
       {{"--aircraft", "Test Jet", "--pax", "1,000"}, "--pax"},
       {{"--aircraft", "Test Jet", "--pax", ""}, "--pax"},
+      {{"--aircraft", "Test Jet", "--trip-fuel", "100"}, "--trip-fuel needs --fuel"},
+      {{"--list", "--fuel", "100"}, "--fuel needs --aircraft"},
+      {{"--aircraft", "Test Jet", "--fuel", "12x"},
+       "--fuel: \"12x\" is not an amount of fuel from 0 to 2000000 lbs, such as 12000 or 5443kg"},
+      {{"--aircraft", "Test Jet", "--fuel", "-5"}, "--fuel: \"-5\""},
+      {{"--aircraft", "Test Jet", "--fuel", "kg"}, "--fuel: \"kg\""},
+      {{"--aircraft", "Test Jet", "--fuel", "5 KG"}, "--fuel"},
+      {{"--aircraft", "Test Jet", "--fuel", "1000000kg"}, "--fuel"},
+      {{"--aircraft", "Test Jet", "--fuel", "1", "--trip-fuel", "1e400"}, "--trip-fuel"},
   };
   for (const Case& c : cases) {
     std::string line;

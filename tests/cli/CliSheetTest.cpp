@@ -91,7 +91,9 @@ TEST_F(CliSheetTest, ThePlanNeverChangesTheLoadItOnlyAddsToTheOutput) {
       json.insert(json.end(), args.begin(), args.end());
       const auto plainJson = nlohmann::ordered_json::parse(Load(kSeats, json).out);
       auto plannedJson = nlohmann::ordered_json::parse(Load(std::string(kSeats) + kPlan, json).out);
-      for (const char* key : {"stations", "zfw", "cg_arm", "cg_mac", "warnings"}) {
+      for (const char* key :
+           {"stations", "dow", "dow_cg_arm", "zfw", "cg_arm", "cg_mac", "fuel", "tow", "tow_cg_arm",
+            "tow_cg_mac", "lw", "lw_cg_arm", "lw_cg_mac", "max_zfw", "mtow", "mlw", "warnings"}) {
         EXPECT_TRUE(plannedJson.contains(key)) << key;
         plannedJson.erase(key);
       }
@@ -182,15 +184,19 @@ TEST_F(CliSheetTest, TextAddsTheStationLinesThenTheFiguresAndWarnings) {
   ASSERT_LT(at, lines.size());
   const std::regex zfwLine("Zero Fuel Weight: [0-9]{2},[0-9]{3} lbs");
   const std::regex cgLine("ZFW CG: -?[0-9]+\\.[0-9]{2} ft, -?[0-9]+\\.[0-9]% MAC");
-  ASSERT_EQ(lines.size(), at + 10) << text.out;
+  ASSERT_EQ(lines.size(), at + 13) << text.out;
   EXPECT_EQ(lines[at + 1], "");
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(lines[at + 2 + i], document["stations"][i]["line"]);
   EXPECT_EQ(lines[at + 5], "");
-  EXPECT_TRUE(std::regex_match(lines[at + 6], zfwLine)) << lines[at + 6];
-  EXPECT_TRUE(std::regex_match(lines[at + 7], cgLine)) << lines[at + 7];
-  EXPECT_EQ(lines[at + 8], "Warning: " + document["warnings"][0].get<std::string>());
-  EXPECT_EQ(lines[at + 9].rfind("Warning: The zero-fuel weight of ", 0), 0u) << lines[at + 9];
-  EXPECT_NE(lines[at + 9].find("more than the maximum of 10,001 lbs (MaxZFW)."), std::string::npos);
+  EXPECT_EQ(lines[at + 6], "Dry Operating Weight: 10,000 lbs");
+  EXPECT_EQ(lines[at + 7], "DOW CG: 0.00 ft, 20.0% MAC");
+  EXPECT_TRUE(std::regex_match(lines[at + 8], zfwLine)) << lines[at + 8];
+  EXPECT_TRUE(std::regex_match(lines[at + 9], cgLine)) << lines[at + 9];
+  EXPECT_EQ(lines[at + 10], "Limits: MZFW 10,001 lbs, CG -1000% to 1000% MAC");
+  EXPECT_EQ(lines[at + 11], "Warning: " + document["warnings"][0].get<std::string>());
+  EXPECT_EQ(lines[at + 12].rfind("Warning: The zero-fuel weight of ", 0), 0u) << lines[at + 12];
+  EXPECT_NE(lines[at + 12].find("more than the maximum of 10,001 lbs (MaxZFW)."),
+            std::string::npos);
   EXPECT_EQ(text.err, "") << "limits passed are the sheet's warnings, not messages";
 }
 
@@ -245,13 +251,31 @@ TEST_F(CliSheetTest, FiguresWithoutTheirDataAreNull) {
       "Station2=station_load.3 = 0, -10.0, 0.0, -2.0 | Baggage 100\n";
   const ProcessResult result = Load(stationsOnly, {"--seed", "3", "--format", "json"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_NE(result.out.find("\"zfw\": null,\n  \"cg_arm\": null,\n  \"cg_mac\": null,\n  "
+  EXPECT_NE(result.out.find("\"dow\": null,\n  \"dow_cg_arm\": null,\n  \"zfw\": null,\n  "
+                            "\"cg_arm\": null,\n  \"cg_mac\": null,\n  \"fuel\": null,\n  "
+                            "\"tow\": null,\n  \"tow_cg_arm\": null,\n  \"tow_cg_mac\": null,\n  "
+                            "\"lw\": null,\n  \"lw_cg_arm\": null,\n  \"lw_cg_mac\": null,\n  "
+                            "\"max_zfw\": null,\n  \"mtow\": null,\n  \"mlw\": null,\n  "
                             "\"warnings\": []\n}\n"),
             std::string::npos)
       << result.out;
   const ProcessResult text = Load(stationsOnly, {"--seed", "3"});
   EXPECT_EQ(text.out.find("Zero Fuel Weight"), std::string::npos);
   EXPECT_EQ(text.out.find("ZFW CG"), std::string::npos);
+
+  // Fuel without an empty weight: the fuel and its tanks, no weights to add
+  // it to; without a trip no landing weight.
+  const ProcessResult fuelled = Load(stationsOnly + "Tank1=Main, 1.0, 500\n",
+                                     {"--seed", "3", "--format", "json", "--fuel", "600"});
+  ASSERT_EQ(fuelled.exitCode, 0) << fuelled.err;
+  const json document = json::parse(fuelled.out);
+  EXPECT_EQ(document.at("fuel"),
+            json::parse(R"({"total": 500, "tanks": [{"name": "Main", "arm": 1, "weight": 500}]})"));
+  EXPECT_TRUE(document.at("tow").is_null());
+  EXPECT_TRUE(document.at("lw").is_null());
+  EXPECT_EQ(document.at("warnings"),
+            json::array({"The fuel of 600 lbs is more than the tanks hold (500 lbs): 100 lbs are "
+                         "not loaded."}));
 }
 
 TEST_F(CliSheetTest, TheSameSeedGivesTheSameStationFigures) {

@@ -72,8 +72,11 @@ TEST_F(SheetTextTest, PrintsTheStationLinesFiguresAndWarnings) {
             "station_load.5 = 58, 18.0, 0.0, -3.0, Forward hold, 0\n"
             "station_load.6 = 87, -25.0, 0.0, -3.0, Aft hold, 0\n"
             "\n"
+            "Dry Operating Weight: 93,000 lbs\n"
+            "DOW CG: -1.50 ft, 59.7% MAC\n"
             "Zero Fuel Weight: 93,895 lbs\n"
             "ZFW CG: -1.55 ft, 60.0% MAC\n"
+            "Limits: MZFW 137,500 lbs, CG 15% to 40% MAC\n"
             "Warning: The payload of 895 lbs is more than the maximum of 800 lbs (MaxPayload).\n"
             "Warning: The ZFW CG at 60.0% MAC is aft of the aft limit at 40% MAC.\n");
   // Kilograms for the figures; the lines to paste stay in pounds.
@@ -97,7 +100,10 @@ TEST_F(SheetTextTest, APlanWithProblemsPrintsThemAsWarnings) {
   const LoadSheet sheet = Sheet(keys);
   EXPECT_EQ(SheetTextBlock(sheet, WeightUnit::Pounds),
             "\n"
+            "Dry Operating Weight: 93,000 lbs\n"
+            "DOW CG: -1.50 ft, 59.7% MAC\n"
             "Zero Fuel Weight: 93,895 lbs\n"
+            "Limits: MZFW 137,500 lbs, CG 15% to 40% MAC\n"
             "Warning: Example Jet, Station5: the baggage percents add up to 90 over all stations, "
             "but they must add up to 100.\n");
   EXPECT_EQ(PasteText(sheet), "station_load.0=895.000, 0.000, 0.000, 0.000\n");
