@@ -27,6 +27,7 @@ constexpr const char* kInterface =
     "  balvestra-cli [--config FILE] --aircraft NAME [--profile NAME] [--pax COUNT]\n"
     "                [--seed N] [--station N] [--format text|csv|json|cfg]\n"
     "                [--units lbs|kg] [--fuel AMOUNT [--trip-fuel AMOUNT]] [--apply FILE]\n"
+    "  balvestra-cli [--config FILE] --aircraft NAME --simbrief FILE [--seed N] ...\n"
     "  balvestra-cli [--config FILE] --stations-from FILE --aircraft NAME\n"
     "  balvestra-cli --help | --version\n";
 
@@ -113,6 +114,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   std::string applyTo;
   std::string fuel;
   std::string tripFuel;
+  std::string flightPlan;
   CLI::Option* configOption =
       app.add_option("--config", configFile,
                      "Configs.ini to read (default: the one beside the program)")
@@ -159,6 +161,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      "Fuel burnt on the trip, lbs or with a unit, from the last tank back: adds "
                      "the landing weight (needs --fuel)")
           ->type_name("AMOUNT");
+  CLI::Option* flightPlanOption =
+      app.add_option("--simbrief", flightPlan,
+                     "Board the passengers, cargo and fuel of this flight plan (the online "
+                     "planner's OFP saved as XML) and compare its ZFW (not with --pax, --profile "
+                     "or --fuel)")
+          ->type_name("FILE");
   CLI::Option* stationsFromOption =
       app.add_option("--stations-from", stationsFrom,
                      "Print a StationK= block for the aircraft's section of Configs.ini, guessed "
@@ -180,8 +188,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   const bool loadWanted = aircraftOption->count() > 0;
   if (options.list && loadWanted) return Refuse(err, "give either --list or --aircraft, not both");
   if (!options.list && !loadWanted) {
-    return Refuse(err, stationsFromOption->count() > 0 ? "--stations-from needs --aircraft"
-                                                       : "give --list or --aircraft NAME");
+    if (stationsFromOption->count() > 0) return Refuse(err, "--stations-from needs --aircraft");
+    if (flightPlanOption->count() > 0) return Refuse(err, "--simbrief needs --aircraft");
+    return Refuse(err, "give --list or --aircraft NAME");
   }
   const std::initializer_list<const CLI::Option*> loadOptions = {
       profileOption, paxOption,   seedOption, stationOption, formatOption,
@@ -195,9 +204,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
       return Refuse(err, loadOption->get_name() + " cannot go with --stations-from");
     }
   }
+  // The plan says how many board and how much fuel there is.
+  for (const CLI::Option* planned : {paxOption, profileOption, fuelOption, tripFuelOption}) {
+    if (flightPlanOption->count() > 0 && planned->count() > 0) {
+      return Refuse(err, planned->get_name() + " cannot go with --simbrief");
+    }
+  }
   for (const auto& [option, text, path] :
        {std::tuple{stationsFromOption, &stationsFrom, &options.stationsFrom},
-        std::tuple{applyOption, &applyTo, &options.applyTo}}) {
+        std::tuple{applyOption, &applyTo, &options.applyTo},
+        std::tuple{flightPlanOption, &flightPlan, &options.flightPlan}}) {
     if (option->count() == 0) continue;
     if (text->empty()) return Refuse(err, option->get_name() + " needs a file name");
     *path = platform::PathFromUtf8(*text);

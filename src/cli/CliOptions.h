@@ -37,6 +37,8 @@ struct CliOptions {
   // The fuel at take-off and the trip fuel, lbs (--fuel, --trip-fuel).
   std::optional<double> fuel;
   std::optional<double> tripFuel;
+  // Set: board, fuel and compare the load as this flight plan (OFP) says.
+  std::filesystem::path flightPlan;
 };
 
 // Either the options of a load or listing to make, or the exit status of a

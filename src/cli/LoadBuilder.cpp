@@ -12,10 +12,13 @@
 #include "config/IniReader.h"
 #include "core/Conversions.h"
 #include "core/Totals.h"
+#include "flightplan/FlightPlan.h"
+#include "flightplan/PlanAircraft.h"
 #include "generation/GenerationRun.h"
 #include "generation/RandomSource.h"
 #include "generation/SeatAssignment.h"
 #include "loadsheet/LoadOfState.h"
+#include "loadsheet/SheetNumbers.h"
 #include "platform/FileSystem.h"
 #include "tools/EntryLine.h"
 
@@ -153,11 +156,54 @@ std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& 
   return std::nullopt;
 }
 
-LoadResult BuildLoad(const CliOptions& options, std::ostream& err) {
+// The flight plan of options.flightPlan, checked against the aircraft, and
+// the options with its passengers and fuel; nothing, with the reason on
+// `err`, when the plan cannot be used.
+std::optional<FlightPlan> PlanFor(const ChosenAircraft& chosen, CliOptions& options,
+                                  std::ostream& err) {
+  FlightPlanReading reading = ReadFlightPlan(options.flightPlan, SystemFileSystem());
+  if (!reading.plan) {
+    Report({reading.message}, err);
+    return std::nullopt;
+  }
+  const FlightPlan& plan = *reading.plan;
+  const ClassCounts seats = SeatCounts(chosen.state);
+  const double allSeats = seats.first + seats.business + seats.coach;
+  if (plan.passengers > allSeats) {
+    Report({"Cannot use the flight plan " + QuotedPathText(options.flightPlan) + ": it is for " +
+            std::to_string(plan.passengers) + " passengers, but " + chosen.listedName + " has " +
+            PlainText(allSeats) + " seats."},
+           err);
+    return std::nullopt;
+  }
+  if (!PlanAircraftMayMatch(plan, chosen.listedName)) {
+    Report({"The flight plan is for " + plan.aircraftType +
+            (plan.aircraftName.empty() ? "" : " (" + plan.aircraftName + ")") +
+            ", which does not look like " + chosen.listedName + "."},
+           err, "Warning: ");
+  }
+  if (plan.cargo > 0) {
+    Report({"The plan's cargo of " + WeightFigure(plan.cargo, options.units) +
+            " is not loaded: the aircraft's stations take passengers and their bags only."},
+           err, "Warning: ");
+  }
+  options.pax = std::to_string(plan.passengers);
+  options.fuel = plan.takeoffFuel;
+  options.tripFuel = plan.TripFuel();
+  return std::move(reading.plan);
+}
+
+LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
+  CliOptions options = asked;
   IniReader reader(options.configFile);
   int exitCode = kExitDone;
   std::optional<ChosenAircraft> chosen = ChooseListed(reader, options, err, exitCode);
   if (!chosen) return {exitCode, std::nullopt};
+  std::optional<FlightPlan> flightPlan;
+  if (!options.flightPlan.empty()) {
+    flightPlan = PlanFor(*chosen, options, err);
+    if (!flightPlan) return {kExitLoadFailed, std::nullopt};
+  }
   LoadState& state = chosen->state;
   const AircraftChoice& choice = chosen->choice;
   const std::string& name = chosen->listedName;
@@ -171,13 +217,14 @@ LoadResult BuildLoad(const CliOptions& options, std::ostream& err) {
   Report(run.messages, err);
   if (run.outcome != RunOutcome::Placed) return {kExitLoadFailed, std::nullopt};
   BuiltLoad load = MakeBuiltLoad(state, run, options, name, plan, seed);
+  load.flightPlan = std::move(flightPlan);
   // Problems the plan had are told above; what is left is a load its seats
   // could not take.
   Report({load.sheet.problems.begin() + static_cast<std::ptrdiff_t>(plan.problems.size()),
           load.sheet.problems.end()},
          err, "Warning: ");
   if (options.fuel && !load.sheet.planned) {
-    Report({"--fuel is left out: " + name +
+    Report({"The fuel is left out: " + name +
             " has no load sheet (no station plan or figures in its section of Configs.ini)."},
            err, "Warning: ");
   }

@@ -11,6 +11,7 @@
 #include "config/IniReader.h"
 #include "core/LoadState.h"
 #include "core/Totals.h"
+#include "flightplan/FlightPlan.h"
 #include "generation/GenerationRun.h"
 #include "loadsheet/LoadSheet.h"
 
@@ -56,6 +57,9 @@ struct BuiltLoad {
   // The load over the aircraft's stations; its seat draws are seeded from
   // `seed`. Not `planned` for an aircraft without a station plan.
   LoadSheet sheet;
+
+  // The flight plan the load was made from (--simbrief), if any.
+  std::optional<FlightPlan> flightPlan;
 };
 
 struct ListingResult {
@@ -89,7 +93,10 @@ std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& 
 // options.aircraft, and generates a load with options.profile, options.pax and
 // the seed (options.seed, or one from the clock), and spreads it over the
 // aircraft's station plan. Every message the window would show goes to `err`,
-// one per line, the plan's as warnings; on a failure there is no load.
+// one per line, the plan's as warnings; on a failure there is no load. With
+// options.flightPlan the plan's passengers board (random weights) and its
+// fuel is loaded; a plan that cannot be read or has more passengers than the
+// aircraft has seats makes no load.
 LoadResult BuildLoad(const CliOptions& options, std::ostream& err);
 
 }  // namespace balvestra::cli

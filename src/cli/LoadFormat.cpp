@@ -90,6 +90,46 @@ void AddSheet(Json& document, const LoadSheet& sheet, WeightUnit units) {
   document["warnings"] = WarningTexts(sheet, units);
 }
 
+// "+1,234 lbs", "-56.70 kg", "0 lbs".
+std::string SignedWeight(double pounds, WeightUnit units) {
+  const std::string figure = WeightFigure(pounds, units);
+  return InUnit(pounds, units) > 0 ? "+" + figure : figure;
+}
+
+// Our ZFW less the plan's, when both are known.
+std::optional<double> ZfwDifference(const BuiltLoad& load) {
+  if (!load.flightPlan || !load.flightPlan->zfw || !load.sheet.zfw) return std::nullopt;
+  return *load.sheet.zfw - *load.flightPlan->zfw;
+}
+
+// After an empty line: "Flight plan: DLH2060 EDDM-EDDH, A320 (A320-200), 150
+// passengers", the plan's fuel, and its ZFW with the difference of this load's.
+std::string FlightPlanText(const BuiltLoad& load, WeightUnit units) {
+  const FlightPlan& plan = *load.flightPlan;
+  std::string header = plan.flightNumber;
+  if (!plan.origin.empty() || !plan.destination.empty()) {
+    header += (header.empty() ? "" : " ") + plan.origin + "-" + plan.destination;
+  }
+  if (!plan.aircraftType.empty()) {
+    header += (header.empty() ? "" : ", ") + plan.aircraftType;
+    if (!plan.aircraftName.empty()) header += " (" + plan.aircraftName + ")";
+  }
+  header += (header.empty() ? "" : ", ") + std::to_string(plan.passengers) + " passengers";
+  std::string text = "\nFlight plan: " + header + "\n";
+  text += "Plan fuel: ";
+  if (plan.rampFuel) text += "block " + WeightFigure(*plan.rampFuel, units) + ", ";
+  text += "take-off " + WeightFigure(plan.takeoffFuel, units) + ", trip " +
+          WeightFigure(plan.TripFuel(), units) + "\n";
+  if (plan.zfw) {
+    text += "Plan ZFW: " + WeightFigure(*plan.zfw, units);
+    if (const std::optional<double> difference = ZfwDifference(load)) {
+      text += ", difference " + SignedWeight(*difference, units);
+    }
+    text += "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string_view ClassName(ClassCode code) {
@@ -145,6 +185,7 @@ std::string FormatText(const BuiltLoad& load, WeightUnit units) {
   text += "Total Payload Wt: " + captions.totalPayload + "\n";
   text += "\n" + load.entryLine + "\n";
   text += SheetTextBlock(load.sheet, units);
+  if (load.flightPlan) text += FlightPlanText(load, units);
   return text;
 }
 
@@ -188,6 +229,27 @@ std::string FormatJson(const BuiltLoad& load, WeightUnit units) {
                 {"totals", totals},
                 {"station_load", load.entryLine}};
   if (load.sheet.planned) AddSheet(document, load.sheet, units);
+  if (load.flightPlan) {
+    const FlightPlan& plan = *load.flightPlan;
+    const auto inUnits = [units](const std::optional<double>& pounds) {
+      return pounds ? JsonNumber(InUnit(*pounds, units)) : Json(nullptr);
+    };
+    const auto text = [](const std::string& value) {
+      return value.empty() ? Json(nullptr) : Json(value);
+    };
+    const std::optional<double> difference = ZfwDifference(load);
+    document["flight_plan"] = {{"flight_number", text(plan.flightNumber)},
+                               {"origin", text(plan.origin)},
+                               {"destination", text(plan.destination)},
+                               {"aircraft", text(plan.aircraftType)},
+                               {"passengers", plan.passengers},
+                               {"cargo", inUnits(plan.cargo)},
+                               {"block_fuel", inUnits(plan.rampFuel)},
+                               {"takeoff_fuel", inUnits(plan.takeoffFuel)},
+                               {"trip_fuel", inUnits(plan.TripFuel())},
+                               {"zfw", inUnits(plan.zfw)},
+                               {"difference", inUnits(difference)}};
+  }
   // The aircraft text comes from the command line and need not be UTF-8: a
   // stray byte becomes U+FFFD instead of failing the whole load.
   return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

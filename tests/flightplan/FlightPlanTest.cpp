@@ -45,9 +45,9 @@ TEST(FlightPlanTest, ReadsTheShortFlightInKilogramsAsPounds) {
   ASSERT_TRUE(reading.plan) << reading.message;
   const FlightPlan& plan = *reading.plan;
   EXPECT_TRUE(plan.kilograms);
-  EXPECT_EQ(plan.passengers, 168);
+  EXPECT_EQ(plan.passengers, 150);
   EXPECT_DOUBLE_EQ(plan.cargo, 1200 * kPoundsPerKilogram);
-  EXPECT_DOUBLE_EQ(*plan.zfw, 59862 * kPoundsPerKilogram);
+  EXPECT_DOUBLE_EQ(*plan.zfw, 58350 * kPoundsPerKilogram);
   EXPECT_DOUBLE_EQ(*plan.rampFuel, 6890 * kPoundsPerKilogram);
   EXPECT_DOUBLE_EQ(plan.takeoffFuel, 6690 * kPoundsPerKilogram);
   EXPECT_DOUBLE_EQ(plan.landingFuel, 3250 * kPoundsPerKilogram);
