@@ -27,6 +27,7 @@ constexpr const char* kInterface =
     "  balvestra-cli [--config FILE] --aircraft NAME [--profile NAME] [--pax COUNT]\n"
     "                [--seed N] [--station N] [--format text|csv|json|cfg]\n"
     "                [--units lbs|kg] [--fuel AMOUNT [--trip-fuel AMOUNT]] [--apply FILE]\n"
+    "                [--pax-weights random|easa|faa|faa-winter]\n"
     "  balvestra-cli [--config FILE] --aircraft NAME --simbrief FILE [--seed N] ...\n"
     "  balvestra-cli [--config FILE] --stations-from FILE --aircraft NAME\n"
     "  balvestra-cli --help | --version\n";
@@ -115,6 +116,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   std::string fuel;
   std::string tripFuel;
   std::string flightPlan;
+  std::string paxWeights;
   CLI::Option* configOption =
       app.add_option("--config", configFile,
                      "Configs.ini to read (default: the one beside the program)")
@@ -167,6 +169,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      "planner's OFP saved as XML) and compare its ZFW (not with --pax, --profile "
                      "or --fuel)")
           ->type_name("FILE");
+  CLI::Option* paxWeightsOption =
+      app.add_option("--pax-weights", paxWeights,
+                     "Passenger weights: the profile's random ones (default), or the standard "
+                     "masses of EASA or the FAA (summer, or faa-winter)")
+          ->type_name("random|easa|faa|faa-winter");
   CLI::Option* stationsFromOption =
       app.add_option("--stations-from", stationsFrom,
                      "Print a StationK= block for the aircraft's section of Configs.ini, guessed "
@@ -259,6 +266,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     const std::optional<WeightUnit> chosen = ParseUnits(units);
     if (!chosen) return Refuse(err, "--units: " + Quoted(units) + " is not lbs or kg");
     options.units = *chosen;
+  }
+  if (paxWeightsOption->count() > 0) {
+    const std::optional<PassengerWeights> chosen = PassengerWeightsFromName(paxWeights);
+    if (!chosen) {
+      return Refuse(
+          err, "--pax-weights: " + Quoted(paxWeights) + " is not random, easa, faa or faa-winter");
+    }
+    options.paxWeights = *chosen;
   }
   if (tripFuelOption->count() > 0 && fuelOption->count() == 0) {
     return Refuse(err, "--trip-fuel needs --fuel");

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "generation/StandardWeights.h"
 #include "loadsheet/SheetNumbers.h"
 
 namespace balvestra::cli {
@@ -39,6 +40,8 @@ struct CliOptions {
   std::optional<double> tripFuel;
   // Set: board, fuel and compare the load as this flight plan (OFP) says.
   std::filesystem::path flightPlan;
+  // The profile's random weights, or a standard's (--pax-weights).
+  PassengerWeights paxWeights = PassengerWeights::Random;
 };
 
 // Either the options of a load or listing to make, or the exit status of a

@@ -17,6 +17,7 @@
 #include "generation/GenerationRun.h"
 #include "generation/RandomSource.h"
 #include "generation/SeatAssignment.h"
+#include "generation/StandardWeights.h"
 #include "loadsheet/LoadOfState.h"
 #include "loadsheet/SheetNumbers.h"
 #include "platform/FileSystem.h"
@@ -213,9 +214,12 @@ LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
   const std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
   Mt64RandomSource random([seed] { return seed; });
   const GenerationRequest request{options.pax.value_or(""), choice.maximum, options.profile, name};
-  const GenerationResult run = Generate(state, request, random);
+  GenerationResult run = Generate(state, request, random);
   Report(run.messages, err);
   if (run.outcome != RunOutcome::Placed) return {kExitLoadFailed, std::nullopt};
+  if (const std::optional<StandardPassenger> standard = StandardPassengerOf(options.paxWeights)) {
+    ApplyStandardWeights(state, *standard, run);
+  }
   BuiltLoad load = MakeBuiltLoad(state, run, options, name, plan, seed);
   load.flightPlan = std::move(flightPlan);
   // Problems the plan had are told above; what is left is a load its seats
