@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -295,6 +297,39 @@ TEST_F(CliSheetTest, TheSameSeedGivesTheSameStationFigures) {
         Load(drawn, {"--seed", std::to_string(seed), "--format", "cfg"}).out != first.out;
   }
   EXPECT_TRUE(anotherSpread);
+}
+
+TEST(CliWorkedExampleTest, TheFuelExampleOfHowToUsePrintsTheFiguresWorkedOutThere) {
+  const ProcessResult result =
+      RunCli({"--config", BALVESTRA_SHIPPED_CONFIG, "--aircraft", "Example Jet (station plan)",
+              "--profile", "Vacation", "--seed", "7", "--fuel", "20000", "--trip-fuel", "12000"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  std::ifstream file(BALVESTRA_HOW_TO_USE, std::ios::binary);
+  std::ostringstream howToUse;
+  howToUse << file.rdbuf();
+  const std::vector<std::string> printed = Lines(result.out);
+  // The lines as How To Use quotes them, each indented by two blanks there.
+  const std::vector<std::string> figures = {
+      "Dry Operating Weight: 93,000 lbs",
+      "DOW CG: -1.00 ft, 21.6% MAC",
+      "Zero Fuel Weight: 129,210 lbs",
+      "ZFW CG: -2.38 ft, 31.5% MAC",
+      "Take Off Fuel: 20,000 lbs (Wing tanks 18,000 lbs, Centre tank 2,000 lbs)",
+      "Take Off Weight: 149,210 lbs",
+      "TOW CG: -2.41 ft, 31.7% MAC",
+      "Trip Fuel: 12,000 lbs",
+      "Landing Weight: 137,210 lbs",
+      "LW CG: -2.41 ft, 31.8% MAC",
+      "Limits: MZFW 137,500 lbs, MTOW 150,000 lbs, MLW 140,000 lbs, CG 15% to 40% MAC",
+  };
+  ASSERT_GE(printed.size(), figures.size());
+  EXPECT_EQ(std::vector<std::string>(printed.end() - static_cast<std::ptrdiff_t>(figures.size()),
+                                     printed.end()),
+            figures);
+  for (const std::string& line : figures) {
+    EXPECT_NE(howToUse.str().find("\n  " + line + "\n"), std::string::npos) << line;
+  }
 }
 
 }  // namespace
