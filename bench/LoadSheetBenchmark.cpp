@@ -17,13 +17,12 @@
 namespace balvestra::bench {
 namespace {
 
-void BM_PlanAndSheet(benchmark::State& state) {
+void PlanAndSheet(benchmark::State& state, const SheetLoad& load) {
   const IniFile file = IniFile::Parse(FiftyStationSection());
   const SectionLookup lookup = [&file](std::string_view key) -> std::optional<std::string> {
     const std::optional<std::string_view> value = file.Find("1", key);
     return value ? std::optional(std::string(*value)) : std::nullopt;
   };
-  const SheetLoad load = FullLoad();
   std::uint64_t loadSeed = 1;
   for (auto _ : state) {
     const PlanReading reading = ReadStationPlan("Benchmark Jumbo", {50, 150, 800}, lookup);
@@ -31,13 +30,20 @@ void BM_PlanAndSheet(benchmark::State& state) {
     const LoadSheet sheet = ComputeLoadSheet(reading, load, seatDraws);
     std::string text = SheetTextBlock(sheet, WeightUnit::Pounds) + PasteText(sheet);
     benchmark::DoNotOptimize(text);
-    if (sheet.stations.size() != kSheetStations || !reading.problems.empty()) {
-      state.SkipWithError("the benchmark plan did not give 50 stations");
+    if (sheet.stations.size() != kSheetStations || !reading.problems.empty() ||
+        (load.fuel && !sheet.lwCgMac)) {
+      state.SkipWithError("the benchmark plan did not give 50 stations and every weight");
       break;
     }
     ++loadSeed;
   }
 }
+
+void BM_PlanAndSheet(benchmark::State& state) { PlanAndSheet(state, FullLoad()); }
+
+// The same sheet with fuel: four tanks filled and burnt, TOW and LW with
+// their CG, their limits and the fuel lines.
+void BM_PlanAndSheetWithFuel(benchmark::State& state) { PlanAndSheet(state, FullLoadWithFuel()); }
 
 // The sheet alone, from a plan read once.
 void BM_SheetOnly(benchmark::State& state) {
@@ -51,6 +57,7 @@ void BM_SheetOnly(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PlanAndSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanAndSheetWithFuel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace

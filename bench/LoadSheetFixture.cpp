@@ -37,7 +37,9 @@ std::string FiftyStationSection() {
   }
   section +=
       "EmptyWeight=380000\r\nEmptyArm=-2.0\r\nMAC=30.0, 10.0\r\nCGLimits=10, 40\r\n"
-      "MaxPayload=200000\r\nMaxZFW=560000\r\n";
+      "MaxPayload=200000\r\nMaxZFW=560000\r\nMTOW=900000\r\nMLW=650000\r\n"
+      "Tank1=Inner wings, -3.0, 120000\r\nTank2=Outer wings, -8.0, 60000\r\n"
+      "Tank3=Centre, 2.0, 140000\r\nTank4=Tail, -60.0, 20000\r\n";
   return section;
 }
 
@@ -58,6 +60,13 @@ SheetLoad FullLoad() {
                                      : ClassCode::Coach;
     load.passengers.push_back({seat, 90.0 + i % 140, 10.0 + i % 40, 20.0 + i % 85});
   }
+  return load;
+}
+
+SheetLoad FullLoadWithFuel() {
+  SheetLoad load = FullLoad();
+  load.fuel = 250000;
+  load.tripFuel = 180000;
   return load;
 }
 

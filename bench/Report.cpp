@@ -145,6 +145,8 @@ int main(int argc, char** argv) {
        "BM_FloorAppendEach|BM_FloorAppendAll", Kind::Time, 2.0},
       {"load sheet, 1,000 passengers over 50 stations", "BM_PlanAndSheet",
        "BM_GenerateIntoMainWindow", Kind::Time, 0.05},
+      {"load sheet with fuel, 1,000 passengers, 50 stations", "BM_PlanAndSheetWithFuel",
+       "BM_GenerateIntoMainWindow", Kind::Time, 0.05},
       {"load sheet window refreshed, 50 stations", "BM_ShowLoadSheet", "BM_GenerateIntoMainWindow",
        Kind::Time, std::nullopt},
       {"start-up, shipped Configs.ini", "Start/form1_shipped", "Start/bare", Kind::Time, 1.3},

@@ -136,10 +136,13 @@ class PlanReader {
         return tank;
       }
     }
-    Problem(key, "\"" + std::string(value) +
-                     "\" is not a name, an arm and a capacity; write the tank's name, its "
-                     "longitudinal arm in feet and its usable fuel in lbs, e.g. " +
-                     key + "=Left wing, -2.5, 12000");
+    // Appended piece by piece: "\"" + std::string trips a false -Wrestrict of
+    // GCC 12 at -O2.
+    std::string what(1, '"');
+    what.append(value).append(
+        "\" is not a name, an arm and a capacity; write the tank's name, its longitudinal arm in "
+        "feet and its usable fuel in lbs, e.g. ");
+    Problem(key, what + key + "=Left wing, -2.5, 12000");
     return std::nullopt;
   }
 
