@@ -10,8 +10,8 @@
 #include "cli/UsageError.h"
 #include "core/Conversions.h"
 #include "generation/LoadProfile.h"
+#include "loadsheet/FuelAmount.h"
 #include "platform/Utf8Path.h"
-#include "tools/WeightConverter.h"
 
 #ifndef BALVESTRA_CLI_VERSION
 #error "BALVESTRA_CLI_VERSION must be defined by the build"
@@ -77,24 +77,6 @@ std::optional<WeightUnit> ParseUnits(std::string_view text) {
   if (text == "lbs") return WeightUnit::Pounds;
   if (text == "kg") return WeightUnit::Kilograms;
   return std::nullopt;
-}
-
-std::optional<double> ParseFuel(std::string_view text) {
-  double toPounds = 1;
-  for (const auto& [unit, factor] :
-       {std::pair{std::string_view("kg"), 1.0 / kKilogramsPerPound},
-        std::pair{std::string_view("lbs"), 1.0}, std::pair{std::string_view("lb"), 1.0}}) {
-    if (text.ends_with(unit)) {
-      text.remove_suffix(unit.size());
-      toPounds = factor;
-      break;
-    }
-  }
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (text.empty() || text.front() == ' ') return std::nullopt;
-  const std::optional<double> amount = StrictNumber(text);
-  if (!amount || *amount < 0 || *amount * toPounds > kMaxFuelPounds) return std::nullopt;
-  return *amount * toPounds;
 }
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
@@ -282,7 +264,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
        {std::tuple{fuelOption, &fuel, &options.fuel},
         std::tuple{tripFuelOption, &tripFuel, &options.tripFuel}}) {
     if (option->count() == 0) continue;
-    *amount = ParseFuel(*text);
+    *amount = ParseFuelAmount(*text);
     if (!*amount) {
       return Refuse(err, option->get_name() + ": " + Quoted(*text) +
                              " is not an amount of fuel from 0 to 2000000 lbs, such as 12000 or "

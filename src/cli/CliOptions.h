@@ -60,11 +60,6 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text);
 std::optional<int> ParseStation(std::string_view text);
 std::optional<OutputFormat> ParseFormat(std::string_view text);
 std::optional<WeightUnit> ParseUnits(std::string_view text);
-// A fuel amount in lbs: "12000", "12000lbs" or "5443kg" (blanks allowed before
-// the unit), from 0 to kMaxFuelPounds.
-std::optional<double> ParseFuel(std::string_view text);
 
-// More fuel than any aircraft takes.
-inline constexpr double kMaxFuelPounds = 2'000'000;
 
 }  // namespace balvestra::cli
