@@ -8,8 +8,11 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
+#include "loadsheet/FuelAmount.h"
 #include "loadsheet/SheetText.h"
+#include "platform/FileSystem.h"
 #include "ui/Accessibility.h"
 #include "ui/Placement.h"
 #include "ui/QtControls.h"
@@ -176,9 +179,43 @@ void LoadSheetWindow::BuildControls() {
   addRow(2, "lblCgArmCaption", QStringLiteral("ZFW CG:"), lblCgArm_, "lblCgArm", nullptr, nullptr);
   addRow(3, "lblCgMacCaption", QStringLiteral("ZFW CG in % MAC:"), lblCgMac_, "lblCgMac",
          &lblCgLimits_, "lblCgLimits");
+  addRow(4, "lblDowCaption", QStringLiteral("Dry operating weight:"), lblDow_, "lblDow", nullptr,
+         nullptr);
+  addRow(5, "lblTowCaption", QStringLiteral("Take-off weight:"), lblTow_, "lblTow", &lblTowLimit_,
+         "lblTowLimit");
+  addRow(6, "lblTowCgCaption", QStringLiteral("TOW CG:"), lblTowCg_, "lblTowCg", nullptr, nullptr);
+  addRow(7, "lblLwCaption", QStringLiteral("Landing weight:"), lblLw_, "lblLw", &lblLwLimit_,
+         "lblLwLimit");
+  addRow(8, "lblLwCgCaption", QStringLiteral("LW CG:"), lblLwCg_, "lblLwCg", nullptr, nullptr);
   figures->setColumnStretch(1, 1);
   figures->setHorizontalSpacing(12);
   root->addLayout(figures);
+
+  auto* fuel = new QHBoxLayout;
+  const auto addField = [&](const char* captionName, const QString& caption, QLineEdit*& field,
+                            const char* fieldName) {
+    fuel->addWidget(Caption(captionName, caption, this));
+    field = new QLineEdit(this);
+    field->setObjectName(QLatin1String(fieldName));
+    field->setAccessibleName(SpokenCaption(caption).chopped(1));
+    field->setPlaceholderText(QStringLiteral("lbs, or 5443kg"));
+    field->setMaximumWidth(TwipsSize(1800, 0).width());
+    connect(field, &QLineEdit::editingFinished, this, &LoadSheetWindow::FuelEdited);
+    fuel->addWidget(field);
+  };
+  addField("lblFuelCaption", QStringLiteral("Fuel:"), txtFuel_, "txtFuel");
+  addField("lblTripFuelCaption", QStringLiteral("Trip fuel:"), txtTripFuel_, "txtTripFuel");
+  fuel->addStretch();
+  command5_ = new WrappingButton(QStringLiteral("Open flight plan..."), this);
+  command5_->setObjectName(QStringLiteral("Command5"));
+  command5_->setMinimumSize(TwipsSize(1800, 495));
+  SetToolTipAndDescription(*command5_,
+                           QStringLiteral("Boards the passengers and loads the fuel of a flight "
+                                          "plan of the online flight planner, saved as XML"));
+  connect(command5_, &QPushButton::clicked, this, &LoadSheetWindow::OpenFlightPlanClicked);
+  fuel->addWidget(command5_);
+  root->addLayout(fuel);
+
   lstWarnings_ = new QListWidget(this);
   lstWarnings_->setObjectName(QStringLiteral("lstWarnings"));
   lstWarnings_->setAccessibleName(QStringLiteral("Warnings"));
@@ -229,7 +266,10 @@ void LoadSheetWindow::BuildControls() {
   buttons->addWidget(command2_);
   root->addLayout(buttons);
 
-  setTabOrder(tblStations_, lstWarnings_);
+  setTabOrder(tblStations_, txtFuel_);
+  setTabOrder(txtFuel_, txtTripFuel_);
+  setTabOrder(txtTripFuel_, command5_);
+  setTabOrder(command5_, lstWarnings_);
   setTabOrder(lstWarnings_, text1_);
   setTabOrder(text1_, command1_);
   setTabOrder(command1_, command2_);
@@ -332,9 +372,76 @@ void LoadSheetWindow::ShowFigures(const LoadSheet& sheet) {
     value->setVisible(shown);
     findChild<QLabel*>(QLatin1String(captionName))->setVisible(shown);
   };
+  const auto cg = [](const std::optional<double>& arm, const std::optional<double>& mac) {
+    if (!arm) return std::optional<std::string>();
+    return std::optional(ArmText(*arm) + " ft" + (mac ? ", " + MacText(*mac) + "% MAC" : ""));
+  };
+  const auto both = [](const std::optional<double>& pounds) {
+    return pounds ? std::optional(BothUnits(*pounds)) : std::nullopt;
+  };
+  SetValue(*lblDow_, sheet.dow ? BothUnits(*sheet.dow) : "", false);
+  show(*lblTow_, SheetFigure::Tow, both(sheet.tow));
+  lblTowLimit_->SetCaption(
+      figures.mtow && sheet.tow ? "max " + WeightFigure(*figures.mtow, WeightUnit::Pounds) : "");
+  show(*lblTowCg_, SheetFigure::TowCg, cg(sheet.towCgArm, sheet.towCgMac));
+  show(*lblLw_, SheetFigure::Lw, both(sheet.lw));
+  lblLwLimit_->SetCaption(
+      figures.mlw && sheet.lw ? "max " + WeightFigure(*figures.mlw, WeightUnit::Pounds) : "");
+  show(*lblLwCg_, SheetFigure::LwCg, cg(sheet.lwCgArm, sheet.lwCgMac));
+
   showRow(lblZfw_, "lblZfwCaption");
   showRow(lblCgArm_, "lblCgArmCaption");
   showRow(lblCgMac_, "lblCgMacCaption");
+  showRow(lblDow_, "lblDowCaption");
+  showRow(lblTow_, "lblTowCaption");
+  showRow(lblTowCg_, "lblTowCgCaption");
+  showRow(lblLw_, "lblLwCaption");
+  showRow(lblLwCg_, "lblLwCgCaption");
+  // Fuel goes into a sheet's weights: without a plan there are none.
+  for (QWidget* field : {static_cast<QWidget*>(txtFuel_), static_cast<QWidget*>(txtTripFuel_)}) {
+    field->setEnabled(sheet.planned);
+  }
+}
+
+void LoadSheetWindow::ShowFuel(std::optional<double> fuel, std::optional<double> trip) {
+  const auto text = [](const std::optional<double>& pounds) {
+    return pounds ? Q(FigureText(std::round(*pounds))) : QString();
+  };
+  txtFuel_->setText(text(fuel));
+  txtTripFuel_->setText(text(trip));
+}
+
+void LoadSheetWindow::FuelEdited() {
+  std::optional<double> amounts[2];
+  QLineEdit* fields[2] = {txtFuel_, txtTripFuel_};
+  for (int i = 0; i < 2; ++i) {
+    const std::string typed = ToStdString(fields[i]->text().trimmed());
+    if (typed.empty()) continue;
+    amounts[i] = ParseFuelAmount(typed);
+    if (!amounts[i]) {
+      messages_->Show("\"" + typed +
+                          "\" is not an amount of fuel from 0 to 2,000,000 lbs. Type the pounds, "
+                          "such as 12000, or kilograms with kg, such as 5443kg.",
+                      "Balvestra", MessageButtons::Ok, MessageIcon::None);
+      fields[i]->selectAll();
+      return;
+    }
+  }
+  // A trip without fuel to burn it from is no landing weight yet.
+  if (!amounts[0]) amounts[1].reset();
+  if (onFuelChanged) onFuelChanged(amounts[0], amounts[1]);
+}
+
+void LoadSheetWindow::OpenFlightPlanClicked() {
+  const std::optional<std::filesystem::path> file =
+      chooser_->Choose("Open the flight plan (OFP, saved as XML)", {});
+  if (!file) return;
+  const FlightPlanReading reading = ReadFlightPlan(*file, SystemFileSystem());
+  if (!reading.plan) {
+    messages_->Show(reading.message, "Balvestra", MessageButtons::Ok, MessageIcon::None);
+    return;
+  }
+  if (onFlightPlan) onFlightPlan(*reading.plan);
 }
 
 void LoadSheetWindow::ShowMessages(const LoadSheet& sheet) {

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableWidget>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "aircraftfile/FileSteps.h"
 #include "dialogs/Dialogs.h"
+#include "flightplan/FlightPlan.h"
 #include "loadsheet/LoadSheet.h"
 #include "ui/QtControls.h"
 #include "ui/StationDiagram.h"
@@ -23,7 +27,9 @@ namespace balvestra {
 // aircraft's stations, with total payload, ZFW, CG and %MAC against the
 // limits, the side view, and the lines to paste into aircraft.cfg or
 // flight_model.cfg; its last two buttons read a station plan from the
-// aircraft's own file and write the load into it. A top-level window of its
+// aircraft's own file and write the load into it. "Fuel:" and "Trip fuel:"
+// (lbs, or with kg) add the take-off and landing weights, and "Open flight
+// plan..." hands an online planner's OFP to the owner to board. A top-level window of its
 // own (own task-bar entry), never modal, destroyed when closed; ShowSheet
 // replaces everything it shows.
 class LoadSheetWindow final : public QWidget {
@@ -43,6 +49,14 @@ class LoadSheetWindow final : public QWidget {
   // Shown for an aircraft without stations.
   static const char* const kNoStationsNote;
 
+  // Called with the fuel and trip fuel typed into the window, lbs (nothing
+  // for an empty field), for the owner to show the sheet again with them.
+  std::function<void(std::optional<double> fuel, std::optional<double> trip)> onFuelChanged;
+  // Called with a flight plan opened in the window, read and checked.
+  std::function<void(const FlightPlan& plan)> onFlightPlan;
+  // The fuel fields as the owner's load has them.
+  void ShowFuel(std::optional<double> fuel, std::optional<double> trip);
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -55,6 +69,8 @@ class LoadSheetWindow final : public QWidget {
   void CopyLines();
   void ReadStationsClicked();
   void WriteLoadClicked();
+  void FuelEdited();
+  void OpenFlightPlanClicked();
 
   std::unique_ptr<IFileChooser> ownChooser_;
   std::unique_ptr<IMessageBox> ownMessages_;
@@ -75,6 +91,16 @@ class LoadSheetWindow final : public QWidget {
   QtLabel* lblCgArm_ = nullptr;
   QtLabel* lblCgMac_ = nullptr;
   QtLabel* lblCgLimits_ = nullptr;
+  QtLabel* lblDow_ = nullptr;
+  QtLabel* lblTow_ = nullptr;
+  QtLabel* lblTowLimit_ = nullptr;
+  QtLabel* lblTowCg_ = nullptr;
+  QtLabel* lblLw_ = nullptr;
+  QtLabel* lblLwLimit_ = nullptr;
+  QtLabel* lblLwCg_ = nullptr;
+  QLineEdit* txtFuel_ = nullptr;
+  QLineEdit* txtTripFuel_ = nullptr;
+  WrappingButton* command5_ = nullptr;
   QListWidget* lstWarnings_ = nullptr;
   StationDiagram* picSideView_ = nullptr;
   QPlainTextEdit* text1_ = nullptr;

@@ -8,9 +8,12 @@
 
 #include "config/Catalogue.h"
 #include "config/ConfigLookup.h"
+#include "core/Conversions.h"
+#include "flightplan/PlanAircraft.h"
 #include "generation/GenerationRun.h"
 #include "generation/LoadProfile.h"
 #include "generation/Manifest.h"
+#include "generation/SeatAssignment.h"
 #include "loadsheet/LoadOfState.h"
 #include "tools/EntryLine.h"
 #include "tools/PassengerInfo.h"
@@ -164,6 +167,8 @@ void MainWindow::GenerateClicked() {
 
 void MainWindow::KeepForSheet(std::size_t passengers) {
   sheetLoad_ = SheetLoadOf(state_, passengers, widgets_.lblLoad->Caption(), EntryLine(state_));
+  sheetLoad_->fuel = fuel_;
+  sheetLoad_->tripFuel = tripFuel_;
   sheetPlan_ = plan_;
   sheetFileContext_ = fileContext_;
   // A source of their own: the seat draws never touch the load's draws.
@@ -223,9 +228,50 @@ void MainWindow::ShowEntryWindow() {
   entryWindow_->activateWindow();
 }
 
+void MainWindow::FuelChanged(std::optional<double> fuel, std::optional<double> trip) {
+  fuel_ = fuel;
+  tripFuel_ = trip;
+  if (sheetLoad_) {
+    sheetLoad_->fuel = fuel;
+    sheetLoad_->tripFuel = trip;
+  }
+  if (loadSheet_) loadSheet_->ShowSheet(CurrentSheet());
+}
+
+void MainWindow::BoardFlightPlan(const FlightPlan& plan) {
+  const double seats = SeatsOf(state_, ClassCode::First) + SeatsOf(state_, ClassCode::Business) +
+                       SeatsOf(state_, ClassCode::Coach);
+  const std::string aircraft = widgets_.cboAircraft->Text();
+  if (plan.passengers > seats) {
+    messages_.Show("The flight plan is for " + std::to_string(plan.passengers) +
+                       " passengers, but " + aircraft + " has " + PlainText(seats) + " seats.",
+                   "Balvestra", MessageButtons::Ok, MessageIcon::None);
+    return;
+  }
+  if (!PlanAircraftMayMatch(plan, aircraft)) {
+    messages_.Show("The flight plan is for " + plan.aircraftType +
+                       (plan.aircraftName.empty() ? "" : " (" + plan.aircraftName + ")") +
+                       ", which does not look like " + aircraft +
+                       ". The load is made all the same.",
+                   "Balvestra", MessageButtons::Ok, MessageIcon::None);
+  }
+  fuel_ = plan.takeoffFuel;
+  tripFuel_ = plan.TripFuel();
+  if (loadSheet_) loadSheet_->ShowFuel(fuel_, tripFuel_);
+  widgets_.txtPax->SetText(std::to_string(plan.passengers));
+  GenerateClicked();
+}
+
 void MainWindow::ShowLoadSheet() {
   const bool opening = !loadSheet_;
-  if (opening) loadSheet_ = new LoadSheetWindow();
+  if (opening) {
+    loadSheet_ = new LoadSheetWindow();
+    loadSheet_->onFuelChanged = [this](std::optional<double> fuel, std::optional<double> trip) {
+      FuelChanged(fuel, trip);
+    };
+    loadSheet_->onFlightPlan = [this](const FlightPlan& plan) { BoardFlightPlan(plan); };
+    loadSheet_->ShowFuel(fuel_, tripFuel_);
+  }
   loadSheet_->ShowSheet(CurrentSheet());
   loadSheet_->SetAircraftFile(sheetLoad_ ? sheetFileContext_ : fileContext_);
   // Beside the main window rather than over it, whose runs it follows.

@@ -7,6 +7,7 @@
 #include "aircraftfile/FileSteps.h"
 #include "config/IniReader.h"
 #include "core/LoadState.h"
+#include "flightplan/FlightPlan.h"
 #include "generation/RandomSource.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/StationPlan.h"
@@ -61,6 +62,11 @@ class MainWindow final : public QWidget {
   void ShowEntryWindow();
   void ShowLoadSheet();
   void ProfileHandOver();
+  // From the load sheet's fuel fields: the sheet again with them.
+  void FuelChanged(std::optional<double> fuel, std::optional<double> trip);
+  // From the load sheet's "Open flight plan...": boards its passengers as a
+  // typed count would, with its take-off and trip fuel.
+  void BoardFlightPlan(const FlightPlan& plan);
 
   // The last placed load over the stations of the plan it was made with.
   LoadSheet CurrentSheet() const;
@@ -91,6 +97,9 @@ class MainWindow final : public QWidget {
   PlanReading sheetPlan_;
   AircraftFileContext sheetFileContext_;
   std::uint64_t seatSeed_ = 0;
+  // The fuel typed into the load sheet or taken from a flight plan, lbs.
+  std::optional<double> fuel_;
+  std::optional<double> tripFuel_;
 };
 
 }  // namespace balvestra

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "UiTestSupport.h"
+#include "loadsheet/SheetNumbers.h"
 #include "loadsheet/StationLine.h"
 #include "ui/LoadSheetWindow.h"
 #include "ui/MainWindow.h"
@@ -100,6 +101,45 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     // The main window goes on working while it is open.
     Generate(0, "24");
     QCOMPARE(form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"))->count(), 24);
+  }
+
+  void fuelAndAFlightPlanGoOnTheSheetAndStayForTheNextLoads() {
+    QWidget* sheet = OpenSheet();
+    Generate(0, "24");
+    QVERIFY(!sheet->findChild<QtLabel*>(QStringLiteral("lblTow"))->isVisible());
+    auto* fuel = sheet->findChild<QLineEdit*>(QStringLiteral("txtFuel"));
+    fuel->setText(QStringLiteral("5000"));
+    emit fuel->editingFinished();
+    // ZFW + 5,000 lbs; the Planned Twin has no tanks, so no TOW CG.
+    const double zfw =
+        QString(SheetLabel(sheet, "lblZfw")).section(u' ', 0, 0).remove(u',').toDouble();
+    QVERIFY(sheet->findChild<QtLabel*>(QStringLiteral("lblTow"))->isVisible());
+    QVERIFY2(
+        SheetLabel(sheet, "lblTow").startsWith(QString::fromStdString(GroupedPounds(zfw + 5000))),
+        qPrintable(SheetLabel(sheet, "lblTow")));
+    Generate(0, "10");
+    QVERIFY(sheet->findChild<QtLabel*>(QStringLiteral("lblTow"))->isVisible());
+
+    FlightPlan plan;
+    plan.passengers = 12;
+    plan.takeoffFuel = 3000;
+    plan.landingFuel = 1000;
+    auto* window = qobject_cast<LoadSheetWindow*>(sheet);
+    QVERIFY(window);
+    window->onFlightPlan(plan);
+    QCOMPARE(form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"))->count(), 12);
+    QCOMPARE(form_->findChild<QLineEdit*>(QStringLiteral("txtPax"))->text(), QStringLiteral("12"));
+    QCOMPARE(fuel->text(), QStringLiteral("3000"));
+    QCOMPARE(sheet->findChild<QLineEdit*>(QStringLiteral("txtTripFuel"))->text(),
+             QStringLiteral("2000"));
+    QVERIFY(sheet->findChild<QtLabel*>(QStringLiteral("lblLw"))->isVisible());
+    QVERIFY(dialogs_->Messages().empty());
+
+    // More passengers than seats: told, and the load stays.
+    plan.passengers = 25;
+    window->onFlightPlan(plan);
+    QCOMPARE(form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"))->count(), 12);
+    ExpectOneMessage("The flight plan is for 25 passengers, but Planned Twin has 24 seats.");
   }
 
   void followsEveryLoadWhileOpen() {

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <QTextCursor>
 #include <map>
 
+#include "dialogs/MemoryDialogs.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SideView.h"
 #include "ui/LoadSheetWindow.h"
@@ -34,20 +36,23 @@ const std::map<std::string, std::string, std::less<>> kPlanKeys = {
     {"CGLimits", "20, 40"},
 };
 
-LoadSheet Sheet(const std::map<std::string, std::string, std::less<>>& keys) {
+LoadSheet Sheet(const std::map<std::string, std::string, std::less<>>& keys,
+                std::optional<double> fuel = std::nullopt,
+                std::optional<double> trip = std::nullopt) {
   const PlanReading reading =
       ReadStationPlan("Test Hopper", {0, 0, 10}, [&keys](std::string_view key) {
         const auto found = keys.find(key);
         return found == keys.end() ? std::nullopt : std::optional(found->second);
       });
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(5); });
-  return ComputeLoadSheet(reading,
-                          {"Weekend",
-                           {{ClassCode::Coach, 150, 10, 40},
-                            {ClassCode::Coach, 150, 10, 40},
-                            {ClassCode::Coach, 150, 10, 40}},
-                           "station_load.0=600.000, 0.000, 0.000, 0.000"},
-                          seatDraws);
+  SheetLoad load{"Weekend",
+                 {{ClassCode::Coach, 150, 10, 40},
+                  {ClassCode::Coach, 150, 10, 40},
+                  {ClassCode::Coach, 150, 10, 40}},
+                 "station_load.0=600.000, 0.000, 0.000, 0.000"};
+  load.fuel = fuel;
+  load.tripFuel = trip;
+  return ComputeLoadSheet(reading, load, seatDraws);
 }
 
 }  // namespace
@@ -184,6 +189,91 @@ class LoadSheetWindowTest final : public QObject {
     }
   }
 
+  void showsTheTakeOffAndLandingWeightsOnlyWithFuel() {
+    std::map<std::string, std::string, std::less<>> keys = kPlanKeys;
+    keys["Tank1"] = "Main, 1.0, 1000";
+    keys["MTOW"] = "11000";
+    window_->ShowSheet(Sheet(keys));
+    QVERIFY(window_->findChild<QtLabel*>(QStringLiteral("lblDow"))->isVisible());
+    QVERIFY(Label("lblDow").startsWith(QStringLiteral("10,000 lbs")));
+    QVERIFY(!window_->findChild<QtLabel*>(QStringLiteral("lblTow"))->isVisible());
+    QVERIFY(!window_->findChild<QtLabel*>(QStringLiteral("lblLwCg"))->isVisible());
+
+    // ZFW 10,600 lbs with a moment of 1,200 lb ft; 500 lbs at 1.0 ft: TOW
+    // 11,100 lbs, over MTOW, CG 1,700 / 11,100 = 0.15 ft, 18.5% MAC; a trip
+    // of 200 lbs: LW 10,900 lbs, CG 1,500 / 10,900 = 0.14 ft, 18.6% MAC.
+    window_->ShowSheet(Sheet(keys, 500, 200));
+    QVERIFY(window_->findChild<QtLabel*>(QStringLiteral("lblTow"))->isVisible());
+    QVERIFY2(Label("lblTow").startsWith(QStringLiteral("11,100 lbs")), qPrintable(Label("lblTow")));
+    QVERIFY2(Label("lblTow").contains(QStringLiteral("\u26A0 over the maximum")),
+             qPrintable(Label("lblTow")));
+    QCOMPARE(Label("lblTowLimit"), QStringLiteral("max 11,000 lbs"));
+    QCOMPARE(Label("lblTowCg"), QStringLiteral("0.15 ft, 18.5% MAC   \u26A0 forward of the limit"));
+    QVERIFY(Label("lblLw").startsWith(QStringLiteral("10,900 lbs")));
+    QCOMPARE(Label("lblLwCg"), QStringLiteral("0.14 ft, 18.6% MAC   \u26A0 forward of the limit"));
+  }
+
+  void theFuelFieldsHandTheirPoundsToTheOwner() {
+    MemoryFileChooser chooser;
+    MemoryMessageBox messages;
+    LoadSheetWindow window(chooser, messages);
+    window.ShowSheet(Sheet(kPlanKeys));
+    std::vector<std::pair<std::optional<double>, std::optional<double>>> handed;
+    window.onFuelChanged = [&handed](std::optional<double> fuel, std::optional<double> trip) {
+      handed.emplace_back(fuel, trip);
+    };
+    auto* fuel = window.findChild<QLineEdit*>(QStringLiteral("txtFuel"));
+    auto* trip = window.findChild<QLineEdit*>(QStringLiteral("txtTripFuel"));
+    QVERIFY(fuel->isEnabled());
+    fuel->setText(QStringLiteral("4536kg"));
+    trip->setText(QStringLiteral(" 2500 "));
+    emit trip->editingFinished();
+    QCOMPARE(handed.size(), std::size_t{1});
+    QVERIFY(std::fabs(*handed[0].first - 4536 / 0.45359237) < 1e-6);
+    QCOMPARE(*handed[0].second, 2500.0);
+
+    // No fuel, no trip to burn; a typing slip is told and hands nothing.
+    fuel->clear();
+    emit fuel->editingFinished();
+    QCOMPARE(handed.size(), std::size_t{2});
+    QVERIFY(!handed[1].first && !handed[1].second);
+    fuel->setText(QStringLiteral("12,000"));
+    emit fuel->editingFinished();
+    QCOMPARE(handed.size(), std::size_t{2});
+    QCOMPARE(messages.Shown().size(), std::size_t{1});
+    QVERIFY(messages.Shown()[0].text.starts_with("\"12,000\" is not an amount of fuel"));
+
+    window.ShowFuel(20000.4, std::nullopt);
+    QCOMPARE(fuel->text(), QStringLiteral("20000"));
+    QCOMPARE(trip->text(), QString());
+  }
+
+  void opensAFlightPlanOrSaysWhyNot() {
+    MemoryFileChooser chooser;
+    MemoryMessageBox messages;
+    LoadSheetWindow window(chooser, messages);
+    window.ShowSheet(Sheet(kPlanKeys));
+    std::vector<FlightPlan> handed;
+    window.onFlightPlan = [&handed](const FlightPlan& plan) { handed.push_back(plan); };
+    auto* open = window.findChild<QPushButton*>(QStringLiteral("Command5"));
+
+    chooser.ScriptAnswer(std::filesystem::path(BALVESTRA_FLIGHTPLAN_DATA) /
+                         "eddm-eddh-a320-kgs.xml");
+    open->click();
+    QCOMPARE(handed.size(), std::size_t{1});
+    QCOMPARE(handed[0].passengers, 150);
+    QVERIFY(messages.Shown().empty());
+
+    chooser.ScriptAnswer(std::filesystem::path(BALVESTRA_FLIGHTPLAN_DATA) / "entity-trick.xml");
+    open->click();
+    chooser.ScriptAnswer(std::nullopt);
+    open->click();
+    QCOMPARE(handed.size(), std::size_t{1});
+    QCOMPARE(messages.Shown().size(), std::size_t{1});
+    QVERIFY(messages.Shown()[0].text.starts_with("Cannot use the flight plan \""));
+    QVERIFY(messages.Shown()[0].text.ends_with("such entity tricks are refused."));
+  }
+
   void everyControlHasANameAndAnAccessibleName() {
     window_->ShowSheet(Sheet(kPlanKeys));
     for (QWidget* child : window_->findChildren<QWidget*>()) {
@@ -191,7 +281,8 @@ class LoadSheetWindowTest final : public QObject {
       QVERIFY2(!child->objectName().isEmpty(), child->metaObject()->className());
       const bool valueOrControl =
           qobject_cast<QtLabel*>(child) || qobject_cast<QAbstractButton*>(child) ||
-          qobject_cast<QAbstractScrollArea*>(child) || qobject_cast<StationDiagram*>(child);
+          qobject_cast<QLineEdit*>(child) || qobject_cast<QAbstractScrollArea*>(child) ||
+          qobject_cast<StationDiagram*>(child);
       if (valueOrControl) {
         QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
       }
