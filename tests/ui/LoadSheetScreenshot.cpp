@@ -5,7 +5,9 @@
 //   balvestra_load_sheet_screenshot OUTPUT.png [AIRCRAFT [SEED]]
 //
 // The load and its sheet are the ones balvestra-cli makes from the Configs.ini
-// beside this program with the "Vacation" profile and the seed (default 7).
+// beside this program with the "Vacation" profile and the seed (default 7),
+// with the fuel of the worked example in "How To Use.txt": 20,000 lbs and a
+// trip of 12,000.
 
 #include <QApplication>
 #include <QTest>
@@ -38,6 +40,8 @@ int main(int argc, char* argv[]) {
       arguments.size() >= 3 ? arguments.at(2).toStdString() : "Example Jet (station plan)";
   options.profile = "Vacation";
   options.seed = arguments.size() == 4 ? arguments.at(3).toULongLong() : 7;
+  options.fuel = 20000;
+  options.tripFuel = 12000;
 
   std::ostringstream messages;
   const balvestra::cli::LoadResult result = balvestra::cli::BuildLoad(options, messages);
@@ -49,6 +53,7 @@ int main(int argc, char* argv[]) {
 
   balvestra::LoadSheetWindow window;
   window.ShowSheet(sheet);
+  window.ShowFuel(options.fuel, options.tripFuel);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return Fail("the window was never shown");
   if (!window.grab().save(arguments.at(1), "PNG")) {
