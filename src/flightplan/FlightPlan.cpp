@@ -55,9 +55,13 @@ class PlanReader {
     FlightPlan plan;
     const std::optional<std::string_view> units = Text(kUnits);
     if (!units) return Missing(kUnits, fault);
-    if (*units == "lbs" || *units == "lb") {
+    std::string lower(*units);
+    for (char& c : lower) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    if (lower == "lbs" || lower == "lb") {
       plan.kilograms = false;
-    } else if (*units == "kgs" || *units == "kg") {
+    } else if (lower == "kgs" || lower == "kg") {
       plan.kilograms = true;
     } else {
       fault = "its units " + Tags(kUnits) + " are \"" + std::string(*units) +

@@ -12,7 +12,7 @@ namespace balvestra {
 
 // The figures Balvestra takes from an operational flight plan (OFP) of the
 // common online flight planner, saved as XML: the root <OFP> with
-//   <params><units>lbs</units></params>          or kgs
+//   <params><units>lbs</units></params>          or kgs (any case)
 //   <general><icao_airline>, <flight_number>
 //   <origin><icao_code>, <destination><icao_code>
 //   <aircraft><icaocode>, <name>

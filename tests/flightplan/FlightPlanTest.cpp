@@ -77,6 +77,14 @@ TEST(FlightPlanTest, ReadsTheLongFlightInPounds) {
   EXPECT_EQ(plan.aircraftType, "B77W");
 }
 
+TEST(FlightPlanTest, ReadsTheUnitsInAnyCase) {
+  for (const char* units : {"LBS", "Kgs", "lb", "kg"}) {
+    const FlightPlanReading reading = ParseFlightPlan(Plan(units, kWeights, kFuel), "plan.xml");
+    ASSERT_TRUE(reading.plan) << reading.message;
+    EXPECT_EQ(reading.plan->kilograms, units[0] == 'K' || units[0] == 'k') << units;
+  }
+}
+
 TEST(FlightPlanTest, LeavesOutWhatThePlanDoesNotHave) {
   const FlightPlanReading reading =
       ParseFlightPlan(Plan("lbs", "<pax_count>3</pax_count>",
