@@ -147,7 +147,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
           ->type_name("AMOUNT");
   CLI::Option* flightPlanOption =
       app.add_option("--simbrief", flightPlan,
-                     "Board the passengers, cargo and fuel of this flight plan (the online "
+                     "Board the passengers and load the fuel of this flight plan (the online "
                      "planner's OFP saved as XML) and compare its ZFW (not with --pax, --profile "
                      "or --fuel)")
           ->type_name("FILE");

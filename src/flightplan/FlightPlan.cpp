@@ -41,7 +41,7 @@ std::string Tags(std::string_view path) {
   path.remove_prefix(4);
   while (!path.empty()) {
     const std::size_t slash = path.find('/');
-    tags += "<" + std::string(path.substr(0, slash)) + ">";
+    tags.append("<").append(path.substr(0, slash)).append(">");
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   }
   return tags;
