@@ -112,8 +112,9 @@ TEST_F(DiskWriteTest, ChangesExactlyTheFileLayoutJsonAndTheirBackups) {
   const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
   ASSERT_TRUE(result.written) << result.message;
   ASSERT_TRUE(result.layoutUpdated);
+  ASSERT_EQ(result.layoutBackups.size(), 1u);
   EXPECT_EQ(result.backup.parent_path(), folder_);
-  EXPECT_EQ(result.layoutBackup.parent_path(), package_);
+  EXPECT_EQ(result.layoutBackups[0].parent_path(), package_);
   EXPECT_TRUE(result.backup.filename().string().starts_with("flight_model.cfg.balvestra-2"));
   EXPECT_TRUE(result.backup.filename().string().ends_with(".bak"));
 
@@ -125,7 +126,7 @@ TEST_F(DiskWriteTest, ChangesExactlyTheFileLayoutJsonAndTheirBackups) {
   // The date of the file's entry (the first) is the file's new time.
   newLayout.replace(newLayout.find("133500000000000000"), 18,
                     std::to_string(FileTimeOf(ModifiedNs(file_))));
-  expected[Relative(result.layoutBackup)] = layout;
+  expected[Relative(result.layoutBackups[0])] = layout;
   EXPECT_EQ(Files(), expected);
   EXPECT_EQ(fs::status(file_).permissions(), fs::perms(0640));
 }

@@ -64,8 +64,8 @@ TEST_F(LoadWriteTest, WritesTheFileAndLayoutJsonEachWithABackup) {
   EXPECT_EQ(result.file, kFile);
   EXPECT_EQ(result.backup, kBackup);
   EXPECT_TRUE(result.layoutUpdated);
-  EXPECT_EQ(result.layout, kLayout);
-  EXPECT_EQ(result.layoutBackup, kLayoutBackup);
+  EXPECT_EQ(result.layouts, std::vector<std::filesystem::path>{kLayout});
+  EXPECT_EQ(result.layoutBackups, std::vector<std::filesystem::path>{kLayoutBackup});
   EXPECT_EQ(result.message,
             "The load was written into \"" + kFile.string() +
                 "\" (5 stations).\nA backup of the file as it was is kept as \"" +
