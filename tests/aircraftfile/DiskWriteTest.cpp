@@ -248,8 +248,18 @@ TEST_F(DiskWriteTest, AProcessKilledBeforeTheRenameLeavesTheFileIntact) {
   EXPECT_EQ(after.at(layout), before.at(layout));
   int temporaries = 0;
   int backups = 0;
+  // The note of the write in progress, made just before the first rename.
+  const fs::path intent = Relative(folder_ / "flight_model.cfg.balvestra-intent");
+  EXPECT_TRUE(after.count(intent));
+  int locks = 0;
   for (const auto& [path, bytes] : after) {
-    if (before.count(path)) continue;
+    if (before.count(path) || path == intent) continue;
+    // The empty lock files the killed run held; the lock itself ended with it.
+    if (path.string().ends_with(".balvestra-lock")) {
+      ++locks;
+      EXPECT_EQ(bytes, "") << path;
+      continue;
+    }
     const bool ofTheFile = path.parent_path() == Relative(folder_);
     EXPECT_TRUE(ofTheFile || path.parent_path() == Relative(package_)) << path;
     if (IsUnfinishedName(path)) {
@@ -265,13 +275,23 @@ TEST_F(DiskWriteTest, AProcessKilledBeforeTheRenameLeavesTheFileIntact) {
   }
   EXPECT_EQ(temporaries, 2);
   EXPECT_EQ(backups, 2);
+  EXPECT_EQ(locks, 2);
 
-  // The next write clears it away.
+  // The next write clears it away, and says what became of the cut-off one.
   const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
   ASSERT_TRUE(result.written) << result.message;
+  EXPECT_TRUE(result.message.starts_with(
+      "An earlier write into \"" + file_.string() +
+      "\" was cut off before it changed the file: the file and its package's layout.json are as "
+      "they were before it.\nThe load was written into"))
+      << result.message;
   after = Files();
   EXPECT_EQ(after.at(Relative(file_)), written_);
-  for (const auto& [path, bytes] : after) EXPECT_FALSE(IsUnfinishedName(path)) << path;
+  EXPECT_FALSE(after.count(intent));
+  for (const auto& [path, bytes] : after) {
+    EXPECT_FALSE(IsUnfinishedName(path)) << path;
+    EXPECT_FALSE(path.string().ends_with(".balvestra-lock")) << path;
+  }
 }
 
 }  // namespace
