@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         PatchCase{"CR LF and a byte-order mark kept",
                   samples::WithBom(samples::WithCrLf(samples::kMsfs)), kMsfsWrites,
                   samples::WithBom(samples::WithCrLf(MsfsAfter(samples::kMsfs)))},
+        PatchCase{"CR line ends kept", Replaced(samples::WithCrLf(samples::kMsfs), "\r\n", "\r"),
+                  kMsfsWrites, Replaced(samples::WithCrLf(MsfsAfter(samples::kMsfs)), "\r\n", "\r")},
         PatchCase{
             "a Windows-1252 file stays Windows-1252, its plan line being UTF-8",
             kMsfs1252,
