@@ -148,12 +148,13 @@ PreparedLoad PrepareLoad(const AircraftFile& file, const std::vector<StationWrit
     prepared.message = std::move(patch.message);
     return prepared;
   }
+  // What the system tells first: a mark or a mount says more than "read-only".
+  prepared.message = WriteBlockedMessage(files, file.target, file.stamp);
+  if (!prepared.message.empty()) return prepared;
   if (!file.stamp.writable) {
     prepared.message = ReadOnlyMessage(file.path);
     return prepared;
   }
-  prepared.message = WriteBlockedMessage(files, file.target, file.stamp);
-  if (!prepared.message.empty()) return prepared;
   prepared.layouts = FindPackageLayouts(files, file.path, file.target, prepared.warnings);
   for (const PackageLayout& layout : prepared.layouts) {
     const std::string belongs = " It belongs to the package of " + QuotedPathText(file.path) +
