@@ -253,6 +253,14 @@ class WindowsFileSystem final : public FileSystem {
                                  std::string& error) override {
     const auto until = std::chrono::steady_clock::now() + wait;
     for (;;) {
+      // A link planted at the name is neither followed nor, on close, deleted.
+      const DWORD attributes = GetFileAttributesW(lockFile.c_str());
+      if (attributes != INVALID_FILE_ATTRIBUTES &&
+          (attributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+        status = FileStatus::kNotRegular;
+        error = "it is not a regular file";
+        return nullptr;
+      }
       Handle handle(CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE,
