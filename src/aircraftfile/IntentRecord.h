@@ -37,4 +37,8 @@ bool WriteIntentRecord(FileSystem& files, const WriteIntent& intent, std::string
 // Removes it, and syncs its folder.
 void RemoveIntentRecord(FileSystem& files, const std::filesystem::path& file);
 
+// FinishInterruptedWrite (LoadWrite.h) for a caller that holds the lock of
+// `target`, the file with links followed.
+std::string FinishInterruptedWriteLocked(FileSystem& files, const std::filesystem::path& target);
+
 }  // namespace balvestra

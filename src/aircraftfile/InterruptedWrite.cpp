@@ -46,14 +46,18 @@ std::string BringUpToDate(FileSystem& files, const WriteIntent::Layout& layout,
 
 std::string FinishInterruptedWrite(FileSystem& files, const std::filesystem::path& path) {
   const std::filesystem::path target = files.Resolve(path);
-  const std::filesystem::path record = IntentPath(target);
   FileStamp ignoredStamp;
   std::string error;
-  if (files.Stamp(record, ignoredStamp, error) == FileStatus::kNotFound) return {};
+  if (files.Stamp(IntentPath(target), ignoredStamp, error) == FileStatus::kNotFound) return {};
   std::string message;
   const std::unique_ptr<FileLock> lock = LockForWriting(files, target, message);
   // Another run holds the lock: it is writing, or finishing this itself.
   if (!lock) return {};
+  return FinishInterruptedWriteLocked(files, target);
+}
+
+std::string FinishInterruptedWriteLocked(FileSystem& files, const std::filesystem::path& target) {
+  const std::filesystem::path record = IntentPath(target);
   const FileRead read = files.Read(record, kMaxRecordBytes);
   if (read.status != FileStatus::kOk) return {};
   const std::optional<WriteIntent> intent = ParseIntent(read.bytes);

@@ -178,14 +178,13 @@ PreparedLoad PrepareLoad(const AircraftFile& file, const std::vector<StationWrit
   return prepared;
 }
 
-LoadWriteResult WriteLoad(const AircraftFile& file, const PreparedLoad& prepared,
-                          FileSystem& files) {
+namespace {
+
+// WriteLoad with the file's lock held.
+LoadWriteResult WriteLocked(const AircraftFile& file, const PreparedLoad& prepared,
+                            FileSystem& files) {
   if (!prepared.ok) return NotWritten(file, prepared.message);
   std::string message;
-  // The whole step, from the check that the files are as read to the last
-  // rename, is one program's at a time.
-  const std::unique_ptr<FileLock> lock = LockForWriting(files, file.target, message);
-  if (!lock) return NotWritten(file, message);
   std::vector<std::unique_ptr<FileLock>> layoutLocks;
   for (const PackageLayout& layout : prepared.layouts) {
     layoutLocks.push_back(LockForWriting(files, layout.file, message));
@@ -315,17 +314,49 @@ LoadWriteResult WriteLoad(const AircraftFile& file, const PreparedLoad& prepared
   return result;
 }
 
+}  // namespace
+
+LoadWriteResult WriteLoad(const AircraftFile& file, const PreparedLoad& prepared,
+                          FileSystem& files) {
+  if (!prepared.ok) return NotWritten(file, prepared.message);
+  // The whole step, from the check that the files are as read to the last
+  // rename, is one program's at a time.
+  std::string message;
+  const std::unique_ptr<FileLock> lock = LockForWriting(files, file.target, message);
+  if (!lock) return NotWritten(file, message);
+  return WriteLocked(file, prepared, files);
+}
+
 LoadWriteResult ApplyLoad(const std::filesystem::path& path,
                           const std::vector<StationWrite>& writes, FileSystem& files) {
-  const std::string finished = FinishInterruptedWrite(files, path);
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(path, files, message);
   LoadWriteResult result;
+  result.file = path;
+  // With nobody to ask in between, the lock is held from the read on: a
+  // second run waits for the first and writes its load into the file as the
+  // first left it.
+  const std::filesystem::path target = files.Resolve(path);
+  std::string message;
+  const std::unique_ptr<FileLock> lock = LockForWriting(files, target, message);
+  if (!lock) {
+    // A check that fails says more than the lock that could not be made
+    // (in a folder that does not allow new files, say).
+    std::string why;
+    const std::optional<AircraftFile> file = ReadAircraftFile(path, files, why);
+    if (!file) {
+      result.message = why + " Nothing was written.";
+    } else {
+      const PreparedLoad prepared = PrepareLoad(*file, writes, files);
+      result.file = file->target;
+      result.message = prepared.ok ? message : prepared.message;
+    }
+    return result;
+  }
+  const std::string finished = FinishInterruptedWriteLocked(files, target);
+  const std::optional<AircraftFile> file = ReadAircraftFile(path, files, message);
   if (!file) {
-    result.file = path;
     result.message = message + " Nothing was written.";
   } else {
-    result = WriteLoad(*file, PrepareLoad(*file, writes, files), files);
+    result = WriteLocked(*file, PrepareLoad(*file, writes, files), files);
   }
   if (!finished.empty()) result.message.insert(0, finished + "\n");
   return result;
