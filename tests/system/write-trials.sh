@@ -10,7 +10,7 @@
 #                                         and tell an interrupted write (500)
 #   write-trials.sh syscalls CLI DATA     a run killed (by strace) before each
 #                                         of its system calls in turn, from the
-#                                         aircraft file's first open on
+#                                         first that names the aircraft's file
 #
 # DATA is the folder of the shipped Configs.ini. Prints the counts; exits 1
 # when a trial broke a rule: a half-written file, a load lost, a layout.json
@@ -74,12 +74,13 @@ whole_file() {
   cmp -s <(sed "$shape" "$cfg") <(sed "$shape" "$sandbox/original.cfg")
 }
 
-# Whether the file holds the station lines run NAME printed.
+# Whether FILE (the aircraft's file by default) holds every station line run
+# NAME printed.
 holds_load_of() {
-  local lines
+  local lines file=${2:-$cfg}
   lines=$(grep -c '^station_load' "$sandbox/$1.out" || true)
   [[ $lines -gt 0 && $(grep -cFx -f <(grep '^station_load' "$sandbox/$1.out" | tr -d '\r') \
-    <(tr -d '\r' <"$cfg") || true) -eq $lines ]]
+    <(tr -d '\r' <"$file") || true) -eq $lines ]]
 }
 
 leftovers() { find "$aircraft" "$package" -maxdepth 1 \( -name '*.tmp' -o -name '*.balvestra-lock' \
@@ -118,9 +119,7 @@ case $mode in
            # The later run's backup holds the earlier run's load.
            later=b
            for backup in "$aircraft"/flight_model.cfg.balvestra-*.bak; do
-             if grep -qFx -f <(grep '^station_load' "$sandbox/b.out" | tr -d '\r') <(tr -d '\r' <"$backup"); then
-               later=a
-             fi
+             if holds_load_of b "$backup"; then later=a; fi
            done
            holds_load_of "$later" || fault "pair $i: both written, the later load ($later) lost" ;;
         1) one=$((one + 1))
@@ -150,15 +149,15 @@ case $mode in
       strace -f -qq -o "$sandbox/trace.txt" "$cli" --config "$sandbox/Configs.ini" \
         --aircraft "Example Jet (station plan)" --profile Vacation --seed 1 --format cfg \
         --apply "$cfg" >/dev/null 2>&1
-      # Each call from the aircraft file's first open on, as NAME:OCCURRENCE.
+      # Each call from the first that names the aircraft's file on, as NAME:OCCURRENCE.
       mapfile -t calls < <(awk -v file="$cfg" '
         { sub(/^[0-9]+ +/, ""); name = $0; sub(/\(.*/, "", name) }
         name !~ /^[a-z_0-9]+$/ { next }
         { seen[name]++ }
-        !started && index($0, "\"" file "\"") && name ~ /^open/ { started = 1 }
+        !started && index($0, file) { started = 1 }
         started { print name ":" seen[name] }' "$sandbox/trace.txt")
       count=${#calls[@]}
-      echo "system calls from the first open of the file on: $count"
+      echo "system calls from the first that names the file on: $count"
     fi
     killed=0 changed=0 between=0 told=0 untold=0
     for ((i = 1; i <= count; i++)); do
