@@ -21,6 +21,7 @@
 #include "SampleLoads.h"
 #include "TempFolder.h"
 #include "Unprivileged.h"
+#include "Watchdog.h"
 #include "aircraftfile/LoadWrite.h"
 #include "aircraftfile/SafeReplace.h"
 
@@ -368,6 +369,7 @@ TEST_F(DiskWriteTest, NoticesAChangeThatKeptSizeAndTime) {
 TEST_F(DiskWriteTest, NeverBlocksOnAPipeAndRefusesAHugeFile) {
   fs::create_directories(folder_);
   ASSERT_EQ(mkfifo(file_.c_str(), 0644), 0);
+  const testing::Watchdog watchdog(5);
   std::string message;
   EXPECT_FALSE(ReadAircraftFile(file_, message));
   EXPECT_EQ(message, "\"" + file_.string() +

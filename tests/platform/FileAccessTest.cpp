@@ -15,6 +15,7 @@
 
 #include "TempFolder.h"
 #include "Unprivileged.h"
+#include "Watchdog.h"
 #include "platform/FileAccess.h"
 
 namespace balvestra {
@@ -98,6 +99,8 @@ TEST_P(FileAccessTest, TellsWhatThePathLeadsTo) {
   if (::testing::Test::HasFatalFailure()) return;
   const std::size_t descriptors = OpenDescriptorCount();
 
+  // A pipe that made the read wait fails here in seconds.
+  const testing::Watchdog watchdog(5);
   const RegularFileStatus status = StatRegularFile(file);
   EXPECT_STREQ(Name(status.problem), Name(row.looked)) << "looked at";
   const FileContent content = ReadRegularFile(file, kBound);
