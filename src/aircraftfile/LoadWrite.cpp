@@ -88,7 +88,7 @@ std::optional<PackageLayout> NearestListing(FileSystem& files, const std::filesy
 // A relative path from the working folder, so that the search can go up
 // beyond it; one from the root ("/x", or "\\x" on Windows) stays as it is.
 std::filesystem::path Absolute(const std::filesystem::path& path) {
-  if (path.has_root_directory()) return path.lexically_normal();
+  if (path.has_root_directory()) return path;
   std::error_code error;
   std::filesystem::path absolute = std::filesystem::absolute(path, error);
   return (error ? path : absolute).lexically_normal();
