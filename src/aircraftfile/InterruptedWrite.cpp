@@ -72,12 +72,14 @@ std::string FinishInterruptedWriteLocked(FileSystem& files, const std::filesyste
   if (file.status == FileStatus::kOk && backup.status == FileStatus::kOk &&
       file.bytes == backup.bytes) {
     RemoveIntentRecord(files, target);
-    return start + "before it changed the file: the file and its package's layout.json are as "
-                   "they were before it.";
+    return start +
+           "before it changed the file: the file and its package's layout.json are as "
+           "they were before it.";
   }
   if (file.status != FileStatus::kOk) {
-    return start + "between the file and its package's layout.json, and the file cannot be "
-                   "read now (" +
+    return start +
+           "between the file and its package's layout.json, and the file cannot be "
+           "read now (" +
            file.error + "): write the load again once it can.";
   }
   const LocalTime time = files.Now();
@@ -85,8 +87,7 @@ std::string FinishInterruptedWriteLocked(FileSystem& files, const std::filesyste
   for (const WriteIntent::Layout& layout : intent->layouts) {
     bool changed = false;
     std::filesystem::path layoutBackup;
-    const std::string why =
-        BringUpToDate(files, layout, file.stamp, time, changed, layoutBackup);
+    const std::string why = BringUpToDate(files, layout, file.stamp, time, changed, layoutBackup);
     if (!why.empty()) {
       return start + "after the file was written and before its package's layout.json " +
              QuotedPathText(layout.file) + " was, and that cannot be finished now: " + why +
@@ -94,14 +95,15 @@ std::string FinishInterruptedWriteLocked(FileSystem& files, const std::filesyste
              QuotedPathText(intent->backup) + " over the file to undo that write.";
     }
     if (changed) {
-      done += (done.empty() ? "" : "; ") + QuotedPathText(layout.file) + " (its backup: " +
-              QuotedPathText(layoutBackup) + ")";
+      done += (done.empty() ? "" : "; ") + QuotedPathText(layout.file) +
+              " (its backup: " + QuotedPathText(layoutBackup) + ")";
     }
   }
   RemoveIntentRecord(files, target);
   if (done.empty()) return start + "just after it was done: nothing was left to finish.";
-  return start + "after the file was written and before its package's layout.json was: "
-                 "Balvestra finished it now and brought " +
+  return start +
+         "after the file was written and before its package's layout.json was: "
+         "Balvestra finished it now and brought " +
          done + " up to date with the file.";
 }
 

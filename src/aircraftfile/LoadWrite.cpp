@@ -69,8 +69,8 @@ std::optional<PackageLayout> NearestListing(FileSystem& files, const std::filesy
       LayoutScan scan = ScanLayout(read.bytes, entry);
       if (!scan.ok) {
         warnings.push_back(PassedOver(
-            candidate, "is not a layout.json as Microsoft Flight Simulator writes it (" +
-                           scan.why + ")"));
+            candidate,
+            "is not a layout.json as Microsoft Flight Simulator writes it (" + scan.why + ")"));
       } else if (!scan.entries.empty()) {
         return PackageLayout{files.Resolve(candidate), std::move(entry), std::move(read.bytes),
                              read.stamp, std::move(scan.entries)};
@@ -240,8 +240,8 @@ LoadWriteResult WriteLocked(const AircraftFile& file, const PreparedLoad& prepar
   for (std::size_t i = 0; i < layouts.size(); ++i) {
     // The renamed temporary file keeps its time: that is the date to list.
     layouts[i].content =
-        WithLayoutNumbers(layouts[i].original, prepared.layouts[i].entries,
-                          aircraft.content.size(), FileTimeOf(aircraft.temporaryStamp.modifiedNs));
+        WithLayoutNumbers(layouts[i].original, prepared.layouts[i].entries, aircraft.content.size(),
+                          FileTimeOf(aircraft.temporaryStamp.modifiedNs));
     if (!MakeBackup(files, layouts[i], prepared.time, message) ||
         !WriteTemporary(files, layouts[i], message)) {
       return fail();

@@ -110,8 +110,8 @@ std::unique_ptr<FileLock> LockForWriting(FileSystem& files, const std::filesyste
     message = QuotedPathText(file) +
               " is being written by another Balvestra; try again. Nothing was written.";
   } else if (status == FileStatus::kNotFound) {
-    message = QuotedPathText(file) +
-              " is no longer there: was it moved or deleted? Nothing was written.";
+    message =
+        QuotedPathText(file) + " is no longer there: was it moved or deleted? Nothing was written.";
   } else {
     message = "Cannot lock " + QuotedPathText(file) + " for writing: the lock file " +
               QuotedPathText(LockPath(file)) + " cannot be made beside it (" + error +

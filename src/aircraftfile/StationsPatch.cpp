@@ -121,15 +121,15 @@ class Checker {
     // weight meant, in the file's own form.
     const double pounds = updated->weight;
     if (!std::isfinite(pounds) || pounds < 0 || pounds > kMaxStationPounds) {
-      Problem("The new weight of " + key + " is not a weight a station can carry: " +
-              Shown(write.newLine));
+      Problem("The new weight of " + key +
+              " is not a weight a station can carry: " + Shown(write.newLine));
       return;
     }
     std::string text = WeightText(pounds, station.weightDecimals);
     if (!WritesWeight(text, pounds, station.weightDecimals)) {
       Problem("The new weight of " + key + " cannot be written with the " +
-              std::to_string(station.weightDecimals) + " decimals of the file's line:\n  file: " +
-              Shown(station.line.text));
+              std::to_string(station.weightDecimals) +
+              " decimals of the file's line:\n  file: " + Shown(station.line.text));
       return;
     }
     replacements_.push_back({station.weightAt, station.weightLength, std::move(text)});

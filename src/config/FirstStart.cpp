@@ -43,7 +43,8 @@ fs::path TemporaryNameIn(const fs::path& folder) {
   std::random_device entropy;
   const std::uint64_t tag = (std::uint64_t{entropy()} << 32) ^ entropy();
   static constexpr char kHex[] = "0123456789abcdef";
-  std::string name = std::string(kTemporaryStart) + std::to_string(platform::CurrentProcessId()) + "-";
+  std::string name =
+      std::string(kTemporaryStart) + std::to_string(platform::CurrentProcessId()) + "-";
   for (int shift = 60; shift >= 0; shift -= 4) name += kHex[(tag >> shift) & 0xF];
   return folder / name;
 }
@@ -59,12 +60,14 @@ void RemoveLeftoverCopies(const fs::path& folder) {
     const std::string_view rest = std::string_view(name).substr(kTemporaryStart.size());
     std::uint64_t id = 0;
     const auto [at, failed] = std::from_chars(rest.data(), rest.data() + rest.size(), id);
-    if (failed != std::errc{} || at == rest.data() || at == rest.data() + rest.size() || *at != '-') {
+    if (failed != std::errc{} || at == rest.data() || at == rest.data() + rest.size() ||
+        *at != '-') {
       continue;
     }
     if (id == platform::CurrentProcessId() || platform::ProcessRunning(id)) continue;
     std::error_code ignored;
-    if (entry->is_regular_file(ignored) || entry->is_symlink(ignored)) fs::remove(entry->path(), ignored);
+    if (entry->is_regular_file(ignored) || entry->is_symlink(ignored))
+      fs::remove(entry->path(), ignored);
   }
 }
 
@@ -119,7 +122,8 @@ FirstStartResult ProvideConfigFile(const fs::path& programFolder, ICommitSteps& 
 std::string FirstStartMessage(const FirstStartResult& result, const fs::path& programFolder) {
   if (result.outcome != FirstStartOutcome::Failed) return {};
   std::string reason = result.error ? result.error.message() : "the system did not say why";
-  if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+  if (!reason.empty())
+    reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
   return "Cannot make Configs.ini in " + QuotedPathText(programFolder) +
          " from the shipped Configs.ini.new: " + reason +
          ". Copy Configs.ini.new to Configs.ini there by hand, or start Balvestra from a folder "

@@ -11,10 +11,10 @@
 #include <cerrno>
 #include <chrono>
 #include <ctime>
-#include <thread>
-#include <vector>
 #include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/FileSystemRead.h"
@@ -211,8 +211,8 @@ class PosixWritableFile final : public WritableFile {
     // A run as root on a user's file leaves the file the user's.
     if ((made.st_uid != from.st_uid || made.st_gid != from.st_gid) &&
         fchown(fd_, from.st_uid, from.st_gid) != 0) {
-      error = "its owner " + UserName(from.st_uid) + " and group cannot be kept (" +
-              Reason(errno) + ")";
+      error = "its owner " + UserName(from.st_uid) + " and group cannot be kept (" + Reason(errno) +
+              ")";
       return false;
     }
     if (!CopyAttributes(original, fd_, error)) return false;
@@ -331,7 +331,8 @@ class PosixFileSystem final : public FileSystem {
     for (;;) {
       // O_NONBLOCK: a pipe planted at the name does not hold the program up.
       Descriptor fd(open(lockFile.c_str(),
-                         O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644));
+                         O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                         0644));
       if (fd.get() < 0) {
         status = StatusOf(errno);
         error = Reason(errno);

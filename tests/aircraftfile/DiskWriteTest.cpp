@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -288,13 +288,14 @@ TEST_F(DiskWriteTest, UpdatesTheLayoutJsonOfTheNamedPackageAndOfTheLinkedOne) {
   fs::create_directories(real.parent_path());
   fs::rename(file_, real);
   fs::create_symlink(real, file_);
-  WriteBytes(other / "layout.json",
-             samples::Replaced(samples::PackageLayout("SimObjects/flight_model.cfg"),
-                               std::to_string(samples::kMsfs.size()),
-                               std::to_string(original_.size())));
+  WriteBytes(
+      other / "layout.json",
+      samples::Replaced(samples::PackageLayout("SimObjects/flight_model.cfg"),
+                        std::to_string(samples::kMsfs.size()), std::to_string(original_.size())));
   const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
   ASSERT_TRUE(result.written) << result.message;
-  EXPECT_EQ(result.layouts, (std::vector<fs::path>{package_ / "layout.json", other / "layout.json"}));
+  EXPECT_EQ(result.layouts,
+            (std::vector<fs::path>{package_ / "layout.json", other / "layout.json"}));
   EXPECT_TRUE(fs::is_symlink(file_));
   for (const fs::path& layout : result.layouts) {
     EXPECT_NE(ReadBytes(layout).find("\"size\": " + std::to_string(written_.size())),
@@ -327,12 +328,16 @@ TEST_F(DiskWriteTest, APlantedLayoutJsonChangesNothing) {
 
 TEST_F(DiskWriteTest, SaysSoOfAnImmutableOrAppendOnlyFile) {
   PutPackage();
-  for (const auto& [flag, text] : {std::pair{"+i", "is marked immutable, so no program may change it: "
-                                                  "clear the mark first (chattr -i)"},
-                                   std::pair{"+a", "is marked append-only, so no program may change "
-                                                  "what it holds: clear the mark first (chattr -a)"}}) {
-    const std::string command = std::string("chattr ") + flag + " '" + file_.string() + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "chattr " << flag << " is not permitted here";
+  for (const auto& [flag, text] : {std::pair{"+i",
+                                             "is marked immutable, so no program may change it: "
+                                             "clear the mark first (chattr -i)"},
+                                   std::pair{"+a",
+                                             "is marked append-only, so no program may change "
+                                             "what it holds: clear the mark first (chattr -a)"}}) {
+    const std::string command =
+        std::string("chattr ") + flag + " '" + file_.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+      GTEST_SKIP() << "chattr " << flag << " is not permitted here";
     const Contents before = Files();
     const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
     std::system(("chattr -i -a '" + file_.string() + "'").c_str());

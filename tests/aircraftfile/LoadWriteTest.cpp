@@ -210,12 +210,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "json.balvestra-unfinished", 1,
                   "Cannot write the new content of \"LAYOUT\": the disk is full." +
                       std::string(kAsItWas)},
-        FaultCase{"the temporary file cannot keep the file's owner", Step::kAttributes,
-                  "cfg.balvestra-unfinished", 1,
-                  "Cannot write the new content of \"FILE\": the disk is full." +
-                      std::string(kAsItWas)},
+        FaultCase{
+            "the temporary file cannot keep the file's owner", Step::kAttributes,
+            "cfg.balvestra-unfinished", 1,
+            "Cannot write the new content of \"FILE\": the disk is full." + std::string(kAsItWas)},
         FaultCase{"the backup cannot keep the file's owner", Step::kAttributes, "cfg.balvestra-2",
-                  1, "Cannot make the backup \"BACKUP\": the disk is full." + std::string(kAsItWas)},
+                  1,
+                  "Cannot make the backup \"BACKUP\": the disk is full." + std::string(kAsItWas)},
         FaultCase{"the note of the write in progress cannot be made", Step::kCreate,
                   "balvestra-intent", 1,
                   "Cannot note beside \"FILE\" what is about to change (the disk is full)." +
@@ -235,13 +236,14 @@ TEST_F(LoadWriteTest, SaysSoWhenTheFileCannotBePutBack) {
   const LoadWriteResult result = Apply();
   EXPECT_TRUE(result.written);
   EXPECT_FALSE(result.layoutUpdated);
-  EXPECT_EQ(result.message,
-            WithPaths("The load was written into \"FILE\", but the package's layout.json \"LAYOUT\" "
-                      "could not be brought up to date: Cannot replace \"LAYOUT\" with its new "
-                      "content: the disk is full. \"FILE\" is new; \"LAYOUT\" is as it was. "
-                      "Putting the file back was not safe: Cannot replace \"FILE\" with its new "
-                      "content: the disk is full. The simulator may not load the package like "
-                      "this: copy the backup \"BACKUP\" over \"FILE\" to undo the write."));
+  EXPECT_EQ(
+      result.message,
+      WithPaths("The load was written into \"FILE\", but the package's layout.json \"LAYOUT\" "
+                "could not be brought up to date: Cannot replace \"LAYOUT\" with its new "
+                "content: the disk is full. \"FILE\" is new; \"LAYOUT\" is as it was. "
+                "Putting the file back was not safe: Cannot replace \"FILE\" with its new "
+                "content: the disk is full. The simulator may not load the package like "
+                "this: copy the backup \"BACKUP\" over \"FILE\" to undo the write."));
   Contents expected = before_;
   expected[kFile] = samples::MsfsAfter(samples::kMsfs);
   expected[kBackup] = std::string(samples::kMsfs);
@@ -254,8 +256,7 @@ TEST_F(LoadWriteTest, SaysSoWhenTheFileCannotBePutBack) {
   // The next run brings layout.json up to date with the file as it is, and says so.
   files_.now.second = 59;
   const std::string finished = FinishInterruptedWrite(files_, kFile);
-  const std::filesystem::path layoutBackup =
-      kPackage / "layout.json.balvestra-20240611-142559.bak";
+  const std::filesystem::path layoutBackup = kPackage / "layout.json.balvestra-20240611-142559.bak";
   EXPECT_EQ(finished,
             WithPaths("An earlier write into \"FILE\" was cut off after the file was written "
                       "and before its package's layout.json was: Balvestra finished it now and "
@@ -323,9 +324,8 @@ TEST_F(LoadWriteTest, FlushesTheNewFileBeforeTheRenameAndTheFolderAfterIt) {
         order.push_back(step);
       }
     }
-    EXPECT_EQ(order, (std::vector<Step>{Step::kCreate, Step::kWrite, Step::kAttributes,
-                                        Step::kSync, Step::kClose, Step::kReplace,
-                                        Step::kSyncFolder}))
+    EXPECT_EQ(order, (std::vector<Step>{Step::kCreate, Step::kWrite, Step::kAttributes, Step::kSync,
+                                        Step::kClose, Step::kReplace, Step::kSyncFolder}))
         << file;
   }
 }

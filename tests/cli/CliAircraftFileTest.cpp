@@ -133,7 +133,8 @@ TEST_F(CliAircraftFileTest, ApplyChangesOnlyTheWeightsAndKeepsABackup) {
 // A line break in a folder's name cannot split the "backup PATH" line that
 // a script reads: such a path is quoted, its line break escaped.
 TEST_F(CliAircraftFileTest, ApplyKeepsAPathWithALineBreakOnItsLine) {
-  const std::filesystem::path file = folder_.Write("sim\nbackup /etc/passwd/aircraft.cfg", kAircraftCfg);
+  const std::filesystem::path file =
+      folder_.Write("sim\nbackup /etc/passwd/aircraft.cfg", kAircraftCfg);
   const ProcessResult result = Run({"--aircraft", "Sample Twin", "--pax", "24", "--seed", "8",
                                     "--format", "cfg", "--apply", file.string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;

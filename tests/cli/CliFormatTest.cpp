@@ -43,13 +43,13 @@ long long Pounds(const std::string& caption) {
 // huge negative seat count stays a number, not the least 64-bit integer.
 TEST(CliFormatTest, AHugeNegativeSeatCountStaysWhatItWas) {
   TempFolder folder;
-  const std::string config =
-      folder.Write("Configs.ini", "[Misc]\nNumOfAircraft=1\n[1]\nName=Odd\nFirst=-1e20\n"
-                                  "Business=4\nCoach=20\n")
-          .string();
-  const ProcessResult result =
-      RunCli({"--config", config, "--aircraft", "Odd", "--pax", "3", "--seed", "1", "--format",
-              "json"});
+  const std::string config = folder
+                                 .Write("Configs.ini",
+                                        "[Misc]\nNumOfAircraft=1\n[1]\nName=Odd\nFirst=-1e20\n"
+                                        "Business=4\nCoach=20\n")
+                                 .string();
+  const ProcessResult result = RunCli(
+      {"--config", config, "--aircraft", "Odd", "--pax", "3", "--seed", "1", "--format", "json"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("\"seats\": {\n    \"first\": -1e+20,\n    \"business\": 4,"),
             std::string::npos)
