@@ -171,6 +171,13 @@ FileStatus FakeFileSystem::Stamp(const std::filesystem::path& path, FileStamp& s
                                  std::string& error) {
   if (Fails(Step::kStamp, path, error)) return FileStatus::kFailed;
   const auto file = files.find(path);
+  if (file == files.end() && folders.count(path)) {
+    const auto mode = folderModes.find(path);
+    stamp = FileStamp{};
+    stamp.permissions = mode == folderModes.end() ? 0755u : mode->second;
+    error = "it is not a regular file";
+    return FileStatus::kNotRegular;
+  }
   if (file == files.end()) {
     error = "no such file or folder";
     return FileStatus::kNotFound;

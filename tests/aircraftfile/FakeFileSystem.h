@@ -38,6 +38,8 @@ class FakeFileSystem final : public FileSystem {
 
   // Folders that exist; every file's folder must be one of them.
   std::set<std::filesystem::path> folders;
+  // Their mode bits where not 0755 (Stamp of a folder: kNotRegular, with them).
+  std::map<std::filesystem::path, std::uint32_t> folderModes;
   std::map<std::filesystem::path, File> files;
   LocalTime now{2024, 6, 11, 14, 25, 30};
   // Called before each step, e.g. to change a file behind the program's back.

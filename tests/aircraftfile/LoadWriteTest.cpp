@@ -269,6 +269,52 @@ TEST_F(LoadWriteTest, SaysSoWhenTheFileCannotBePutBack) {
   EXPECT_EQ(FinishInterruptedWrite(files_, kFile), "");
 }
 
+// A layout.json that another user could have put into a folder anyone may
+// write to is none of the package's; the user's own there counts.
+TEST_F(LoadWriteTest, ALayoutJsonPlantedInAFolderOpenToAllIsPassedOver) {
+  files_.Change(kLayout, samples::PackageLayout("SimObjects/Airplanes/Other/flight_model.cfg"));
+  files_.folderModes["/Community"] = 01777;
+  const std::filesystem::path planted = "/Community/layout.json";
+  files_.Put(planted, "planted: not even JSON");
+  files_.files.at(planted).stamp.owner = 4242;
+  before_ = files_.Contents();
+  LoadWriteResult result = Apply();
+  ASSERT_TRUE(result.written) << result.message;
+  EXPECT_EQ(result.message.find("layout.json"), std::string::npos) << result.message;
+  EXPECT_EQ(files_.files.at(planted).bytes, "planted: not even JSON");
+
+  // The user's own layout.json in that folder lists the file: it counts.
+  const std::string own =
+      samples::PackageLayout("balvestra-twin/SimObjects/Airplanes/Balvestra Twin/flight_model.cfg");
+  files_.Put(planted, own);
+  result = Apply();
+  ASSERT_TRUE(result.written) << result.message;
+  EXPECT_EQ(result.layouts, std::vector<std::filesystem::path>{planted});
+  EXPECT_NE(files_.files.at(planted).bytes, own);
+}
+
+// What the system says stands in the way, told before anything is written.
+TEST_F(LoadWriteTest, SaysWhatStandsInTheWayOfAWrite) {
+  const struct {
+    WriteAccess access;
+    std::string message;
+  } rows[] = {
+      {{WriteBlock::kReadOnlyDrive, ""},
+       "\"FILE\" is on a drive that is mounted read-only, so no program may change it there. "
+       "Nothing was written."},
+      {{WriteBlock::kOtherOwner, "ingrid"},
+       "\"FILE\" belongs to the user ingrid: a safe write makes a new file, which could not keep "
+       "that owner. Write it as ingrid, or make the file your own first. Nothing was written."},
+  };
+  for (const auto& row : rows) {
+    files_.blocks[kFile] = row.access;
+    const LoadWriteResult result = Apply();
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.message, WithPaths(row.message));
+    EXPECT_EQ(files_.Contents(), before_);
+  }
+}
+
 TEST_F(LoadWriteTest, PutsNothingBackOverAChangeMadeAfterTheWrite) {
   files_.FailAt(Step::kReplace, "layout.json", 1);
   // Another program edits the file the moment Balvestra renamed it.
