@@ -11,6 +11,9 @@
 #   write-trials.sh syscalls CLI DATA     a run killed (by strace) before each
 #                                         of its system calls in turn, from the
 #                                         first that names the aircraft's file
+#   write-trials.sh first-start CLI DATA [N]  N first starts of a portable
+#                                         folder killed at a random moment: the
+#                                         next start leaves no copy behind (200)
 #
 # DATA is the folder of the shipped Configs.ini. Prints the counts; exits 1
 # when a trial broke a rule: a half-written file, a load lost, a layout.json
@@ -18,7 +21,7 @@
 # interrupted write not told, a file left behind.
 set -euo pipefail
 
-[[ $# -ge 3 ]] || { sed -n '2,20p' "$0" >&2; exit 2; }
+[[ $# -ge 3 ]] || { sed -n '2,23p' "$0" >&2; exit 2; }
 mode=$1
 cli=$(realpath "$2")
 data=$3
@@ -194,6 +197,34 @@ case $mode in
       "cut off between the two files: $between; told at the next run: $told; untold: $untold;" \
       "faults: $broken"
     ;;
-  *) sed -n '2,20p' "$0" >&2; exit 2 ;;
+  first-start)
+    count=${4:-200}
+    program=$sandbox/program
+    mkdir -p "$program"
+    cp "$cli" "$program/"
+    portable=$program/$(basename "$cli")
+    start=$(date +%s%N)
+    "$portable" --list >/dev/null 2>&1 || true
+    span=$((($(date +%s%N) - start) / 1000))
+    left=0 after=0 killed=0
+    for ((i = 1; i <= count; i++)); do
+      rm -f "$program"/Configs.ini*
+      cp "$data/Configs.ini" "$program/Configs.ini.new"
+      (exec "$portable" --list >/dev/null 2>&1) & run=$!
+      sleep "$(printf '0.%06d' $(((RANDOM * 32768 + RANDOM) % (span + 1))))"
+      kill -KILL $run 2>/dev/null || true
+      wait $run 2>/dev/null || killed=$((killed + 1))
+      compgen -G "$program/Configs.ini.tmp-*" >/dev/null && left=$((left + 1))
+      "$portable" --list >/dev/null 2>&1 || fault "start $i: the next start failed"
+      if compgen -G "$program/Configs.ini.tmp-*" >/dev/null; then
+        after=$((after + 1))
+        fault "start $i: a copy is left after the next start"
+      fi
+      cmp -s "$program/Configs.ini" "$data/Configs.ini" || fault "start $i: Configs.ini is not the shipped list"
+    done
+    echo "first starts: $count; killed: $killed; a copy left by the kill: $left;" \
+      "left after the next start: $after; faults: $broken"
+    ;;
+  *) sed -n '2,23p' "$0" >&2; exit 2 ;;
 esac
 [[ $broken -eq 0 ]]
