@@ -296,18 +296,19 @@ TEST_F(LoadWriteTest, ALayoutJsonPlantedInAFolderOpenToAllIsPassedOver) {
 // What the system says stands in the way, told before anything is written.
 TEST_F(LoadWriteTest, SaysWhatStandsInTheWayOfAWrite) {
   const struct {
-    WriteAccess access;
+    WriteBlock block;
+    const char* owner;
     std::string message;
   } rows[] = {
-      {{WriteBlock::kReadOnlyDrive, ""},
+      {WriteBlock::kReadOnlyDrive, "",
        "\"FILE\" is on a drive that is mounted read-only, so no program may change it there. "
        "Nothing was written."},
-      {{WriteBlock::kOtherOwner, "ingrid"},
+      {WriteBlock::kOtherOwner, "ingrid",
        "\"FILE\" belongs to the user ingrid: a safe write makes a new file, which could not keep "
        "that owner. Write it as ingrid, or make the file your own first. Nothing was written."},
   };
   for (const auto& row : rows) {
-    files_.blocks[kFile] = row.access;
+    files_.blocks[kFile] = WriteAccess{row.block, row.owner};
     const LoadWriteResult result = Apply();
     EXPECT_FALSE(result.written);
     EXPECT_EQ(result.message, WithPaths(row.message));
