@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "loadsheet/Envelope.h"
 #include "loadsheet/SheetNumbers.h"
 #include "loadsheet/SheetWeights.h"
 #include "loadsheet/StationCarries.h"
@@ -202,6 +203,7 @@ LoadSheet ComputeLoadSheet(const PlanReading& reading, const SheetLoad& load,
     if (!reading.plan->stations.empty()) AddStations(reading, load, seatDraws, sheet);
     AddFigures(sheet);
     AddOperatingWeights(*reading.plan, load, sheet);
+    AddEnvelopeWarnings(sheet);
   }
   for (const SheetStation& station : sheet.stations) sheet.pasteLines.push_back(station.line);
   if (sheet.stations.empty()) sheet.pasteLines.push_back(load.singleLine);

@@ -70,6 +70,7 @@ enum class SheetWarningKind {
   TripBeyondFuel,   // value: the trip fuel, limit: the fuel loaded
   TowOverMax,
   LwOverMax,
+  OutsideEnvelope,  // value: the CG in % MAC, limit: the weight
 };
 
 // The figure a warning belongs to, for marking it where it is shown.

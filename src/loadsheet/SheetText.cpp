@@ -65,6 +65,9 @@ std::string WarningText(const LoadSheet& sheet, const SheetWarning& warning, Wei
     case SheetWarningKind::LwOverMax:
       return "The landing weight of " + WeightFigure(warning.value, unit) +
              " is more than the maximum of " + WeightFigure(warning.limit, unit) + " (MLW).";
+    case SheetWarningKind::OutsideEnvelope:
+      return "The " + CgOf(warning.figure) + " of " + WeightFigure(warning.limit, unit) + " at " +
+             MacText(warning.value) + "% MAC is outside the envelope (Envelope).";
     case SheetWarningKind::CannotCompute:
       return warning.reason;
   }

@@ -223,6 +223,15 @@ class PlanReader {
     figures.maxZfw = Number("MaxZFW", lookup_("MaxZFW"), "137500", found);
     figures.mtow = Number("MTOW", lookup_("MTOW"), "174200", found);
     figures.mlw = Number("MLW", lookup_("MLW"), "146300", found);
+    if (const std::optional<std::string> envelope = lookup_("Envelope")) {
+      found = true;
+      std::string why;
+      if (auto corners = ParseEnvelope(*envelope, &why)) {
+        figures.envelope = std::move(*corners);
+      } else {
+        Problem("Envelope", why);
+      }
+    }
     return found;
   }
 

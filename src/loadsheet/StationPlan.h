@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/LoadState.h"
+#include "loadsheet/EnvelopeShape.h"
 #include "loadsheet/StationLine.h"
 
 namespace balvestra {
@@ -47,6 +48,7 @@ struct AircraftFigures {
   std::optional<double> maxZfw;          // lbs
   std::optional<double> mtow;            // lbs, the maximum take-off weight
   std::optional<double> mlw;             // lbs, the maximum landing weight
+  std::vector<EnvelopeCorner> envelope;  // Envelope=, empty without one
 };
 
 // One fuel tank: TankK=NAME, ARM, CAPACITY_LBS.
@@ -91,8 +93,8 @@ using SectionLookup = std::function<std::optional<std::string>(std::string_view 
 
 // Reads Station1, Station2, ... and Tank1, Tank2, ... up to the first missing
 // number, and the keys EmptyWeight, EmptyArm, MAC, CGLimits, MaxPayload,
-// MaxZFW, MTOW and MLW. A TankK value is the tank's name, its longitudinal
-// arm in feet and its usable fuel in lbs: "Tank1=Centre, -1.5, 14000". A StationK
+// MaxZFW, MTOW, MLW and Envelope (ParseEnvelope). A TankK value is the tank's name, its
+// longitudinal arm in feet and its usable fuel in lbs: "Tank1=Centre, -1.5, 14000". A StationK
 // value is the station's line as it stands in aircraft.cfg or
 // flight_model.cfg, a "|", and what the station carries:
 //   station_load.3 = 0, 0.0, 0.0, 3.0, Forward economy, 0 | Coach 66

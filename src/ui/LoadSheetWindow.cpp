@@ -76,6 +76,8 @@ std::string MarkOf(const LoadSheet& sheet, SheetFigure figure) {
         return "\u26A0 aft of the limit";
       case SheetWarningKind::CannotCompute:
         return "\u26A0 cannot be computed";
+      case SheetWarningKind::OutsideEnvelope:
+        return "\u26A0 outside the envelope";
       default:
         return "\u26A0 over the maximum";
     }
