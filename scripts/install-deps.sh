@@ -23,8 +23,9 @@ for group in "$@"; do
   case $group in
     # GoogleTest; strace for the check that the programs write no file;
     # dpkg-dev and file for cpack's .deb (dpkg-shlibdeps), and a virtual
-    # display for the test of what the packaged window loads.
-    --test) packages+=(libgtest-dev libgmock-dev strace dpkg-dev file xauth xvfb) ;;
+    # display for the test of what the packaged window loads; poppler-utils
+    # (pdftotext) and qpdf read the PDF load sheet back.
+    --test) packages+=(libgtest-dev libgmock-dev strace dpkg-dev file xauth xvfb poppler-utils qpdf) ;;
     --bench) packages+=(libbenchmark-dev) ;;
     # libFuzzer comes with clang's runtime.
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace balvestra {
+
+// A small writer of PDF 1.4 files: pages of A4, the standard fonts
+// Helvetica, Helvetica-Bold and Courier (nothing embedded), text, lines,
+// rectangles, polylines and circles in fill and stroke colours. The bytes are
+// the same for the same drawing: no time goes in unless it is given.
+// Coordinates are points (1/72 inch) from the lower left corner of the page.
+
+enum class PdfFont { Helvetica, HelveticaBold, Courier };
+
+// Red, green, blue, each 0 to 1.
+struct PdfColour {
+  double red = 0;
+  double green = 0;
+  double blue = 0;
+};
+
+struct PdfPoint {
+  double x = 0;
+  double y = 0;
+};
+
+enum class PdfPaint { Stroke, Fill, FillAndStroke };
+
+// The width of a text in Courier, whose characters are all 0.6 of the size
+// wide: a character (code point) each, as WinAnsiText gives one byte each.
+double CourierWidth(std::string_view utf8, double size);
+
+class PdfPage {
+ public:
+  static constexpr double kWidth = 595.28;   // A4, 210 mm
+  static constexpr double kHeight = 841.89;  // 297 mm
+
+  void StrokeColour(const PdfColour& colour);
+  void FillColour(const PdfColour& colour);  // also the colour of text
+  void LineWidth(double points);
+  // Dashes of `on` points with gaps of `off`; 0, 0 for a solid line.
+  void Dash(double on, double off);
+
+  // UTF-8 text with its baseline starting at `at`, in WinAnsiText's bytes.
+  void Text(const PdfPoint& at, PdfFont font, double size, std::string_view utf8);
+  void Line(const PdfPoint& from, const PdfPoint& to);
+  void Rectangle(const PdfPoint& corner, double width, double height, PdfPaint paint);
+  // Nothing for fewer than two points; `closed` joins the last to the first.
+  void Polyline(const std::vector<PdfPoint>& points, bool closed, PdfPaint paint);
+  void Circle(const PdfPoint& centre, double radius, PdfPaint paint);
+
+  // The page's content stream as it stands.
+  const std::string& Content() const { return content_; }
+
+ private:
+  void Paint(PdfPaint paint);
+
+  std::string content_;
+};
+
+class PdfDocument {
+ public:
+  // A new page at the end; the page stays where it is while more are added.
+  PdfPage& AddPage();
+  // The title shown by readers, UTF-8.
+  void SetTitle(std::string_view utf8) { title_ = utf8; }
+  // The creation date as PDF writes it, "D:20261224173000Z"; none unless set.
+  void SetCreationDate(std::string_view date) { creationDate_ = date; }
+
+  // The whole file; a document without pages gets one empty page.
+  std::string Bytes() const;
+
+ private:
+  std::deque<PdfPage> pages_;  // a deque: AddPage keeps the pages given out where they are
+  std::string title_;
+  std::string creationDate_;
+};
+
+// A number as PDF writes it: at most two decimals, no trailing zeros, no
+// exponent, 0 for what is not finite: "12.5", "-3", "595.28".
+std::string PdfNumber(double value);
+
+}  // namespace balvestra
