@@ -68,6 +68,27 @@ EnvelopeRange RangeOf(const Envelope& envelope) {
   return range;
 }
 
+AxisScale NiceAxis(double low, double high, int most) {
+  most = std::max(most, 1);
+  if (!std::isfinite(low) || !std::isfinite(high)) return {};
+  if (high < low) std::swap(low, high);
+  if (high - low < 1e-9) {
+    low -= 1;
+    high += 1;
+  }
+  const double rough = (high - low) / most;
+  double power = std::pow(10.0, std::floor(std::log10(rough)));
+  for (;;) {
+    for (const double factor : {1.0, 2.0, 5.0}) {
+      const double step = factor * power;
+      const double from = std::floor(low / step) * step;
+      const double to = std::ceil(high / step) * step;
+      if ((to - from) / step <= most + 1e-9) return {from, to, step};
+    }
+    power *= 10.0;
+  }
+}
+
 void AddEnvelopeWarnings(LoadSheet& sheet) {
   if (sheet.figures.envelope.empty()) return;
   const std::optional<Envelope> envelope = SheetEnvelope(sheet);

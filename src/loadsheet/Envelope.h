@@ -53,6 +53,16 @@ struct EnvelopeRange {
 };
 EnvelopeRange RangeOf(const Envelope& envelope);
 
+// The range of a picture's axis: from `low` to `high` widened to whole steps
+// of 1, 2 or 5 times a power of ten, with at most `most` steps (at least 1).
+// Both pictures, on the screen and on paper, mark their axes with these.
+struct AxisScale {
+  double low = 0;
+  double high = 1;
+  double step = 1;
+};
+AxisScale NiceAxis(double low, double high, int most);
+
 // Adds a warning for each of the ZFW, TOW and LW outside the Envelope=
 // polygon (not for the CGLimits= rectangle, whose limits warn by
 // themselves). Called by ComputeLoadSheet.

@@ -189,6 +189,29 @@ TEST(EnvelopeTest, CgLimitsGiveARectangleFromTheDowThatWarnsNothingMore) {
   EXPECT_FALSE(SheetEnvelope(Sheet(noLimits)));
 }
 
+TEST(EnvelopeTest, AxesInWholeStepsOfOneTwoOrFive) {
+  struct Case {
+    double low, high;
+    int most;
+    double from, to, step;
+  };
+  const Case cases[] = {
+      {12, 40, 8, 10, 40, 5},
+      {90000, 174200, 6, 80000, 180000, 20000},
+      {42184.09, 66360.56, 6, 40000, 70000, 5000},
+      {-3, 3, 4, -4, 4, 2},
+      {25, 25, 4, 24, 26, 0.5},  // one value: widened around it
+      {0.2, 0.9, 10, 0.2, 0.9, 0.1},
+  };
+  for (const Case& c : cases) {
+    const AxisScale axis = NiceAxis(c.low, c.high, c.most);
+    EXPECT_NEAR(axis.low, c.from, 1e-9) << c.low << ".." << c.high;
+    EXPECT_NEAR(axis.high, c.to, 1e-9) << c.low << ".." << c.high;
+    EXPECT_NEAR(axis.step, c.step, 1e-9) << c.low << ".." << c.high;
+    EXPECT_LE((axis.high - axis.low) / axis.step, c.most + 1e-9);
+  }
+}
+
 TEST(EnvelopeTest, ABrokenEnvelopeIsAProblemOfThePlan) {
   SectionKeys keys = Keys();
   keys["Envelope"] = "40/9000, 60/14000";

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "loadsheet/LoadSheet.h"
+#include "loadsheet/SheetNumbers.h"
+
+namespace balvestra {
+
+// What the printed sheet says besides the load sheet itself: the flight
+// header and the passengers by class. Each text may be "" where it is not
+// known; the sheet leaves it out.
+struct SheetHeader {
+  std::string aircraft;             // as Configs.ini lists it
+  std::string date;                 // "2026-12-24"
+  std::string flightNumber;         // "BAW123"
+  std::string origin;               // "EGLL"
+  std::string destination;          // "LFPG"
+  std::string profile;              // the load profile
+  std::array<int, 3> passengers{};  // First, Business, Coach (SeatClassSlot)
+};
+
+// The page title and the PDF's title: "LOADSHEET".
+inline constexpr const char* kSheetTitle = "LOADSHEET";
+
+// The one-page load & trim sheet in the classic layout, as the bytes of a
+// PDF file of one A4 page: the flight header; the weights table (DOW, ZFW,
+// take-off fuel, TOW, trip fuel, LW with CG arm, % MAC and limit, "—" where
+// a figure cannot be computed); the passengers by class and by station; the
+// holds; the fuel tanks; the CG envelope; the warnings. Weights in `unit`.
+// The bytes are the same for the same sheet and header.
+std::string LoadTrimSheetPdf(const LoadSheet& sheet, const SheetHeader& header, WeightUnit unit);
+
+}  // namespace balvestra
