@@ -28,16 +28,17 @@ std::filesystem::path Beside(const std::filesystem::path& file, std::string_view
 }
 
 // Creates `path`, writes `bytes` into it, gives it the owner, mode and
-// attributes of `like` and syncs it; on any failure the new file is removed
-// again.
+// attributes of `like` (none when empty) and syncs it; on any failure the new
+// file is removed again.
 FileStatus WriteNewFile(FileSystem& files, const std::filesystem::path& path,
                         std::string_view bytes, const std::filesystem::path& like,
                         std::uint32_t permissions, bool forBackup, std::string& error) {
   FileStatus status = FileStatus::kFailed;
   std::unique_ptr<WritableFile> file = files.CreateNew(path, permissions, status, error);
   if (!file) return status;
-  if (file->Write(bytes, error) && file->TakeAttributesOf(like, forBackup, error) &&
-      file->Sync(error) && file->Close(error)) {
+  if (file->Write(bytes, error) &&
+      (like.empty() || file->TakeAttributesOf(like, forBackup, error)) && file->Sync(error) &&
+      file->Close(error)) {
     return FileStatus::kOk;
   }
   file.reset();
@@ -247,8 +248,9 @@ bool WriteTemporary(FileSystem& files, PendingReplace& pending, std::string& mes
     std::string error;
     // Created without the setuid and setgid bits, which it only gets once it
     // has the file's owner and group.
-    const FileStatus status = WriteNewFile(files, temporary, pending.content, pending.file,
-                                           pending.stamp.permissions & 01777u, false, error);
+    const FileStatus status = WriteNewFile(
+        files, temporary, pending.content, pending.newFile ? std::filesystem::path() : pending.file,
+        pending.newFile ? 0u : pending.stamp.permissions & 01777u, false, error);
     if (status == FileStatus::kExists) continue;
     if (status != FileStatus::kOk) {
       message =

@@ -34,6 +34,9 @@ struct PendingReplace {
   std::string_view original;   // its bytes as read
   FileStamp stamp;             // its stamp as read
   std::string content;         // what it is to hold
+  // True when there is no file yet (SaveFile): the temporary file keeps the
+  // owner and mode a new file gets, and `original` and `stamp` are unused.
+  bool newFile = false;
 
   std::filesystem::path backup;     // set by MakeBackup
   std::filesystem::path temporary;  // set by WriteTemporary

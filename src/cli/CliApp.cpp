@@ -7,6 +7,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/LoadBuilder.h"
 #include "cli/LoadFormat.h"
+#include "cli/SheetPdf.h"
 #include "config/ConfigLookup.h"
 #include "config/FirstStart.h"
 #include "platform/ProgramFolder.h"
@@ -49,6 +50,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   // to repeat the load.
   if (options.format == OutputFormat::Csv && !options.seed) {
     err << "seed " << result.load->seed << '\n';
+  }
+  if (!options.pdf.empty()) {
+    const int written =
+        WriteSheetPdf(*result.load, options.units, options.pdf, SystemFileSystem(), err);
+    if (written != kExitDone) return written;
   }
   if (!options.applyTo.empty()) return ApplyToFile(*result.load, options.applyTo, err);
   return kExitDone;

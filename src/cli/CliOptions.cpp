@@ -99,6 +99,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   std::string tripFuel;
   std::string flightPlan;
   std::string paxWeights;
+  std::string pdf;
   CLI::Option* configOption =
       app.add_option("--config", configFile,
                      "Configs.ini to read (default: the one beside the program)")
@@ -156,6 +157,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      "Passenger weights: the profile's random ones (default), or the standard "
                      "masses of EASA or the FAA (summer, or faa-winter)")
           ->type_name("random|easa|faa|faa-winter");
+  CLI::Option* pdfOption =
+      app.add_option("--pdf", pdf,
+                     "Also write the load & trim sheet on one A4 page into this PDF file (the "
+                     "output is printed as well)")
+          ->type_name("FILE");
   CLI::Option* stationsFromOption =
       app.add_option("--stations-from", stationsFrom,
                      "Print a StationK= block for the aircraft's section of Configs.ini, guessed "
@@ -182,8 +188,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     return Refuse(err, "give --list or --aircraft NAME");
   }
   const std::initializer_list<const CLI::Option*> loadOptions = {
-      profileOption, paxOption,   seedOption, stationOption, formatOption,
-      unitsOption,   applyOption, fuelOption, tripFuelOption};
+      profileOption, paxOption,   seedOption, stationOption,  formatOption,
+      unitsOption,   applyOption, fuelOption, tripFuelOption, pdfOption};
   for (const CLI::Option* loadOption : loadOptions) {
     if (!loadWanted && loadOption->count() > 0) {
       return Refuse(err, loadOption->get_name() + " needs --aircraft");
@@ -202,7 +208,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   for (const auto& [option, text, path] :
        {std::tuple{stationsFromOption, &stationsFrom, &options.stationsFrom},
         std::tuple{applyOption, &applyTo, &options.applyTo},
-        std::tuple{flightPlanOption, &flightPlan, &options.flightPlan}}) {
+        std::tuple{flightPlanOption, &flightPlan, &options.flightPlan},
+        std::tuple{pdfOption, &pdf, &options.pdf}}) {
     if (option->count() == 0) continue;
     if (text->empty()) return Refuse(err, option->get_name() + " needs a file name");
     *path = platform::PathFromUtf8(*text);

@@ -35,6 +35,8 @@ struct CliOptions {
   std::filesystem::path stationsFrom;
   // Set: write the load's station lines into this file as well.
   std::filesystem::path applyTo;
+  // Set: write the load & trim sheet as a PDF file there as well.
+  std::filesystem::path pdf;
   // The fuel at take-off and the trip fuel, lbs (--fuel, --trip-fuel).
   std::optional<double> fuel;
   std::optional<double> tripFuel;
@@ -60,6 +62,5 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text);
 std::optional<int> ParseStation(std::string_view text);
 std::optional<OutputFormat> ParseFormat(std::string_view text);
 std::optional<WeightUnit> ParseUnits(std::string_view text);
-
 
 }  // namespace balvestra::cli

@@ -40,9 +40,12 @@ struct Box {
 void DrawEnvelope(PdfPage& page, const Envelope& envelope, WeightUnit unit, const PdfPoint& corner,
                   double width, double height) {
   const EnvelopeRange range = RangeOf(envelope);
-  const AxisScale macAxis = NiceAxis(range.macLow, range.macHigh, 8);
-  const AxisScale weightAxis =
-      NiceAxis(InUnit(range.weightLow, unit), InUnit(range.weightHigh, unit), 6);
+  // A little room around all that is drawn, so that no edge lies on the frame.
+  const double macMargin = std::max((range.macHigh - range.macLow) * 0.04, 0.5);
+  const double weightMargin = (range.weightHigh - range.weightLow) * 0.04;
+  const AxisScale macAxis = NiceAxis(range.macLow - macMargin, range.macHigh + macMargin, 8);
+  const AxisScale weightAxis = NiceAxis(InUnit(range.weightLow - weightMargin, unit),
+                                        InUnit(range.weightHigh + weightMargin, unit), 6);
   // Room for the weight figures at the left, the % MAC figures below and the
   // limits' names at the right.
   const double left = corner.x + 46;
@@ -148,6 +151,10 @@ void DrawEnvelope(PdfPage& page, const Envelope& envelope, WeightUnit unit, cons
     }
     if (!found) chosen = {points[i].x + 5, points[i].y - 3, points[i].x + 5 + labelWidth, 0};
     taken.push_back(chosen);
+    // On white, so that no line runs through the name.
+    page.FillColour({1, 1, 1});
+    page.Rectangle({chosen.left, chosen.bottom}, chosen.right - chosen.left, kLabelSize,
+                   PdfPaint::Fill);
     page.FillColour(point.inside ? kBlack : kOutside);
     page.Text({chosen.left + 1, chosen.bottom + 1.5}, PdfFont::Courier, kLabelSize, label);
   }

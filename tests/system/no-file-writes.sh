@@ -11,6 +11,10 @@
 #                                            a backup of each (with a lock file
 #                                            and a note of the write meanwhile),
 #                                            and nothing else
+#   no-file-writes.sh pdf CLI DATA           balvestra-cli --pdf into a folder
+#                                            of its own: it writes the PDF
+#                                            file (by a temporary file beside
+#                                            it) and nothing else
 #   no-file-writes.sh self-test DATA         the check itself: deliberate
 #                                            writes, a removal and a read of
 #                                            another file must be caught, and
@@ -26,14 +30,14 @@ readonly kSkip=77
 here=$(cd "$(dirname "$0")" && pwd)
 
 usage() {
-  echo "usage: $0 window SCENARIO DATA | cli CLI DATA | apply CLI DATA | self-test DATA" >&2
+  echo "usage: $0 window SCENARIO DATA | cli CLI DATA | apply CLI DATA | pdf CLI DATA | self-test DATA" >&2
   exit 2
 }
 
 [[ $# -ge 2 ]] || usage
 mode=$1
 case $mode in
-  window | cli | apply) [[ $# -eq 3 ]] || usage; executable=$2; data=$3 ;;
+  window | cli | apply | pdf) [[ $# -eq 3 ]] || usage; executable=$2; data=$3 ;;
   self-test) [[ $# -eq 2 ]] || usage; data=$2 ;;
   *) usage ;;
 esac
@@ -178,6 +182,28 @@ case $mode in
     grep -q '^station_load.2 = [1-9][0-9]*, 24.0' "$aircraft/flight_model.cfg" ||
       { echo "FAIL: the load is not in flight_model.cfg"; exit 1; }
     echo "ok: apply wrote flight_model.cfg, layout.json and a backup of each, and nothing else"
+    ;;
+  pdf)
+    cp "$executable" "$program/"
+    cli=./$(basename "$executable")
+    sheets=$sandbox/sheets
+    mkdir "$sheets"
+    allowed="^${sheets//./[.]}/sheet[.]pdf([.]balvestra-unfinished-[^/]*[.]tmp)?\$"
+    traced pdf "$sandbox/pdf.txt" "$cli" --aircraft "Example Jet (station plan)" \
+      --profile Vacation --fuel 20000 --trip-fuel 12000 --pdf "$sheets/sheet.pdf" 2>"$sandbox/pdf.err" || {
+      echo "FAIL: balvestra-cli --pdf wrote nothing:"
+      cat "$sandbox/pdf.err"
+      exit 1
+    }
+    if ! checked pdf; then
+      echo "FAIL: balvestra-cli --pdf touched the files above"
+      exit 1
+    fi
+    [[ $(ls -A "$sheets") == sheet.pdf ]] ||
+      { echo "FAIL: --pdf should leave sheet.pdf alone in its folder:"; ls -A "$sheets"; exit 1; }
+    head -c 9 "$sheets/sheet.pdf" | grep -q '^%PDF-1.4' ||
+      { echo "FAIL: sheet.pdf is not a PDF file"; exit 1; }
+    echo "ok: pdf wrote sheet.pdf, by a temporary file beside it, and nothing else"
     ;;
   self-test)
     # Each must be caught, and for the right reason: KIND (writes, opens) on

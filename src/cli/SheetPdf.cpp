@@ -1,0 +1,55 @@
+#include "cli/SheetPdf.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "aircraftfile/FileSave.h"
+#include "cli/ExitCodes.h"
+
+namespace balvestra::cli {
+namespace {
+
+// A seat count as the sheet shows it: whole, never negative.
+int Whole(double count) {
+  if (!std::isfinite(count) || count < 0) return 0;
+  return count > 1e9 ? 1'000'000'000 : static_cast<int>(std::lround(count));
+}
+
+std::string DateText(const LocalTime& time) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", time.year % 10000, time.month % 100,
+                time.day % 100);
+  return text.data();
+}
+
+}  // namespace
+
+SheetHeader HeaderOf(const BuiltLoad& load, const LocalTime& today) {
+  SheetHeader header;
+  header.aircraft = load.aircraft;
+  header.profile = load.profile;
+  header.date = DateText(today);
+  header.passengers = {Whole(load.occupied.first), Whole(load.occupied.business),
+                       Whole(load.occupied.coach)};
+  if (load.flightPlan) {
+    header.flightNumber = load.flightPlan->flightNumber;
+    header.origin = load.flightPlan->origin;
+    header.destination = load.flightPlan->destination;
+  }
+  return header;
+}
+
+int WriteSheetPdf(const BuiltLoad& load, WeightUnit unit, const std::filesystem::path& file,
+                  FileSystem& files, std::ostream& err) {
+  std::string message;
+  if (!SaveFile(files, file, LoadTrimSheetPdf(load.sheet, HeaderOf(load, files.Now()), unit),
+                message)) {
+    err << message << '\n';
+    return kExitLoadFailed;
+  }
+  return kExitDone;
+}
+
+}  // namespace balvestra::cli
