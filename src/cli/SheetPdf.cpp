@@ -1,7 +1,6 @@
 #include "cli/SheetPdf.h"
 
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -10,12 +9,6 @@
 
 namespace balvestra::cli {
 namespace {
-
-// A seat count as the sheet shows it: whole, never negative.
-int Whole(double count) {
-  if (!std::isfinite(count) || count < 0) return 0;
-  return count > 1e9 ? 1'000'000'000 : static_cast<int>(std::lround(count));
-}
 
 std::string DateText(const LocalTime& time) {
   std::array<char, 32> text{};
@@ -31,8 +24,6 @@ SheetHeader HeaderOf(const BuiltLoad& load, const LocalTime& today) {
   header.aircraft = load.aircraft;
   header.profile = load.profile;
   header.date = DateText(today);
-  header.passengers = {Whole(load.occupied.first), Whole(load.occupied.business),
-                       Whole(load.occupied.coach)};
   if (load.flightPlan) {
     header.flightNumber = load.flightPlan->flightNumber;
     header.origin = load.flightPlan->origin;

@@ -9,9 +9,9 @@
 
 namespace balvestra::cli {
 
-// The printed sheet's header for a built load: its aircraft, profile and
-// passengers by class, the flight plan's flight number and route where the
-// load comes from one, and `today` as the date.
+// The printed sheet's header for a built load: its aircraft and profile, the
+// flight plan's flight number and route where the load comes from one, and
+// `today` as the date.
 SheetHeader HeaderOf(const BuiltLoad& load, const LocalTime& today);
 
 // --pdf FILE: the load & trim sheet written into `file` the safe way

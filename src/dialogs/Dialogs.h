@@ -30,7 +30,7 @@ class IMessageBox {
                              MessageIcon icon = MessageIcon::None) = 0;
 };
 
-// Picks an existing file to open, as a modal dialog.
+// Picks an existing file to open, or a file to save into, as a modal dialog.
 class IFileChooser {
  public:
   virtual ~IFileChooser() = default;
@@ -38,6 +38,11 @@ class IFileChooser {
   // choice); nothing when cancelled.
   virtual std::optional<std::filesystem::path> Choose(const std::string& title,
                                                       const std::filesystem::path& start) = 0;
+  // Picks a file to save into, existing or new, of the kind `filter` names
+  // ("PDF files (*.pdf)"), as a modal dialog; nothing when cancelled.
+  virtual std::optional<std::filesystem::path> ChooseToSave(const std::string& title,
+                                                            const std::filesystem::path& start,
+                                                            const std::string& filter) = 0;
 };
 
 class IInputBox {

@@ -21,9 +21,18 @@ std::string MemoryInputBox::Show(const std::string& prompt, const std::string& t
   return answer;
 }
 
+std::optional<std::filesystem::path> MemoryFileChooser::ChooseToSave(
+    const std::string& title, const std::filesystem::path& start, const std::string& filter) {
+  requests_.push_back({title, start, filter});
+  if (answers_.empty()) return std::nullopt;
+  std::optional<std::filesystem::path> answer = std::move(answers_.front());
+  answers_.pop_front();
+  return answer;
+}
+
 std::optional<std::filesystem::path> MemoryFileChooser::Choose(const std::string& title,
                                                                const std::filesystem::path& start) {
-  requests_.push_back({title, start});
+  requests_.push_back({title, start, ""});
   if (answers_.empty()) return std::nullopt;
   std::optional<std::filesystem::path> answer = std::move(answers_.front());
   answers_.pop_front();

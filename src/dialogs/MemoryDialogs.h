@@ -46,18 +46,22 @@ class MemoryInputBox final : public IInputBox {
   std::string lastTitle_;
 };
 
-// Answers each choice with the next scripted path, nothing (cancel) when none
-// is left, and records where each started.
+// Answers each choice, to open or to save, with the next scripted path,
+// nothing (cancel) when none is left, and records where each started.
 class MemoryFileChooser final : public IFileChooser {
  public:
   std::optional<std::filesystem::path> Choose(const std::string& title,
                                               const std::filesystem::path& start) override;
+  std::optional<std::filesystem::path> ChooseToSave(const std::string& title,
+                                                    const std::filesystem::path& start,
+                                                    const std::string& filter) override;
   void ScriptAnswer(std::optional<std::filesystem::path> path) {
     answers_.push_back(std::move(path));
   }
   struct Request {
     std::string title;
     std::filesystem::path start;
+    std::string filter;  // "" for a file to open
   };
   const std::vector<Request>& Requests() const { return requests_; }
 

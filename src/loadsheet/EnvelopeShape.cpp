@@ -77,7 +77,7 @@ std::optional<std::vector<EnvelopeCorner>> ParseEnvelope(std::string_view text, 
     const std::optional<double> weight =
         slash == std::string_view::npos ? std::nullopt : StrictNumber(pair.substr(slash + 1));
     if (!mac || !weight) {
-      return fail("\"" + std::string(pair) +
+      return fail(std::string("\"").append(pair) +
                   "\" is not a corner; write each corner as % MAC/weight in lbs, the corners "
                   "separated by commas, e.g. Envelope=15/90000, 12/120000, 30/170000, "
                   "40/170000, 40/90000");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -91,11 +92,12 @@ struct LoadSheet {
   // False when the aircraft's section has none of the plan's keys: the load
   // is shown and printed exactly as without a load sheet.
   bool planned = false;
-  std::vector<SheetStation> stations;  // in plan order; empty without a usable plan
-  double totalPayload = 0;             // lbs, the sum of the station weights
-  std::optional<double> zfw;           // lbs
-  std::optional<double> cgArm;         // longitudinal ft
-  std::optional<double> cgMac;         // % MAC
+  std::vector<SheetStation> stations;    // in plan order; empty without a usable plan
+  double totalPayload = 0;               // lbs, the sum of the station weights
+  std::array<int, 3> classPassengers{};  // the load's passengers by SeatClassSlot
+  std::optional<double> zfw;             // lbs
+  std::optional<double> cgArm;           // longitudinal ft
+  std::optional<double> cgMac;           // % MAC
   // The dry operating weight: the empty aircraft with its crew, lbs.
   std::optional<double> dow;
   std::optional<double> dowCgArm;  // longitudinal ft

@@ -121,7 +121,7 @@ void PdfPage::LineWidth(double points) { content_ += PdfNumber(points) + " w\n";
 
 void PdfPage::Dash(double on, double off) {
   if (on > 0 && off > 0) {
-    content_ += "[" + PdfNumber(on) + " " + PdfNumber(off) + "] 0 d\n";
+    content_.append("[").append(PdfNumber(on)).append(" ").append(PdfNumber(off)).append("] 0 d\n");
   } else {
     content_ += "[] 0 d\n";
   }
@@ -144,7 +144,9 @@ void PdfPage::Rectangle(const PdfPoint& corner, double width, double height, Pdf
 void PdfPage::Polyline(const std::vector<PdfPoint>& points, bool closed, PdfPaint paint) {
   if (points.size() < 2) return;
   content_ += Point(points.front()) + " m";
-  for (std::size_t i = 1; i < points.size(); ++i) content_ += " " + Point(points[i]) + " l";
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    content_.append(" ").append(Point(points[i])).append(" l");
+  }
   content_ += closed ? " h " : " ";
   Paint(paint);
 }

@@ -183,15 +183,15 @@ void AddWeights(Sheet& out, const LoadSheet& sheet, WeightUnit unit) {
   out.Row(columns, {"CG LIMITS", "", "", "", cg.empty() ? kDash : cg});
 }
 
-void AddPassengers(Sheet& out, const LoadSheet& sheet, const SheetHeader& header, WeightUnit unit) {
+void AddPassengers(Sheet& out, const LoadSheet& sheet, WeightUnit unit) {
   out.Heading("PASSENGERS AND PAYLOAD");
-  const int total = header.passengers[0] + header.passengers[1] + header.passengers[2];
+  const int total = sheet.classPassengers[0] + sheet.classPassengers[1] + sheet.classPassengers[2];
   const std::vector<Column> columns = {
       {kMargin, false},       {kMargin + 95, true},  {kMargin + 110, false}, {kMargin + 205, true},
       {kMargin + 220, false}, {kMargin + 315, true}, {kMargin + 330, false}, {kMargin + 425, true}};
-  out.Row(columns, {"FIRST", std::to_string(header.passengers[0]), "BUSINESS",
-                    std::to_string(header.passengers[1]), "COACH",
-                    std::to_string(header.passengers[2]), "TOTAL", std::to_string(total)});
+  out.Row(columns, {"FIRST", std::to_string(sheet.classPassengers[0]), "BUSINESS",
+                    std::to_string(sheet.classPassengers[1]), "COACH",
+                    std::to_string(sheet.classPassengers[2]), "TOTAL", std::to_string(total)});
   out.Row(columns, {"PAYLOAD", Weight(sheet.totalPayload, unit)},
           {false, sheet.Warns(SheetFigure::Payload)});
 }
@@ -260,7 +260,7 @@ std::string LoadTrimSheetPdf(const LoadSheet& sheet, const SheetHeader& header, 
   Sheet out(page);
   AddHeader(out, page, header, unit);
   AddWeights(out, sheet, unit);
-  AddPassengers(out, sheet, header, unit);
+  AddPassengers(out, sheet, unit);
 
   // What follows the stations is laid out from the bottom up: the warnings,
   // then the envelope above them; the stations and tanks take the room left.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "loadsheet/LoadSheet.h"
@@ -9,16 +8,15 @@
 namespace balvestra {
 
 // What the printed sheet says besides the load sheet itself: the flight
-// header and the passengers by class. Each text may be "" where it is not
-// known; the sheet leaves it out.
+// header. Each text may be "" where it is not known; the sheet leaves it
+// out.
 struct SheetHeader {
-  std::string aircraft;             // as Configs.ini lists it
-  std::string date;                 // "2026-12-24"
-  std::string flightNumber;         // "BAW123"
-  std::string origin;               // "EGLL"
-  std::string destination;          // "LFPG"
-  std::string profile;              // the load profile
-  std::array<int, 3> passengers{};  // First, Business, Coach (SeatClassSlot)
+  std::string aircraft;      // as Configs.ini lists it
+  std::string date;          // "2026-12-24"
+  std::string flightNumber;  // "BAW123"
+  std::string origin;        // "EGLL"
+  std::string destination;   // "LFPG"
+  std::string profile;       // the load profile
 };
 
 // The page title and the PDF's title: "LOADSHEET".

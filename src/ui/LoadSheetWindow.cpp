@@ -1,6 +1,7 @@
 #include "ui/LoadSheetWindow.h"
 
 #include <QClipboard>
+#include <QDate>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,9 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "aircraftfile/FileSave.h"
 #include "loadsheet/FuelAmount.h"
 #include "loadsheet/SheetText.h"
 #include "platform/FileSystem.h"
+#include "report/LoadTrimSheet.h"
 #include "ui/Accessibility.h"
 #include "ui/Placement.h"
 #include "ui/QtControls.h"
@@ -224,8 +227,12 @@ void LoadSheetWindow::BuildControls() {
   lstWarnings_->setWordWrap(true);
   root->addWidget(lstWarnings_);
 
+  auto* pictures = new QHBoxLayout;
   picSideView_ = new StationDiagram(this);
-  root->addWidget(picSideView_, 4);
+  pictures->addWidget(picSideView_, 1);
+  picEnvelope_ = new EnvelopeDiagram(this);
+  pictures->addWidget(picEnvelope_, 1);
+  root->addLayout(pictures, 4);
 
   root->addWidget(Caption("lblLinesCaption",
                           QStringLiteral("Lines to paste into the aircraft's aircraft.cfg or "
@@ -254,6 +261,14 @@ void LoadSheetWindow::BuildControls() {
                                           "aircraft.cfg or flight_model.cfg, with a backup"));
   connect(command4_, &QPushButton::clicked, this, &LoadSheetWindow::WriteLoadClicked);
   buttons->addWidget(command4_);
+  command6_ = new WrappingButton(QStringLiteral("Save as PDF..."), this);
+  command6_->setObjectName(QStringLiteral("Command6"));
+  command6_->setMinimumSize(TwipsSize(1800, 495));
+  SetToolTipAndDescription(*command6_,
+                           QStringLiteral("Saves the load & trim sheet on one A4 page as a PDF "
+                                          "file"));
+  connect(command6_, &QPushButton::clicked, this, &LoadSheetWindow::SavePdfClicked);
+  buttons->addWidget(command6_);
   buttons->addStretch();
   command1_ = new WrappingButton(QStringLiteral("Copy"), this);
   command1_->setObjectName(QStringLiteral("Command1"));
@@ -277,6 +292,7 @@ void LoadSheetWindow::BuildControls() {
   setTabOrder(command1_, command2_);
   setTabOrder(command2_, command3_);
   setTabOrder(command3_, command4_);
+  setTabOrder(command4_, command6_);
 }
 
 void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
@@ -287,6 +303,7 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
   ShowFigures(sheet);
   ShowMessages(sheet);
   picSideView_->ShowSheet(sheet);
+  picEnvelope_->ShowSheet(sheet);
 
   pasteText_ = PasteText(sheet);
   QString lines = Q(pasteText_);
@@ -299,6 +316,15 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
                          static_cast<int>(text1_->document()->documentMargin() * 2) +
                          2 * text1_->frameWidth() +
                          text1_->horizontalScrollBar()->sizeHint().height());
+}
+
+void LoadSheetWindow::SavePdfClicked() {
+  SheetHeader header;
+  header.aircraft = sheet_.aircraft;
+  header.profile = sheet_.profile;
+  header.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+  SavePdfStep(LoadTrimSheetPdf(sheet_, header, WeightUnit::Pounds), "loadsheet.pdf", *chooser_,
+              *messages_, SystemFileSystem());
 }
 
 void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {

@@ -16,6 +16,7 @@
 #include "dialogs/Dialogs.h"
 #include "flightplan/FlightPlan.h"
 #include "loadsheet/LoadSheet.h"
+#include "ui/EnvelopeDiagram.h"
 #include "ui/QtControls.h"
 #include "ui/StationDiagram.h"
 #include "ui/StationsBlockWindow.h"
@@ -26,8 +27,9 @@ namespace balvestra {
 // The "Load Sheet" window (Form4): the current load spread over the
 // aircraft's stations, with total payload, ZFW, CG and %MAC against the
 // limits, the side view, and the lines to paste into aircraft.cfg or
-// flight_model.cfg; its last two buttons read a station plan from the
-// aircraft's own file and write the load into it. "Fuel:" and "Trip fuel:"
+// flight_model.cfg; two buttons read a station plan from the aircraft's own
+// file and write the load into it, and "Save as PDF..." saves the load &
+// trim sheet. The CG envelope is drawn beside the side view. "Fuel:" and "Trip fuel:"
 // (lbs, or with kg) add the take-off and landing weights, and "Open flight
 // plan..." hands an online planner's OFP to the owner to board. A top-level window of its
 // own (own task-bar entry), never modal, destroyed when closed; ShowSheet
@@ -71,6 +73,7 @@ class LoadSheetWindow final : public QWidget {
   void WriteLoadClicked();
   void FuelEdited();
   void OpenFlightPlanClicked();
+  void SavePdfClicked();
 
   std::unique_ptr<IFileChooser> ownChooser_;
   std::unique_ptr<IMessageBox> ownMessages_;
@@ -103,11 +106,13 @@ class LoadSheetWindow final : public QWidget {
   WrappingButton* command5_ = nullptr;
   QListWidget* lstWarnings_ = nullptr;
   StationDiagram* picSideView_ = nullptr;
+  EnvelopeDiagram* picEnvelope_ = nullptr;
   QPlainTextEdit* text1_ = nullptr;
   WrappingButton* command1_ = nullptr;
   WrappingButton* command2_ = nullptr;
   WrappingButton* command3_ = nullptr;
   WrappingButton* command4_ = nullptr;
+  WrappingButton* command6_ = nullptr;
 };
 
 }  // namespace balvestra

@@ -75,6 +75,17 @@ std::string QtInputBox::Show(const std::string& prompt, const std::string& title
 
 void QtFileChooser::SetTestAnswer(TestAnswer answer) { FileTestAnswer() = std::move(answer); }
 
+std::optional<std::filesystem::path> QtFileChooser::ChooseToSave(const std::string& title,
+                                                                 const std::filesystem::path& start,
+                                                                 const std::string& filter) {
+  if (const TestAnswer& answer = FileTestAnswer()) return answer({title, start});
+  const QString chosen = QFileDialog::getSaveFileName(
+      parent_.data(), ToQString(title),
+      QDir::fromNativeSeparators(QString::fromStdU16String(start.u16string())), ToQString(filter));
+  if (chosen.isEmpty()) return std::nullopt;
+  return QDir(chosen).filesystemAbsolutePath();
+}
+
 std::optional<std::filesystem::path> QtFileChooser::Choose(const std::string& title,
                                                            const std::filesystem::path& start) {
   if (const TestAnswer& answer = FileTestAnswer()) return answer({title, start});

@@ -59,7 +59,8 @@ struct FileChooserRequest {
   std::filesystem::path start;
 };
 
-// Modal QFileDialog that picks an existing file; nothing when cancelled. While
+// Modal QFileDialog that picks an existing file, or one to save into; nothing
+// when cancelled. While
 // a test answer is set, it answers every choice in place of a dialog.
 class QtFileChooser final : public IFileChooser {
  public:
@@ -70,6 +71,10 @@ class QtFileChooser final : public IFileChooser {
 
   std::optional<std::filesystem::path> Choose(const std::string& title,
                                               const std::filesystem::path& start) override;
+  // QFileDialog's own question before a file is replaced.
+  std::optional<std::filesystem::path> ChooseToSave(const std::string& title,
+                                                    const std::filesystem::path& start,
+                                                    const std::string& filter) override;
 
  private:
   QPointer<QWidget> parent_;

@@ -62,7 +62,10 @@ TEST(EnvelopeTest, RefusesABrokenOutlineNamingTheFault) {
   }
   std::string many;
   for (int i = 0; i <= static_cast<int>(kMaxEnvelopeCorners); ++i) {
-    many += (i ? "," : "") + std::to_string(i) + "/" + std::to_string(1 + i * i);
+    many.append(i ? "," : "")
+        .append(std::to_string(i))
+        .append("/")
+        .append(std::to_string(1 + i * i));
   }
   std::string why;
   EXPECT_FALSE(ParseEnvelope(many, &why));

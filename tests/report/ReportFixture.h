@@ -44,7 +44,6 @@ inline SheetHeader ReportHeader() {
   header.origin = "EGLL";
   header.destination = "LFPG";
   header.profile = "Vacation";
-  header.passengers = {0, 1, 3};
   return header;
 }
 

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -8,13 +9,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "dialogs/MemoryDialogs.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SideView.h"
+#include "ui/EnvelopeDiagram.h"
 #include "ui/LoadSheetWindow.h"
 #include "ui/QtControls.h"
 #include "ui/StationDiagram.h"
@@ -274,6 +279,77 @@ class LoadSheetWindowTest final : public QObject {
     QVERIFY(messages.Shown()[0].text.ends_with("such entity tricks are refused."));
   }
 
+  void drawsTheEnvelopeWithTheSheetsPoints() {
+    auto keys = kPlanKeys;
+    keys["MTOW"] = "11000";
+    keys["Tank1"] = "Wings, -3.0, 1000";
+    // The ZFW at 18.9% MAC lies forward of the envelope, the TOW with 300
+    // lbs at -3 ft (moment 1,200 - 900 = 300 lb ft, 0.03 ft, 19.7%) inside.
+    keys["Envelope"] = "19/9000, 19/11000, 40/11000, 40/9000";
+    window_->ShowSheet(Sheet(keys, 300));
+    auto* envelope = window_->findChild<EnvelopeDiagram*>(QStringLiteral("picEnvelope"));
+    QVERIFY(envelope && envelope->isVisible());
+    QVERIFY(envelope->Shown());
+    QVERIFY(envelope->Shown()->polygon);
+    QCOMPARE(envelope->Shown()->points.size(), std::size_t{2});
+    QVERIFY(!envelope->Shown()->points[0].inside);
+    QVERIFY(envelope->Shown()->points[1].inside);
+    auto* warnings = window_->findChild<QListWidget*>(QStringLiteral("lstWarnings"));
+    QVERIFY(
+        !warnings->findItems(QStringLiteral("outside the envelope"), Qt::MatchContains).empty());
+    // Drawn at any size: the red of the point outside shows, small or large.
+    for (const QSize size : {QSize(330, 175), QSize(1400, 700)}) {
+      envelope->setFixedSize(size);
+      const QImage image = envelope->grab().toImage();
+      int red = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor pixel = image.pixelColor(x, y);
+          red += pixel.red() > 180 && pixel.green() < 60 && pixel.blue() < 60;
+        }
+      }
+      QVERIFY2(red > 10, qPrintable(QString::number(size.width())));
+    }
+
+    window_->ShowSheet(Sheet(kPlanKeys));
+    QVERIFY(!envelope->Shown());  // neither Envelope= nor CGLimits= with a top
+  }
+
+  void savesTheSheetAsPdfOrSaysWhyNot() {
+    MemoryFileChooser chooser;
+    MemoryMessageBox messages;
+    LoadSheetWindow window(chooser, messages);
+    window.ShowSheet(Sheet(kPlanKeys, 300));
+    auto* save = window.findChild<QPushButton*>(QStringLiteral("Command6"));
+    QCOMPARE(save->text(), QStringLiteral("Save as PDF..."));
+    QTemporaryDir folder;
+    const std::filesystem::path file =
+        std::filesystem::path(folder.path().toStdU16String()) / "sheet.pdf";
+
+    chooser.ScriptAnswer(file);
+    save->click();
+    QVERIFY(messages.Shown().empty());
+    QCOMPARE(chooser.Requests().back().filter, std::string("PDF files (*.pdf)"));
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    QVERIFY(bytes.str().starts_with("%PDF-1.4\n"));
+    QVERIFY(bytes.str().find("(Test Hopper) Tj") != std::string::npos);
+    QVERIFY(bytes.str().find("(10,900) Tj") != std::string::npos);  // the TOW
+
+    // Cancelled: nothing; a folder in the way: told, and it stays a folder.
+    chooser.ScriptAnswer(std::nullopt);
+    save->click();
+    QVERIFY(messages.Shown().empty());
+    chooser.ScriptAnswer(std::filesystem::path(folder.path().toStdU16String()));
+    save->click();
+    QCOMPARE(messages.Shown().size(), std::size_t{1});
+    QVERIFY(messages.Shown()[0].text.ends_with(
+        "it is a folder or something else that is not a file. Nothing was written."));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("sheet.pdf")});
+  }
+
   void everyControlHasANameAndAnAccessibleName() {
     window_->ShowSheet(Sheet(kPlanKeys));
     for (QWidget* child : window_->findChildren<QWidget*>()) {
@@ -282,7 +358,7 @@ class LoadSheetWindowTest final : public QObject {
       const bool valueOrControl =
           qobject_cast<QtLabel*>(child) || qobject_cast<QAbstractButton*>(child) ||
           qobject_cast<QLineEdit*>(child) || qobject_cast<QAbstractScrollArea*>(child) ||
-          qobject_cast<StationDiagram*>(child);
+          qobject_cast<StationDiagram*>(child) || qobject_cast<EnvelopeDiagram*>(child);
       if (valueOrControl) {
         QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
       }
