@@ -440,6 +440,7 @@ void LoadSheetWindow::ShowFuel(std::optional<double> fuel, std::optional<double>
 }
 
 void LoadSheetWindow::FuelEdited() {
+  if (tellingFuelSlip_) return;
   std::optional<double> amounts[2];
   QLineEdit* fields[2] = {txtFuel_, txtTripFuel_};
   for (int i = 0; i < 2; ++i) {
@@ -447,10 +448,12 @@ void LoadSheetWindow::FuelEdited() {
     if (typed.empty()) continue;
     amounts[i] = ParseFuelAmount(typed);
     if (!amounts[i]) {
+      tellingFuelSlip_ = true;
       messages_->Show("\"" + typed +
                           "\" is not an amount of fuel from 0 to 2,000,000 lbs. Type the pounds, "
                           "such as 12000, or kilograms with kg, such as 5443kg.",
                       "Balvestra", MessageButtons::Ok, MessageIcon::None);
+      tellingFuelSlip_ = false;
       fields[i]->selectAll();
       return;
     }

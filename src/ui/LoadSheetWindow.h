@@ -104,6 +104,9 @@ class LoadSheetWindow final : public QWidget {
   QLineEdit* txtFuel_ = nullptr;
   QLineEdit* txtTripFuel_ = nullptr;
   WrappingButton* command5_ = nullptr;
+  // While FuelEdited tells of a typing slip: the box takes the focus, and
+  // the field that loses it would tell again.
+  bool tellingFuelSlip_ = false;
   QListWidget* lstWarnings_ = nullptr;
   StationDiagram* picSideView_ = nullptr;
   EnvelopeDiagram* picEnvelope_ = nullptr;
