@@ -78,7 +78,22 @@ void EnvelopeDiagram::paintEvent(QPaintEvent* /*event*/) {
   // names at the right and the % MAC figures below.
   const double left = metrics.horizontalAdvance(Q(GroupedPounds(weightAxis.high))) + 10;
   const double right = area.width() - metrics.horizontalAdvance(QStringLiteral("MZFW")) - 12;
-  const double top = line * 2.6;
+  // The legend's rows, as drawn at the end.
+  int legendRows = 1;
+  {
+    double at = 4;
+    for (const QString& label :
+         {QStringLiteral("CG limits"), QStringLiteral("Weight limit"),
+          QStringLiteral("ZFW, TOW, LW, fuel line"), QStringLiteral("Outside")}) {
+      const double width = line * 1.8 + metrics.horizontalAdvance(label) + line;
+      if (at > 4 && at + width > area.width()) {
+        ++legendRows;
+        at = 4;
+      }
+      at += width;
+    }
+  }
+  const double top = line * (1.1 * legendRows + 1.5);
   const double bottom = area.height() - line * 2.4;
   if (right - left < line * 8 || bottom - top < line * 4) {
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
@@ -184,38 +199,43 @@ void EnvelopeDiagram::paintEvent(QPaintEvent* /*event*/) {
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(left, top, right - left, bottom - top));
 
-  // The legend.
-  double legendX = left;
-  const double legendY = line * 0.2;
-  const auto legendText = [&](const QString& label) {
+  // The legend, its items on as many rows as the width needs.
+  double legendX = 4;
+  double legendY = line * 0.2;
+  const double radiusOfKey = radius;
+  const auto item = [&](const QString& label, const auto& drawKey) {
+    const double width = line * 1.8 + metrics.horizontalAdvance(label) + line;
+    if (legendX > 4 && legendX + width > area.width()) {
+      legendX = 4;
+      legendY += line * 1.1;
+    }
+    drawKey(QRectF(legendX, legendY, line * 1.5, line));
     painter.setPen(text);
-    const double width = metrics.horizontalAdvance(label);
-    painter.drawText(QRectF(legendX, legendY, width + 2, line), Qt::AlignLeft | Qt::AlignVCenter,
-                     label);
-    legendX += width + line * 1.5;
+    painter.drawText(QRectF(legendX + line * 1.8, legendY, width, line),
+                     Qt::AlignLeft | Qt::AlignVCenter, label);
+    legendX += width;
   };
-  painter.setPen(QPen(kOutline, 2));
-  painter.setBrush(kInside);
-  painter.drawRect(QRectF(legendX, legendY + line * 0.2, line * 1.2, line * 0.6));
-  legendX += line * 1.6;
-  legendText(envelope.polygon ? QStringLiteral("Envelope") : QStringLiteral("CG limits"));
-  painter.setPen(QPen(kLimit, 1.2, Qt::DashLine));
-  painter.drawLine(QPointF(legendX, legendY + line / 2),
-                   QPointF(legendX + line * 1.5, legendY + line / 2));
-  legendX += line * 1.9;
-  legendText(QStringLiteral("Weight limit"));
-  painter.setPen(QPen(text, 1.5));
-  painter.drawLine(QPointF(legendX, legendY + line / 2),
-                   QPointF(legendX + line * 1.5, legendY + line / 2));
-  painter.setBrush(kPoint);
-  painter.drawEllipse(QPointF(legendX + line * 0.75, legendY + line / 2), radius, radius);
-  legendX += line * 1.9;
-  legendText(QStringLiteral("ZFW, TOW, LW and the fuel line"));
-  painter.setPen(QPen(text, 1));
-  painter.setBrush(kOutside);
-  painter.drawEllipse(QPointF(legendX + radius, legendY + line / 2), radius, radius);
-  legendX += radius * 2 + 4;
-  legendText(QStringLiteral("Outside"));
+  item(envelope.polygon ? QStringLiteral("Envelope") : QStringLiteral("CG limits"),
+       [&](const QRectF& key) {
+         painter.setPen(QPen(kOutline, 2));
+         painter.setBrush(kInside);
+         painter.drawRect(key.adjusted(0, line * 0.2, 0, -line * 0.2));
+       });
+  item(QStringLiteral("Weight limit"), [&](const QRectF& key) {
+    painter.setPen(QPen(kLimit, 1.2, Qt::DashLine));
+    painter.drawLine(QPointF(key.left(), key.center().y()), QPointF(key.right(), key.center().y()));
+  });
+  item(QStringLiteral("ZFW, TOW, LW, fuel line"), [&](const QRectF& key) {
+    painter.setPen(QPen(text, 1.5));
+    painter.drawLine(QPointF(key.left(), key.center().y()), QPointF(key.right(), key.center().y()));
+    painter.setBrush(kPoint);
+    painter.drawEllipse(key.center(), radiusOfKey, radiusOfKey);
+  });
+  item(QStringLiteral("Outside"), [&](const QRectF& key) {
+    painter.setPen(QPen(text, 1));
+    painter.setBrush(kOutside);
+    painter.drawEllipse(key.center(), radiusOfKey, radiusOfKey);
+  });
 }
 
 }  // namespace balvestra
