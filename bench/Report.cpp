@@ -157,6 +157,8 @@ int main(int argc, char** argv) {
        "Start/bare_fleet10000", Kind::Time, std::nullopt},
       {"peak memory, 10,000 aircraft vs bare reading them", "Start/form1_fleet10000",
        "Start/bare_fleet10000", Kind::Memory, std::nullopt},
+      {"balvestra-cli --pdf vs the same run without it", "Cli/sheet_pdf", "Cli/sheet", Kind::Time,
+       3.0},
       {"balvestra itself until idle, shipped", "StartIdle/balvestra_shipped", "StartIdle/bare",
        Kind::Time, std::nullopt},
       {"balvestra itself until idle, 10,000 aircraft", "StartIdle/balvestra_fleet10000",
