@@ -1,5 +1,7 @@
 #include "aircraftfile/FileSave.h"
 
+#include <system_error>
+
 #include "aircraftfile/SafeReplace.h"
 
 namespace balvestra {
@@ -7,7 +9,15 @@ namespace balvestra {
 bool SaveFile(FileSystem& files, const std::filesystem::path& file, std::string content,
               std::string& message) {
   PendingReplace pending;
-  pending.file = files.Resolve(file);
+  // A bare name is in the current folder: the temporary file goes beside it
+  // and that folder is synced.
+  std::filesystem::path named = file;
+  if (named.parent_path().empty()) {
+    std::error_code error_code;
+    std::filesystem::path absolute = std::filesystem::absolute(named, error_code);
+    if (!error_code) named = std::move(absolute);
+  }
+  pending.file = files.Resolve(named);
   pending.content = std::move(content);
   std::string error;
   const FileStatus status = files.Stamp(pending.file, pending.stamp, error);

@@ -117,6 +117,15 @@ TEST_F(CliPdfTest, TheFlightPlanGivesTheHeaderItsFlightAndRouteAndKgGoOnThePage)
   EXPECT_THAT(text, HasSubstr("TOTAL 12\n"));
 }
 
+TEST_F(CliPdfTest, ANameWithoutAFolderIsWrittenInTheCurrentOne) {
+  std::vector<std::string> args = {"--config",  config_.string(), "--aircraft",
+                                   "Test A320", "--pdf",          "sheet.pdf"};
+  const ProcessResult result = RunCli(args, folder_.Path());
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(ReadBytes(folder_.Path() / "sheet.pdf").rfind("%PDF-1.4\n", 0), 0u);
+  EXPECT_EQ(Listing(folder_.Path()), (std::vector<fs::path>{"Configs.ini", "sheet.pdf"}));
+}
+
 TEST_F(CliPdfTest, AnExistingFileIsReplacedAndKeepsItsMode) {
   const fs::path pdf = folder_.Write("sheet.pdf", "an old sheet");
   ASSERT_EQ(::chmod(pdf.c_str(), 0640), 0);
