@@ -81,8 +81,9 @@ AxisScale NiceAxis(double low, double high, int most) {
   for (;;) {
     for (const double factor : {1.0, 2.0, 5.0}) {
       const double step = factor * power;
-      const double from = std::floor(low / step) * step;
-      const double to = std::ceil(high / step) * step;
+      // A bound on a step stays there, whatever the last bit of the division.
+      const double from = std::floor(low / step + 1e-9) * step;
+      const double to = std::ceil(high / step - 1e-9) * step;
       if ((to - from) / step <= most + 1e-9) return {from, to, step};
     }
     power *= 10.0;

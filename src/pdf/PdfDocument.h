@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pdf/Canvas.h"
+
 namespace balvestra {
 
 // A small writer of PDF 1.4 files: pages of A4, the standard fonts
@@ -13,44 +15,21 @@ namespace balvestra {
 // the same for the same drawing: no time goes in unless it is given.
 // Coordinates are points (1/72 inch) from the lower left corner of the page.
 
-enum class PdfFont { Helvetica, HelveticaBold, Courier };
-
-// Red, green, blue, each 0 to 1.
-struct PdfColour {
-  double red = 0;
-  double green = 0;
-  double blue = 0;
-};
-
-struct PdfPoint {
-  double x = 0;
-  double y = 0;
-};
-
-enum class PdfPaint { Stroke, Fill, FillAndStroke };
-
-// The width of a text in Courier, whose characters are all 0.6 of the size
-// wide: a character (code point) each, as WinAnsiText gives one byte each.
-double CourierWidth(std::string_view utf8, double size);
-
-class PdfPage {
+class PdfPage final : public Canvas {
  public:
-  static constexpr double kWidth = 595.28;   // A4, 210 mm
-  static constexpr double kHeight = 841.89;  // 297 mm
+  static constexpr double kWidth = Canvas::kWidth;
+  static constexpr double kHeight = Canvas::kHeight;
 
-  void StrokeColour(const PdfColour& colour);
-  void FillColour(const PdfColour& colour);  // also the colour of text
-  void LineWidth(double points);
-  // Dashes of `on` points with gaps of `off`; 0, 0 for a solid line.
-  void Dash(double on, double off);
-
-  // UTF-8 text with its baseline starting at `at`, in WinAnsiText's bytes.
-  void Text(const PdfPoint& at, PdfFont font, double size, std::string_view utf8);
-  void Line(const PdfPoint& from, const PdfPoint& to);
-  void Rectangle(const PdfPoint& corner, double width, double height, PdfPaint paint);
-  // Nothing for fewer than two points; `closed` joins the last to the first.
-  void Polyline(const std::vector<PdfPoint>& points, bool closed, PdfPaint paint);
-  void Circle(const PdfPoint& centre, double radius, PdfPaint paint);
+  void StrokeColour(const PdfColour& colour) override;
+  void FillColour(const PdfColour& colour) override;
+  void LineWidth(double points) override;
+  void Dash(double on, double off) override;
+  // In WinAnsiText's bytes.
+  void Text(const PdfPoint& at, PdfFont font, double size, std::string_view utf8) override;
+  void Line(const PdfPoint& from, const PdfPoint& to) override;
+  void Rectangle(const PdfPoint& corner, double width, double height, PdfPaint paint) override;
+  void Polyline(const std::vector<PdfPoint>& points, bool closed, PdfPaint paint) override;
+  void Circle(const PdfPoint& centre, double radius, PdfPaint paint) override;
 
   // The page's content stream as it stands.
   const std::string& Content() const { return content_; }

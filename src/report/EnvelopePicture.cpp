@@ -37,7 +37,7 @@ struct Box {
 
 }  // namespace
 
-void DrawEnvelope(PdfPage& page, const Envelope& envelope, WeightUnit unit, const PdfPoint& corner,
+void DrawEnvelope(Canvas& page, const Envelope& envelope, WeightUnit unit, const PdfPoint& corner,
                   double width, double height) {
   const EnvelopeRange range = RangeOf(envelope);
   // A little room around all that is drawn, so that no edge lies on the frame.

@@ -2,7 +2,7 @@
 
 #include "loadsheet/Envelope.h"
 #include "loadsheet/SheetNumbers.h"
-#include "pdf/PdfDocument.h"
+#include "pdf/Canvas.h"
 
 namespace balvestra {
 
@@ -11,7 +11,7 @@ namespace balvestra {
 // outline, the weight limits as dashed lines named at their right end, and
 // the ZFW, TOW and LW points joined by the fuel line, named where no name
 // covers another; a legend above the box.
-void DrawEnvelope(PdfPage& page, const Envelope& envelope, WeightUnit unit, const PdfPoint& corner,
+void DrawEnvelope(Canvas& page, const Envelope& envelope, WeightUnit unit, const PdfPoint& corner,
                   double width, double height);
 
 }  // namespace balvestra

@@ -14,7 +14,7 @@ namespace balvestra {
 namespace {
 
 constexpr double kMargin = 40;
-constexpr double kRight = PdfPage::kWidth - kMargin;
+constexpr double kRight = Canvas::kWidth - kMargin;
 constexpr double kBottom = 36;
 constexpr double kTableSize = 8.5;
 constexpr double kRowHeight = 10.5;
@@ -66,7 +66,7 @@ struct Column {
 
 class Sheet {
  public:
-  explicit Sheet(PdfPage& page) : page_(page) {}
+  explicit Sheet(Canvas& page) : page_(page) {}
 
   double Y() const { return y_; }
   void Down(double points) { y_ -= points; }
@@ -102,11 +102,11 @@ class Sheet {
   }
 
  private:
-  PdfPage& page_;
-  double y_ = PdfPage::kHeight - kMargin;
+  Canvas& page_;
+  double y_ = Canvas::kHeight - kMargin;
 };
 
-void AddHeader(Sheet& sheet, PdfPage& page, const SheetHeader& header, WeightUnit unit) {
+void AddHeader(Sheet& sheet, Canvas& page, const SheetHeader& header, WeightUnit unit) {
   sheet.Down(16);
   page.FillColour(kBlack);
   page.Text({kMargin, sheet.Y()}, PdfFont::HelveticaBold, 18, kSheetTitle);
@@ -256,7 +256,12 @@ void AddTanks(Sheet& out, const LoadSheet& sheet, WeightUnit unit) {
 std::string LoadTrimSheetPdf(const LoadSheet& sheet, const SheetHeader& header, WeightUnit unit) {
   PdfDocument document;
   document.SetTitle(std::string(kSheetTitle) + " " + header.aircraft);
-  PdfPage& page = document.AddPage();
+  DrawLoadTrimSheet(document.AddPage(), sheet, header, unit);
+  return document.Bytes();
+}
+
+void DrawLoadTrimSheet(Canvas& page, const LoadSheet& sheet, const SheetHeader& header,
+                       WeightUnit unit) {
   Sheet out(page);
   AddHeader(out, page, header, unit);
   AddWeights(out, sheet, unit);
@@ -311,7 +316,6 @@ std::string LoadTrimSheetPdf(const LoadSheet& sheet, const SheetHeader& header, 
   page.Text({kMargin, kBottom - 12}, PdfFont::Helvetica, 7,
             "For flight simulation only. Made by Balvestra from the aircraft's section of "
             "Configs.ini.");
-  return document.Bytes();
 }
 
 }  // namespace balvestra

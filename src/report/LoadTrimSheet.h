@@ -4,6 +4,7 @@
 
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SheetNumbers.h"
+#include "pdf/Canvas.h"
 
 namespace balvestra {
 
@@ -29,5 +30,9 @@ inline constexpr const char* kSheetTitle = "LOADSHEET";
 // holds; the fuel tanks; the CG envelope; the warnings. Weights in `unit`.
 // The bytes are the same for the same sheet and header.
 std::string LoadTrimSheetPdf(const LoadSheet& sheet, const SheetHeader& header, WeightUnit unit);
+
+// The same page drawn onto `canvas` (a printer's, in the window).
+void DrawLoadTrimSheet(Canvas& canvas, const LoadSheet& sheet, const SheetHeader& header,
+                       WeightUnit unit);
 
 }  // namespace balvestra

@@ -20,6 +20,7 @@
 #include "ui/Placement.h"
 #include "ui/QtControls.h"
 #include "ui/QtDialogs.h"
+#include "ui/SheetPrinter.h"
 #include "ui/UiFont.h"
 
 namespace balvestra {
@@ -269,6 +270,14 @@ void LoadSheetWindow::BuildControls() {
                                           "file"));
   connect(command6_, &QPushButton::clicked, this, &LoadSheetWindow::SavePdfClicked);
   buttons->addWidget(command6_);
+  command7_ = new WrappingButton(QStringLiteral("Print..."), this);
+  command7_->setObjectName(QStringLiteral("Command7"));
+  command7_->setMinimumSize(TwipsSize(1215, 495));
+  SetToolTipAndDescription(*command7_, QStringLiteral("Prints the load & trim sheet on one page"));
+  connect(command7_, &QPushButton::clicked, this, &LoadSheetWindow::PrintClicked);
+  // The Windows build of Qt has no print support: "Save as PDF..." alone.
+  command7_->setVisible(SheetPrintingAvailable());
+  buttons->addWidget(command7_);
   buttons->addStretch();
   command1_ = new WrappingButton(QStringLiteral("Copy"), this);
   command1_->setObjectName(QStringLiteral("Command1"));
@@ -293,6 +302,7 @@ void LoadSheetWindow::BuildControls() {
   setTabOrder(command2_, command3_);
   setTabOrder(command3_, command4_);
   setTabOrder(command4_, command6_);
+  setTabOrder(command6_, command7_);
 }
 
 void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
@@ -318,13 +328,24 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
                          text1_->horizontalScrollBar()->sizeHint().height());
 }
 
-void LoadSheetWindow::SavePdfClicked() {
+SheetHeader LoadSheetWindow::Header() const {
   SheetHeader header;
   header.aircraft = sheet_.aircraft;
   header.profile = sheet_.profile;
   header.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-  SavePdfStep(LoadTrimSheetPdf(sheet_, header, WeightUnit::Pounds), "loadsheet.pdf", *chooser_,
+  return header;
+}
+
+void LoadSheetWindow::SavePdfClicked() {
+  SavePdfStep(LoadTrimSheetPdf(sheet_, Header(), WeightUnit::Pounds), "loadsheet.pdf", *chooser_,
               *messages_, SystemFileSystem());
+}
+
+void LoadSheetWindow::PrintClicked() {
+  const SheetHeader header = Header();
+  PrintPage(this, [this, &header](Canvas& canvas) {
+    DrawLoadTrimSheet(canvas, sheet_, header, WeightUnit::Pounds);
+  });
 }
 
 void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {

@@ -16,6 +16,7 @@
 #include "dialogs/Dialogs.h"
 #include "flightplan/FlightPlan.h"
 #include "loadsheet/LoadSheet.h"
+#include "report/LoadTrimSheet.h"
 #include "ui/EnvelopeDiagram.h"
 #include "ui/QtControls.h"
 #include "ui/StationDiagram.h"
@@ -29,7 +30,8 @@ namespace balvestra {
 // limits, the side view, and the lines to paste into aircraft.cfg or
 // flight_model.cfg; two buttons read a station plan from the aircraft's own
 // file and write the load into it, and "Save as PDF..." saves the load &
-// trim sheet. The CG envelope is drawn beside the side view. "Fuel:" and "Trip fuel:"
+// trim sheet, "Print..." prints it (where Qt has print support). The CG
+// envelope is drawn beside the side view. "Fuel:" and "Trip fuel:"
 // (lbs, or with kg) add the take-off and landing weights, and "Open flight
 // plan..." hands an online planner's OFP to the owner to board. A top-level window of its
 // own (own task-bar entry), never modal, destroyed when closed; ShowSheet
@@ -74,6 +76,8 @@ class LoadSheetWindow final : public QWidget {
   void FuelEdited();
   void OpenFlightPlanClicked();
   void SavePdfClicked();
+  void PrintClicked();
+  SheetHeader Header() const;
 
   std::unique_ptr<IFileChooser> ownChooser_;
   std::unique_ptr<IMessageBox> ownMessages_;
@@ -116,6 +120,7 @@ class LoadSheetWindow final : public QWidget {
   WrappingButton* command3_ = nullptr;
   WrappingButton* command4_ = nullptr;
   WrappingButton* command6_ = nullptr;
+  WrappingButton* command7_ = nullptr;
 };
 
 }  // namespace balvestra

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -19,9 +20,12 @@
 #include "dialogs/MemoryDialogs.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SideView.h"
+#include "report/LoadTrimSheet.h"
 #include "ui/EnvelopeDiagram.h"
 #include "ui/LoadSheetWindow.h"
+#include "ui/QPainterCanvas.h"
 #include "ui/QtControls.h"
+#include "ui/SheetPrinter.h"
 #include "ui/StationDiagram.h"
 
 namespace balvestra {
@@ -348,6 +352,37 @@ class LoadSheetWindowTest final : public QObject {
         "it is a folder or something else that is not a file. Nothing was written."));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{QStringLiteral("sheet.pdf")});
+  }
+
+  void printsWhereQtCanAndDrawsThePrintedPage() {
+    auto* print = window_->findChild<QPushButton*>(QStringLiteral("Command7"));
+    QCOMPARE(print->text(), QStringLiteral("Print..."));
+    QCOMPARE(print->isVisible(), SheetPrintingAvailable());
+#ifndef _WIN32
+    QVERIFY(SheetPrintingAvailable());
+#endif
+    // What the printer gets: the PDF's page, through the same drawing. The
+    // sheet's warnings are red; the title is black on white.
+    const LoadSheet sheet = Sheet(kPlanKeys);
+    QImage page(600, 848, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+      QPainter painter(&page);
+      QPainterCanvas canvas(painter, page.width());
+      DrawLoadTrimSheet(canvas, sheet, SheetHeader{"Test Hopper", "", "", "", "", "Weekend"},
+                        WeightUnit::Pounds);
+    }
+    int dark = 0;
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        const QColor pixel = page.pixelColor(x, y);
+        dark += y < 80 && pixel.lightness() < 60;
+        red += pixel.red() - std::max(pixel.green(), pixel.blue()) > 60;
+      }
+    }
+    QVERIFY2(dark > 100, qPrintable(QString::number(dark)));
+    QVERIFY2(red > 50, qPrintable(QString::number(red)));
   }
 
   void everyControlHasANameAndAnAccessibleName() {
