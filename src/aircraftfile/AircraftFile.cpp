@@ -16,6 +16,7 @@ using ascii::Trim;
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kSection = "WEIGHT_AND_BALANCE";
+constexpr std::string_view kGeometry = "AIRPLANE_GEOMETRY";
 constexpr std::string_view kStationKey = "station_load.";
 constexpr std::string_view kNameKey = "station_name.";
 
@@ -67,6 +68,42 @@ std::string_view TrailingComment(std::string_view line) {
   return {};
 }
 
+// The number a figure's value starts with: "93000", "-1.5, 0, 0 ; comment".
+std::optional<double> LeadingNumber(std::string_view value) {
+  value = Trim(value);
+  if (value.starts_with('"')) value = Trim(value.substr(1));
+  std::size_t end = 0;
+  while (end < value.size() && (ascii::IsDigit(value[end]) || value[end] == '.' ||
+                                value[end] == '-' || value[end] == '+' || value[end] == 'e' ||
+                                value[end] == 'E')) {
+    ++end;
+  }
+  double number = 0;
+  const auto [stop, error] = std::from_chars(value.data(), value.data() + end, number);
+  if (end == 0 || error != std::errc{} || stop == value.data()) return std::nullopt;
+  return number;
+}
+
+struct FigureKey {
+  std::string_view section;
+  std::string_view key;
+  std::optional<double> FileFigures::*figure;
+};
+
+constexpr FigureKey kFigureKeys[] = {
+    {kSection, "empty_weight", &FileFigures::emptyWeight},
+    {kSection, "empty_weight_CG_position", &FileFigures::emptyArm},
+    {kSection, "max_gross_weight", &FileFigures::maxGrossWeight},
+    {kSection, "max_zero_fuel_weight", &FileFigures::maxZeroFuelWeight},
+    {kSection, "CG_forward_limit", &FileFigures::cgForwardLimit},
+    {kSection, "CG_aft_limit", &FileFigures::cgAftLimit},
+    {kGeometry, "wing_area", &FileFigures::wingArea},
+    {kGeometry, "wing_span", &FileFigures::wingSpan},
+    {kGeometry, "wing_root_chord", &FileFigures::wingRootChord},
+    {kGeometry, "wing_pos_apex_lon", &FileFigures::wingApexLon},
+    {kGeometry, "wing_sweep", &FileFigures::wingSweep},
+};
+
 class Parser {
  public:
   explicit Parser(AircraftFile& file) : file_(file) {}
@@ -105,15 +142,25 @@ class Parser {
     if (trimmed.starts_with('[')) {
       const std::size_t close = trimmed.find(']');
       if (close != std::string_view::npos) {
-        inSection_ = ascii::EqualsIgnoringCase(Trim(trimmed.substr(1, close - 1)), kSection);
+        const std::string_view name = Trim(trimmed.substr(1, close - 1));
+        inSection_ = ascii::EqualsIgnoringCase(name, kSection);
+        inGeometry_ = ascii::EqualsIgnoringCase(name, kGeometry);
         file_.hasSection = file_.hasSection || inSection_;
         return;
       }
     }
-    if (!inSection_ || IsComment(trimmed)) return;
+    if ((!inSection_ && !inGeometry_) || IsComment(trimmed)) return;
     const std::size_t equals = trimmed.find('=');
     if (equals == std::string_view::npos) return;
     const std::string_view key = Trim(trimmed.substr(0, equals));
+    for (const FigureKey& figure : kFigureKeys) {
+      if (!ascii::EqualsIgnoringCase(key, figure.key)) continue;
+      if (!ascii::EqualsIgnoringCase(figure.section, inSection_ ? kSection : kGeometry)) continue;
+      std::optional<double>& value = file_.figures.*figure.figure;
+      if (!value) value = LeadingNumber(trimmed.substr(equals + 1));
+      return;
+    }
+    if (!inSection_) return;
     if (StartsWithIgnoringCase(key, kStationKey)) {
       Station(at, raw, KeyIndex(key, kStationKey));
     } else if (StartsWithIgnoringCase(key, kNameKey)) {
@@ -139,12 +186,14 @@ class Parser {
     station.weightLength = bytes->weightLength;
     station.weightDecimals = bytes->weightDecimals;
     station.name = line->name;
+    station.comment = Decoded(TrailingComment(raw));
     station.line = std::move(*line);
     file_.stations.push_back(std::move(station));
   }
 
   AircraftFile& file_;
   bool inSection_ = false;
+  bool inGeometry_ = false;
   std::map<int, std::string> names_;  // the first station_name.N of each N
 };
 

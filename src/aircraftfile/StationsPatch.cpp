@@ -90,6 +90,7 @@ class Checker {
               ":\n  file: " + Shown(station.line.text) + "\n  plan: " + Shown(write.planLine));
       return;
     }
+    if (write.keepWeight) return;
     replacements_.push_back({station.weightAt, station.weightLength,
                              WeightText(updated->weight, station.weightDecimals)});
   }

@@ -35,9 +35,16 @@ class PlanReader {
     PlanReading reading;
     reading.aircraft = std::string(aircraft_);
     StationPlan plan;
-    bool anyKey = ReadStations(plan);
-    anyKey = ReadFigures(plan.figures) || anyKey;
-    if (!anyKey) return reading;
+    const bool anyStation = ReadStations(plan);
+    const bool anyFigure = ReadFigures(plan.figures);
+    if (!anyStation && !anyFigure) return reading;
+    if (!anyStation && problems_.empty()) {
+      problems_.push_back(std::string(aircraft_) +
+                          ": the section gives the aircraft's figures but no Station1, "
+                          "Station2, ... lines, so the payload stays in the single "
+                          "station_load line; read the stations from the aircraft's file "
+                          "and paste them into the section.");
+    }
     if (!problems_.empty()) plan.stations.clear();
     if (!plan.stations.empty()) CheckSums(plan);
     if (!problems_.empty()) plan.stations.clear();
@@ -179,15 +186,18 @@ class PlanReader {
                              FigureText(seats_.Of(slot)));
     }
     double percents = 0;
+    bool anyBaggage = false;
     const PlanStation* last = &plan.stations.back();
     for (const PlanStation& station : plan.stations) {
-      if (!station.carries.IsHold()) continue;
+      if (!station.carries.baggagePercent) continue;
+      anyBaggage = true;
       percents += *station.carries.baggagePercent;
       last = &station;
     }
+    // Without a station for it, each passenger's baggage goes with them.
     // Decimals such as 33.3 + 33.3 + 33.4 do not add up exactly in binary;
     // the margin lies below what FigureText shows.
-    if (std::fabs(percents - 100.0) > 5e-7) {
+    if (anyBaggage && std::fabs(percents - 100.0) > 5e-7) {
       Problem(last->key, "the baggage percents add up to " + FigureText(percents) +
                              " over all stations, but they must add up to 100");
     }
