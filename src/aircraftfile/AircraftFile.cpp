@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "aircraftfile/AsciiText.h"
+#include "aircraftfile/StationNames.h"
 #include "config/IniText.h"
 
 namespace balvestra {
@@ -95,6 +96,7 @@ constexpr FigureKey kFigureKeys[] = {
     {kSection, "empty_weight_CG_position", &FileFigures::emptyArm},
     {kSection, "max_gross_weight", &FileFigures::maxGrossWeight},
     {kSection, "max_zero_fuel_weight", &FileFigures::maxZeroFuelWeight},
+    {kSection, "max_zerofuel_weight", &FileFigures::maxZeroFuelWeight},
     {kSection, "CG_forward_limit", &FileFigures::cgForwardLimit},
     {kSection, "CG_aft_limit", &FileFigures::cgAftLimit},
     {kGeometry, "wing_area", &FileFigures::wingArea},
@@ -103,6 +105,48 @@ constexpr FigureKey kFigureKeys[] = {
     {kGeometry, "wing_pos_apex_lon", &FileFigures::wingApexLon},
     {kGeometry, "wing_sweep", &FileFigures::wingSweep},
 };
+
+// The comment after a key line's value, "" without one.
+std::string_view CommentAfterValue(std::string_view trimmed) {
+  for (std::size_t i = 0; i < trimmed.size(); ++i) {
+    if (trimmed[i] == ';' || trimmed.substr(i).starts_with("//")) {
+      const std::size_t text = trimmed.find_first_not_of(";/", i);
+      return text == std::string_view::npos ? std::string_view() : trimmed.substr(text);
+    }
+  }
+  return {};
+}
+
+bool HasWord(std::string_view lowered, std::string_view word) {
+  for (std::size_t at = lowered.find(word); at != std::string_view::npos;
+       at = lowered.find(word, at + 1)) {
+    const bool before = at == 0 || !ascii::IsLetter(lowered[at - 1]);
+    const std::size_t end = at + word.size();
+    const bool after = end >= lowered.size() || !ascii::IsLetter(lowered[end]);
+    if (before && after) return true;
+  }
+  return false;
+}
+
+// Figures a comment of the two sections states: the maximum zero-fuel
+// weight, the maximum payload and the mean aerodynamic chord.
+void ReadCommentFigures(std::string_view comment, FileFigures& figures) {
+  const std::string lowered = ascii::Lowered(comment);
+  const auto after = [&](std::size_t at) { return std::string_view(comment).substr(at); };
+  for (const std::string_view word : {"mzfw", "zfw", "zero fuel", "zerofuel"}) {
+    const std::size_t at = lowered.find(word);
+    if (at == std::string::npos || !HasWord(lowered, word)) continue;
+    if (!figures.maxZeroFuelWeight) figures.maxZeroFuelWeight = StatedPounds(after(at));
+    break;
+  }
+  for (const std::string_view word : {"max payload", "maximum payload"}) {
+    const std::size_t at = lowered.find(word);
+    if (at == std::string::npos) continue;
+    if (!figures.maxPayload) figures.maxPayload = StatedPounds(after(at));
+    break;
+  }
+  if (!figures.macChord && HasWord(lowered, "mac")) figures.macChord = StatedFeet(comment);
+}
 
 class Parser {
  public:
@@ -124,6 +168,11 @@ class Parser {
       Line(at, all.substr(at, length));
       at = end + 1;
     }
+    // A figure's own key wins over a comment that states it.
+    FileFigures& figures = file_.figures;
+    if (!figures.maxZeroFuelWeight) figures.maxZeroFuelWeight = commentFigures_.maxZeroFuelWeight;
+    figures.maxPayload = commentFigures_.maxPayload;
+    figures.macChord = commentFigures_.macChord;
     for (FileStation& station : file_.stations) {
       if (!station.name.empty()) continue;
       const auto name = names_.find(station.index);
@@ -149,10 +198,20 @@ class Parser {
         return;
       }
     }
-    if ((!inSection_ && !inGeometry_) || IsComment(trimmed)) return;
+    if (!inSection_ && !inGeometry_) return;
+    if (IsComment(trimmed)) {
+      const std::size_t text = trimmed.find_first_not_of(";/");
+      if (text != std::string_view::npos) {
+        ReadCommentFigures(Decoded(trimmed.substr(text)), commentFigures_);
+      }
+      return;
+    }
     const std::size_t equals = trimmed.find('=');
     if (equals == std::string_view::npos) return;
     const std::string_view key = Trim(trimmed.substr(0, equals));
+    if (!StartsWithIgnoringCase(key, kStationKey)) {
+      ReadCommentFigures(Decoded(CommentAfterValue(trimmed.substr(equals + 1))), commentFigures_);
+    }
     for (const FigureKey& figure : kFigureKeys) {
       if (!ascii::EqualsIgnoringCase(key, figure.key)) continue;
       if (!ascii::EqualsIgnoringCase(figure.section, inSection_ ? kSection : kGeometry)) continue;
@@ -194,6 +253,7 @@ class Parser {
   AircraftFile& file_;
   bool inSection_ = false;
   bool inGeometry_ = false;
+  FileFigures commentFigures_;
   std::map<int, std::string> names_;  // the first station_name.N of each N
 };
 

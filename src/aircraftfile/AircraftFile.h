@@ -50,9 +50,15 @@ struct FileFigures {
   std::optional<double> emptyWeight;        // empty_weight, lbs
   std::optional<double> emptyArm;           // empty_weight_CG_position, its longitudinal ft
   std::optional<double> maxGrossWeight;     // max_gross_weight, lbs
-  std::optional<double> maxZeroFuelWeight;  // max_zero_fuel_weight, lbs
+  std::optional<double> maxZeroFuelWeight;  // max_zero_fuel_weight (or max_zerofuel_weight,
+                                            // or a comment), lbs
   std::optional<double> cgForwardLimit;     // CG_forward_limit as written
   std::optional<double> cgAftLimit;         // CG_aft_limit as written
+  // Stated only in comments of the two sections, as many files do:
+  // "; MZFW = 64300 kg/141757 lbs", "; Max Payload = 21800 kg/48060 lbs",
+  // "wing_root_chord = 39.2 // 278.5in MAC".
+  std::optional<double> maxPayload;  // lbs
+  std::optional<double> macChord;    // ft
   // [AIRPLANE_GEOMETRY]: the wing the mean aerodynamic chord comes from.
   std::optional<double> wingArea;       // wing_area, sq ft
   std::optional<double> wingSpan;       // wing_span, ft

@@ -239,7 +239,11 @@ const Keyword* KeywordNamed(std::string_view word) {
 
 const Keyword* KeywordOf(const std::vector<std::string>& words, std::size_t i) {
   // "Co-pilot" and "co pilot" are two words.
-  if (i > 0 && words[i - 1] == "co" && Counts(words[i], "pilot")) return KeywordNamed("copilot");
+  if (i > 0 && words[i - 1] == "co") {
+    for (const std::string_view pilot : {"pilot", "pilote", "piloto", "pilota"}) {
+      if (Counts(words[i], pilot)) return KeywordNamed("copilot");
+    }
+  }
   // "F/O" is the first officer.
   if (i > 0 && words[i - 1] == "f" && words[i] == "o") return KeywordNamed("fo");
   for (const Keyword& keyword : kKeywords) {
@@ -374,7 +378,9 @@ NamedUse UseFromTypeCode(int code) {
       return {StationUse::kLeftOut, "pilot"};
     case 2:
       return {StationUse::kLeftOut, "co-pilot"};
-    case 3:
+    case 3:  // a passenger
+    case 4:  // a front passenger
+    case 5:  // a rear passenger
       return {StationUse::kCoach, ""};
     case 6:
       return {StationUse::kBaggage, ""};
@@ -425,6 +431,37 @@ StatedMax StatedMaxOf(std::string_view name) {
 }
 
 std::optional<int> StatedMaxPounds(std::string_view name) { return StatedMaxOf(name).pounds; }
+
+std::optional<double> StatedPounds(std::string_view text) {
+  std::optional<double> kilograms;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!ascii::IsDigit(text[at]) || (at > 0 && (ascii::IsDigit(text[at - 1]) ||
+                                                 text[at - 1] == '.' || text[at - 1] == ','))) {
+      continue;
+    }
+    const std::optional<Figure> figure = FigureAt(text, at);
+    if (!figure || figure->unitText.empty()) continue;
+    if (figure->unit == Unit::kPounds) return figure->value;
+    if (figure->unit == Unit::kKilograms && !kilograms) kilograms = figure->value;
+  }
+  if (kilograms) return std::floor(*kilograms * kPoundsPerKilogram);
+  return std::nullopt;
+}
+
+std::optional<double> StatedFeet(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!ascii::IsDigit(text[at]) || (at > 0 && (ascii::IsDigit(text[at - 1]) ||
+                                                 text[at - 1] == '.' || text[at - 1] == ','))) {
+      continue;
+    }
+    const std::optional<Figure> figure = FigureAt(text, at);
+    if (!figure) continue;
+    const std::string unit = ascii::Lowered(figure->unitText);
+    if (unit == "in" || unit == "inch" || unit == "inches") return figure->value / 12.0;
+    if (unit == "ft" || unit == "feet" || unit == "foot") return figure->value;
+  }
+  return std::nullopt;
+}
 
 std::optional<int> StatedSeats(std::string_view text) {
   // The words of the text with where they stand.

@@ -41,7 +41,8 @@ struct NamedUse {
 NamedUse UseFromName(std::string_view name);
 
 // What the station type code of the MSFS form says (1 pilot and 2 co-pilot:
-// left out; 3 passenger: kCoach; 6 baggage or cargo: kBaggage); kUnknown for
+// left out; 3 passenger, 4 front and 5 rear passenger: kCoach; 6 baggage or
+// cargo: kBaggage); kUnknown for
 // any other code.
 NamedUse UseFromTypeCode(int code);
 
@@ -58,6 +59,15 @@ struct StatedMax {
 };
 StatedMax StatedMaxOf(std::string_view text);
 std::optional<int> StatedMaxPounds(std::string_view text);
+
+// The first weight a text states with its unit, in pounds: "64300 kg/141757
+// lbs" gives 141757, "373,000 kg" 822,325 (rounded down). Figures without a
+// unit are not weights. Nothing when there is none.
+std::optional<double> StatedPounds(std::string_view text);
+
+// The first length a text states in inches or feet, in feet: "278.5in" gives
+// 23.208..., "13.9 ft" 13.9. Nothing when there is none.
+std::optional<double> StatedFeet(std::string_view text);
 
 // The number of seats a text states: "seats: 36", "36 seats", "28 PAX",
 // "PAX 28", "12 places", "(8 Sitze)". Nothing when it states none.

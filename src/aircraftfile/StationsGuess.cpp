@@ -80,8 +80,8 @@ NamedUse UseOf(const FileStation& station) {
       // cabin crew's.
       NamedUse named = UseFromName(station.name);
       if (named.use == StationUse::kUnknown) named = UseFromName(station.comment);
-      if (named.use == StationUse::kUnknown || named.use == StationUse::kBaggage) return coded;
-      return named;
+      // A name that says hold wins: "Cargo" with the code of a rear seat.
+      return named.use == StationUse::kUnknown ? coded : named;
     }
   }
   NamedUse named = UseFromName(station.name);
@@ -241,6 +241,8 @@ class Guesser {
       for (Slot* slot : unstated[cabin]) slot->cabin = nearest;
       unstated[nearest].insert(unstated[nearest].end(), unstated[cabin].begin(),
                                unstated[cabin].end());
+      std::stable_sort(unstated[nearest].begin(), unstated[nearest].end(),
+                       [](const Slot* a, const Slot* b) { return a->index < b->index; });
       unstated[cabin].clear();
     }
     for (const Cabin cabin : {kFirst, kBusiness, kCoach}) {
@@ -423,20 +425,33 @@ class Guesser {
       figures.cgForwardLimit = std::round(*file.cgForwardLimit * scale * 1e4) / 1e4;
       figures.cgAftLimit = std::round(*file.cgAftLimit * scale * 1e4) / 1e4;
     }
+    figures.maxPayload = file.maxPayload;
     std::string macNote;
+    std::string macSource = "from the wing of [AIRPLANE_GEOMETRY]";
+    std::optional<MeanChord> wing;
     if (file.wingArea && file.wingSpan && file.wingRootChord && file.wingApexLon) {
-      if (const std::optional<MeanChord> mac =
-              MeanAerodynamicChord(*file.wingArea, *file.wingSpan, *file.wingRootChord,
-                                   *file.wingApexLon, file.wingSweep.value_or(0))) {
-        figures.macChord = std::round(mac->chord * 100) / 100;
-        figures.macLeadingEdge = std::round(mac->leadingEdge * 100) / 100;
-      } else {
-        macNote = "the wing of [AIRPLANE_GEOMETRY] gives no mean aerodynamic chord";
-      }
+      wing = MeanAerodynamicChord(*file.wingArea, *file.wingSpan, *file.wingRootChord,
+                                  *file.wingApexLon, file.wingSweep.value_or(0));
+      if (!wing) macNote = "the wing of [AIRPLANE_GEOMETRY] gives no mean aerodynamic chord";
     } else {
       macNote =
           "the file gives no wing_area, wing_span, wing_root_chord and wing_pos_apex_lon to "
           "compute it from";
+    }
+    if (file.macChord) {
+      // A chord a comment states wins over the one the wing gives.
+      figures.macChord = std::round(*file.macChord * 100) / 100;
+      macSource = "the chord as a comment of the file states it";
+      if (wing) {
+        macSource += ", its leading edge from the wing of [AIRPLANE_GEOMETRY]";
+        figures.macLeadingEdge = std::round(wing->leadingEdge * 100) / 100;
+      } else {
+        macNote = "the file states the chord (" + FigureText(*figures.macChord) + " ft) but " +
+                  macNote + " to place its leading edge";
+      }
+    } else if (wing) {
+      figures.macChord = std::round(wing->chord * 100) / 100;
+      figures.macLeadingEdge = std::round(wing->leadingEdge * 100) / 100;
     }
 
     guess.lines.push_back("; The aircraft's figures from the file:");
@@ -445,9 +460,8 @@ class Guesser {
            "documents");
     Figure(guess, "EmptyArm", figures.emptyArm,
            "the file states no empty_weight_CG_position; add EmptyArm= in ft");
-    if (figures.macChord) {
-      const std::string note =
-          "MAC: from the wing of [AIRPLANE_GEOMETRY]; check it against the aircraft's documents";
+    if (figures.macChord && figures.macLeadingEdge) {
+      const std::string note = "MAC: " + macSource + "; check it against the aircraft's documents";
       guess.lines.push_back("; " + note);
       guess.notes.push_back(note);
       guess.lines.push_back("MAC=" + FigureText(*figures.macChord) + ", " +
@@ -468,6 +482,7 @@ class Guesser {
       guess.lines.push_back("; " + note);
       guess.notes.push_back(note);
     }
+    if (figures.maxPayload) guess.lines.push_back("MaxPayload=" + FigureText(*figures.maxPayload));
     if (figures.maxZfw) guess.lines.push_back("MaxZFW=" + FigureText(*figures.maxZfw));
     if (figures.maxGrossWeight) {
       const std::string note = "max_gross_weight = " + FigureText(*figures.maxGrossWeight) +

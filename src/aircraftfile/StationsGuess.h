@@ -64,6 +64,7 @@ struct GuessedFigures {
   std::optional<double> cgAftLimit;      // % MAC
   std::optional<double> maxGrossWeight;  // lbs
   std::optional<double> maxZfw;          // lbs
+  std::optional<double> maxPayload;      // lbs
 };
 
 struct StationsGuess {
