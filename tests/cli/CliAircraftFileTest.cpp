@@ -83,12 +83,58 @@ TEST_F(CliAircraftFileTest, StationsFromPrintsAPlanToPasteAndWritesNothing) {
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out,
-            "; station_load.0: left out (pilot)\n"
-            "Station1=station_load.1 = 0, 10.0, 0.0, 1.0 | Business 4\n"
-            "Station2=station_load.2 = 0.0, -5.0, 0.0, 1.0 ; rear cabin | Coach 20\n"
-            "Station3=station_load.3 = 0, -12.0, 0.0, -3.0 | Baggage 100 max 900\n");
+            "; The seats of these stations, in place of the section's First=, Business= and "
+            "Coach=:\n"
+            "First=0\n"
+            "Business=4\n"
+            "Coach=20\n"
+            "Station1=station_load.0 = 170, 20.0, -1.5, 2.0 | Fixed\n"
+            "Station2=station_load.1 = 0, 10.0, 0.0, 1.0 | Business 4\n"
+            "Station3=station_load.2 = 0.0, -5.0, 0.0, 1.0 ; rear cabin | Coach 20\n"
+            "Station4=station_load.3 = 0, -12.0, 0.0, -3.0 | Baggage 100 max 900\n"
+            "; The aircraft's figures from the file:\n"
+            "EmptyWeight=20000\n"
+            "; EmptyArm: the file states no empty_weight_CG_position; add EmptyArm= in ft\n"
+            "; MAC: the file gives no wing_area, wing_span, wing_root_chord and "
+            "wing_pos_apex_lon to compute it from; add MAC=<chord>, <arm of its leading edge> in "
+            "ft\n"
+            "; CGLimits: the file states no CG_forward_limit and CG_aft_limit; add "
+            "CGLimits=<fwd>, <aft> in % MAC\n");
   EXPECT_EQ(ReadBytes(aircraft_), kAircraftCfg);
   EXPECT_EQ(FolderNames(aircraft_.parent_path()), std::vector<std::string>{"aircraft.cfg"});
+}
+
+TEST_F(CliAircraftFileTest, StationsFromAsJsonGivesTheSamePlanAsData) {
+  const ProcessResult result = Run(
+      {"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin", "--format", "json"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const nlohmann::ordered_json guess = nlohmann::ordered_json::parse(result.out);
+  EXPECT_EQ(guess.at("aircraft"), "Sample Twin");
+  EXPECT_EQ(guess.at("seats").dump(), R"({"first":0,"business":4,"coach":20})");
+  ASSERT_EQ(guess.at("stations").size(), 4u);
+  EXPECT_EQ(guess.at("stations")[0].dump(),
+            R"({"key":"Station1","index":0,"name":"Pilot","type_code":null,"carries":"fixed",)"
+            R"("plan":"Fixed","seats":null,"classes":{"first":0,"business":0,"coach":0},)"
+            R"("baggage_percent":null,"max":null,"weight":170,"arm":20,)"
+            R"("line":"station_load.0 = 170, 20.0, -1.5, 2.0"})");
+  EXPECT_EQ(guess.at("stations")[3].at("carries"), "baggage");
+  EXPECT_EQ(guess.at("stations")[3].at("baggage_percent"), 100);
+  EXPECT_EQ(guess.at("stations")[3].at("max"), 900);
+  EXPECT_EQ(guess.at("figures").dump(),
+            R"({"empty_weight":20000,"empty_arm":null,"mac":null,"mac_leading_edge":null,)"
+            R"("cg_limits":null,"max_gross_weight":null,"max_zfw":null,"max_payload":null})");
+  EXPECT_EQ(guess.at("notes").size(), 3u);
+  const ProcessResult text =
+      Run({"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin"});
+  EXPECT_EQ(guess.at("block"), text.out);
+
+  const ProcessResult csv = Run(
+      {"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin", "--format", "csv"});
+  EXPECT_EQ(csv.exitCode, 2);
+  EXPECT_NE(csv.err.find("--format: \"csv\" is not text or json, the formats of "
+                         "--stations-from"),
+            std::string::npos)
+      << csv.err;
 }
 
 TEST_F(CliAircraftFileTest, StationsFromFailsWithAMessageAndStatusOne) {

@@ -259,9 +259,11 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     auto* text1 = block->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     QVERIFY(text1->isReadOnly());
     QCOMPARE(text1->toPlainText().split('\n').first(),
-             QStringLiteral("; station_load.0: left out (pilot)"));
-    QVERIFY(text1->toPlainText().contains(
-        QStringLiteral("Station1=station_load.2 = 0, 12.0, 0.0, 2.0, Business, 0 | Business 4")));
+             QStringLiteral("; The seats of these stations, in place of the section's First=, "
+                            "Business= and Coach=:"));
+    QVERIFY(text1->toPlainText().contains(QStringLiteral(
+        "Station1=station_load.0 = 170, 20.0, -1.5, 2.0, TT:MENU.PAYLOAD.PILOT, 1 | Fixed\n"
+        "Station2=station_load.2 = 0, 12.0, 0.0, 2.0, Business, 0 | Business 4")));
     QCOMPARE(text1->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'),
              text1->toPlainText());
     QTest::mouseClick(block->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
