@@ -235,5 +235,67 @@ TEST_F(CliAircraftFileTest, UsageOfTheFileOptions) {
   EXPECT_EQ(ReadBytes(aircraft_), kAircraftCfg);
 }
 
+// The empty weight at its CG plus every station_load line of a file: what
+// the simulator weighs once the load is written.
+struct FileBalance {
+  double weight = 0;
+  double arm = 0;
+};
+
+FileBalance BalanceOf(const std::string& text, double emptyWeight, double emptyArm) {
+  double weight = emptyWeight;
+  double moment = emptyWeight * emptyArm;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("station_load.")) continue;
+    std::istringstream fields(line.substr(line.find('=') + 1));
+    double pounds = 0;
+    double arm = 0;
+    char comma = 0;
+    fields >> pounds >> comma >> arm;
+    weight += pounds;
+    moment += pounds * arm;
+  }
+  return {weight, moment / weight};
+}
+
+// The A320 of the corpus, end to end: the block --stations-from prints goes
+// into the section, and for a full and an empty load the sheet's ZFW and CG
+// are those of the file --apply wrote.
+TEST(CliCorpusTest, TheSheetsZfwAndCgAreThoseOfTheFileApplyWrote) {
+  TempFolder folder;
+  const std::filesystem::path aircraft = folder.Write(
+      "A320/flight_model.cfg",
+      ReadBytes(std::filesystem::path(BALVESTRA_AIRCRAFT_CORPUS) / "a320neo-flybywire" /
+                "flight_model.cfg"));
+  const std::filesystem::path config =
+      folder.Write("Configs.ini", "[Misc]\nNumOfAircraft=1\n\n[1]\nName=A320\n");
+  const ProcessResult block =
+      RunCli({"--config", config.string(), "--stations-from", aircraft.string(), "--aircraft",
+              "A320"});
+  ASSERT_EQ(block.exitCode, 0) << block.err;
+  EXPECT_NE(block.out.find("\nCoach=174\n"), std::string::npos) << block.out;
+  folder.Write("Configs.ini", "[Misc]\nNumOfAircraft=1\n\n[1]\nName=A320\n" + block.out);
+  const std::string original = ReadBytes(aircraft);
+  for (const char* pax : {"174", "0"}) {
+    SCOPED_TRACE(pax);
+    const ProcessResult load =
+        RunCli({"--config", config.string(), "--aircraft", "A320", "--pax", pax, "--seed", "4",
+                "--format", "json", "--apply", aircraft.string()});
+    ASSERT_EQ(load.exitCode, 0) << load.err;
+    EXPECT_EQ(load.err.find("Warning"), std::string::npos) << load.err;
+    const nlohmann::json sheet = nlohmann::json::parse(load.out);
+    const FileBalance written = BalanceOf(ReadBytes(aircraft), 93697, -9.42);
+    EXPECT_NEAR(sheet.at("zfw").get<double>(), written.weight, 0.5);
+    EXPECT_NEAR(sheet.at("cg_arm").get<double>(), written.arm, 5e-4);
+    // The pilots keep their pound each, as the file has them.
+    EXPECT_NE(ReadBytes(aircraft).find("station_load.8 = 1, 40.7, 0, 0, PILOT, 1\n"),
+              std::string::npos);
+  }
+  // Nobody on board: every cabin and hold is back at 0.
+  EXPECT_EQ(BalanceOf(ReadBytes(aircraft), 93697, -9.42).weight, 93697 + 2);
+  EXPECT_NE(ReadBytes(aircraft), original);
+}
+
 }  // namespace
 }  // namespace balvestra::cli::testing
