@@ -21,6 +21,19 @@ constexpr std::string_view kGeometry = "AIRPLANE_GEOMETRY";
 constexpr std::string_view kStationKey = "station_load.";
 constexpr std::string_view kNameKey = "station_name.";
 
+// Whether every byte is ASCII, which most aircraft files are: then they are
+// UTF-8 without a closer look.
+bool IsAscii(std::string_view bytes) {
+  unsigned char any = 0;
+  for (const char c : bytes) any |= static_cast<unsigned char>(c);
+  return (any & 0x80) == 0;
+}
+
+// Whether a comment ("//" or ";") starts at `at` of `text`.
+bool CommentAt(std::string_view text, std::size_t at) {
+  return text[at] == ';' || (text[at] == '/' && at + 1 < text.size() && text[at + 1] == '/');
+}
+
 bool IsComment(std::string_view trimmed) {
   return trimmed.starts_with(';') || trimmed.starts_with("//");
 }
@@ -45,7 +58,7 @@ std::string_view NameValue(std::string_view value) {
   }
   std::size_t end = value.size();
   for (std::size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == ';' || value.substr(i).starts_with("//")) {
+    if (CommentAt(value, i)) {
       end = i;
       break;
     }
@@ -61,7 +74,7 @@ std::string_view TrailingComment(std::string_view line) {
   at = line.find_first_not_of(" \t", at + 1);
   if (at != std::string_view::npos && line[at] == '"') at = line.find('"', at + 1);
   for (; at < line.size(); ++at) {
-    if (line[at] == ';' || line.substr(at).starts_with("//")) {
+    if (CommentAt(line, at)) {
       const std::size_t text = line.find_first_not_of(";/", at);
       return text == std::string_view::npos ? std::string_view() : Trim(line.substr(text));
     }
@@ -109,7 +122,7 @@ constexpr FigureKey kFigureKeys[] = {
 // The comment after a key line's value, "" without one.
 std::string_view CommentAfterValue(std::string_view trimmed) {
   for (std::size_t i = 0; i < trimmed.size(); ++i) {
-    if (trimmed[i] == ';' || trimmed.substr(i).starts_with("//")) {
+    if (CommentAt(trimmed, i)) {
       const std::size_t text = trimmed.find_first_not_of(";/", i);
       return text == std::string_view::npos ? std::string_view() : trimmed.substr(text);
     }
@@ -117,35 +130,37 @@ std::string_view CommentAfterValue(std::string_view trimmed) {
   return {};
 }
 
-bool HasWord(std::string_view lowered, std::string_view word) {
-  for (std::size_t at = lowered.find(word); at != std::string_view::npos;
-       at = lowered.find(word, at + 1)) {
-    const bool before = at == 0 || !ascii::IsLetter(lowered[at - 1]);
-    const std::size_t end = at + word.size();
-    const bool after = end >= lowered.size() || !ascii::IsLetter(lowered[end]);
-    if (before && after) return true;
-  }
-  return false;
+// Whether `word` (lower case) stands at `at` of `text` as a word of its own,
+// without regard to case.
+bool WordAt(std::string_view text, std::size_t at, std::string_view word) {
+  if (at + word.size() > text.size()) return false;
+  if (!ascii::EqualsIgnoringCase(text.substr(at, word.size()), word)) return false;
+  const std::size_t end = at + word.size();
+  return end >= text.size() || !ascii::IsLetter(text[end]);
 }
 
 // Figures a comment of the two sections states: the maximum zero-fuel
-// weight, the maximum payload and the mean aerodynamic chord.
+// weight, the maximum payload and the mean aerodynamic chord. One pass over
+// the comment's words.
 void ReadCommentFigures(std::string_view comment, FileFigures& figures) {
-  const std::string lowered = ascii::Lowered(comment);
-  const auto after = [&](std::size_t at) { return std::string_view(comment).substr(at); };
-  for (const std::string_view word : {"mzfw", "zfw", "zero fuel", "zerofuel"}) {
-    const std::size_t at = lowered.find(word);
-    if (at == std::string::npos || !HasWord(lowered, word)) continue;
-    if (!figures.maxZeroFuelWeight) figures.maxZeroFuelWeight = StatedPounds(after(at));
-    break;
+  std::optional<std::size_t> zfw;
+  std::optional<std::size_t> payload;
+  bool mac = false;
+  for (std::size_t at = 0; at < comment.size(); ++at) {
+    const char c = ascii::Lower(comment[at]);
+    if ((c != 'm' && c != 'z') || (at > 0 && ascii::IsLetter(comment[at - 1]))) continue;
+    if (!zfw && (WordAt(comment, at, "mzfw") || WordAt(comment, at, "zfw") ||
+                 WordAt(comment, at, "zero fuel") || WordAt(comment, at, "zerofuel"))) {
+      zfw = at;
+    }
+    if (!payload && (WordAt(comment, at, "max payload") || WordAt(comment, at, "maximum payload"))) {
+      payload = at;
+    }
+    mac = mac || WordAt(comment, at, "mac");
   }
-  for (const std::string_view word : {"max payload", "maximum payload"}) {
-    const std::size_t at = lowered.find(word);
-    if (at == std::string::npos) continue;
-    if (!figures.maxPayload) figures.maxPayload = StatedPounds(after(at));
-    break;
-  }
-  if (!figures.macChord && HasWord(lowered, "mac")) figures.macChord = StatedFeet(comment);
+  if (zfw && !figures.maxZeroFuelWeight) figures.maxZeroFuelWeight = StatedPounds(comment.substr(*zfw));
+  if (payload && !figures.maxPayload) figures.maxPayload = StatedPounds(comment.substr(*payload));
+  if (mac && !figures.macChord) figures.macChord = StatedFeet(comment);
 }
 
 class Parser {
@@ -159,7 +174,9 @@ class Parser {
       file_.byteOrderMark = true;
       at = kUtf8Bom.size();
     }
-    file_.encoding = IsUtf8Text(all.substr(at)) ? TextEncoding::kUtf8 : TextEncoding::kWindows1252;
+    file_.encoding = IsAscii(all.substr(at)) || IsUtf8Text(all.substr(at))
+                         ? TextEncoding::kUtf8
+                         : TextEncoding::kWindows1252;
     while (at < all.size()) {
       std::size_t end = all.find('\n', at);
       if (end == std::string_view::npos) end = all.size();
@@ -186,6 +203,16 @@ class Parser {
     return file_.encoding == TextEncoding::kUtf8 ? std::string(raw) : DecodeWindows1252(raw);
   }
 
+  // The comment figures of a line, read from its text as UTF-8.
+  void CommentFigures(std::string_view raw) {
+    if (raw.empty()) return;
+    if (file_.encoding == TextEncoding::kUtf8) {
+      ReadCommentFigures(raw, commentFigures_);
+    } else {
+      ReadCommentFigures(DecodeWindows1252(raw), commentFigures_);
+    }
+  }
+
   void Line(std::size_t at, std::string_view raw) {
     const std::string_view trimmed = Trim(raw);
     if (trimmed.starts_with('[')) {
@@ -202,21 +229,21 @@ class Parser {
     if (IsComment(trimmed)) {
       const std::size_t text = trimmed.find_first_not_of(";/");
       if (text != std::string_view::npos) {
-        ReadCommentFigures(Decoded(trimmed.substr(text)), commentFigures_);
+        CommentFigures(trimmed.substr(text));
       }
       return;
     }
     const std::size_t equals = trimmed.find('=');
     if (equals == std::string_view::npos) return;
     const std::string_view key = Trim(trimmed.substr(0, equals));
-    if (!StartsWithIgnoringCase(key, kStationKey)) {
-      ReadCommentFigures(Decoded(CommentAfterValue(trimmed.substr(equals + 1))), commentFigures_);
-    }
     for (const FigureKey& figure : kFigureKeys) {
       if (!ascii::EqualsIgnoringCase(key, figure.key)) continue;
       if (!ascii::EqualsIgnoringCase(figure.section, inSection_ ? kSection : kGeometry)) continue;
       std::optional<double>& value = file_.figures.*figure.figure;
       if (!value) value = LeadingNumber(trimmed.substr(equals + 1));
+      // "wing_root_chord = 39.2 // 278.5in MAC": the comment of a figure's
+      // line may state another.
+      CommentFigures(CommentAfterValue(trimmed.substr(equals + 1)));
       return;
     }
     if (!inSection_) return;
@@ -232,7 +259,11 @@ class Parser {
     std::string why;
     std::string text = Decoded(raw);
     const std::optional<StationLine> bytes = ParseStationLine(raw, &why);
-    std::optional<StationLine> line = bytes ? ParseStationLine(text, &why) : std::nullopt;
+    // UTF-8 text is the bytes themselves: the fields stand where they stand.
+    std::optional<StationLine> line = !bytes ? std::nullopt
+                                      : file_.encoding == TextEncoding::kUtf8
+                                          ? bytes
+                                          : ParseStationLine(text, &why);
     if (!line) {
       file_.unreadable.push_back({keyIndex, std::move(text), std::move(why)});
       return;

@@ -54,9 +54,10 @@ struct FileFigures {
                                             // or a comment), lbs
   std::optional<double> cgForwardLimit;     // CG_forward_limit as written
   std::optional<double> cgAftLimit;         // CG_aft_limit as written
-  // Stated only in comments of the two sections, as many files do:
-  // "; MZFW = 64300 kg/141757 lbs", "; Max Payload = 21800 kg/48060 lbs",
-  // "wing_root_chord = 39.2 // 278.5in MAC".
+  // Stated only in comments of the two sections, as many files do: comment
+  // lines ("; MZFW = 64300 kg/141757 lbs", "; Max Payload = 21800 kg/48060
+  // lbs") and comments after the figures above ("wing_root_chord = 39.2 //
+  // 278.5in MAC").
   std::optional<double> maxPayload;  // lbs
   std::optional<double> macChord;    // ft
   // [AIRPLANE_GEOMETRY]: the wing the mean aerodynamic chord comes from.

@@ -1,8 +1,10 @@
 #include "aircraftfile/StationNames.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "aircraftfile/AsciiText.h"
@@ -231,10 +233,25 @@ bool Counts(std::string_view word, std::string_view keyword) {
 }
 
 const Keyword* KeywordNamed(std::string_view word) {
-  for (const Keyword& keyword : kKeywords) {
-    if (keyword.word == word) return &keyword;
+  static const std::unordered_map<std::string_view, const Keyword*> index = [] {
+    std::unordered_map<std::string_view, const Keyword*> words;
+    for (const Keyword& keyword : kKeywords) words.emplace(keyword.word, &keyword);
+    return words;
+  }();
+  const auto found = index.find(word);
+  return found == index.end() ? nullptr : found->second;
+}
+
+// The keyword a word counts for (Counts), the first of the table when
+// several do.
+const Keyword* Counted(std::string_view word) {
+  const Keyword* best = KeywordNamed(word);
+  for (const std::string_view rest : {"s", "es", "class"}) {
+    if (!word.ends_with(rest) || word.size() == rest.size()) continue;
+    const Keyword* keyword = KeywordNamed(word.substr(0, word.size() - rest.size()));
+    if (keyword != nullptr && (best == nullptr || keyword < best)) best = keyword;
   }
-  return nullptr;
+  return best;
 }
 
 const Keyword* KeywordOf(const std::vector<std::string>& words, std::size_t i) {
@@ -246,10 +263,7 @@ const Keyword* KeywordOf(const std::vector<std::string>& words, std::size_t i) {
   }
   // "F/O" is the first officer.
   if (i > 0 && words[i - 1] == "f" && words[i] == "o") return KeywordNamed("fo");
-  for (const Keyword& keyword : kKeywords) {
-    if (Counts(words[i], keyword.word)) return &keyword;
-  }
-  return nullptr;
+  return Counted(words[i]);
 }
 
 enum class Unit { kPounds, kKilograms, kOther };
@@ -319,25 +333,22 @@ std::string Written(const Figure& figure) {
   return std::string(buffer.data(), result.ptr) + figure.unitText;
 }
 
-// Words that count seats, after or before their number.
-bool IsSeatWord(std::string_view word, bool before) {
-  constexpr std::array kAfter = {"seat",  "seats", "pax",    "passenger", "passengers",
-                                 "places", "place", "sitze", "sitzplätze", "asientos",
-                                 "posti", "lugares", "assentos", "sièges", "plazas"};
-  constexpr std::array kBefore = {"seats", "pax",      "passengers", "places", "sitze",
-                                  "asientos", "posti", "lugares",   "assentos", "sièges",
-                                  "plazas"};
-  const std::string lowered = LoweredWord(word);
-  if (before) {
-    for (const char* seat : kBefore) {
-      if (lowered == seat) return true;
-    }
-    return false;
-  }
-  for (const char* seat : kAfter) {
-    if (lowered == seat) return true;
-  }
-  return false;
+// Words that count seats, after or before their number; `lowered` in lower case.
+bool IsSeatWord(std::string_view lowered, bool before) {
+  static constexpr std::array<std::string_view, 15> kAfter = {
+      "seat",   "seats", "pax",        "passenger", "passengers", "places",   "place", "sitze",
+      "sitzplätze", "asientos", "posti", "lugares", "assentos", "sièges", "plazas"};
+  static constexpr std::array<std::string_view, 11> kBefore = {
+      "seats", "pax", "passengers", "places", "sitze", "asientos",
+      "posti", "lugares", "assentos", "sièges", "plazas"};
+  if (before) return std::find(kBefore.begin(), kBefore.end(), lowered) != kBefore.end();
+  return std::find(kAfter.begin(), kAfter.end(), lowered) != kAfter.end();
+}
+
+// Whether a word may be a seat word at all: they all begin with one of these.
+bool MayCountSeats(char first) {
+  const char c = ascii::Lower(first);
+  return c == 's' || c == 'p' || c == 'l' || c == 'a';
 }
 
 // A whole number from `at` on; its end in `end`.
@@ -481,9 +492,11 @@ std::optional<int> StatedSeats(std::string_view text) {
     i = end;
   }
   for (const Word& word : words) {
+    if (!MayCountSeats(text[word.at])) continue;
     const std::string_view shown = text.substr(word.at, word.end - word.at);
+    const std::string lowered = LoweredWord(shown);
     // "36 seats", "28PAX": a number just before the word.
-    if (IsSeatWord(shown, false)) {
+    if (IsSeatWord(lowered, false)) {
       std::size_t before = word.at;
       while (before > 0 && ascii::IsBlank(text[before - 1])) --before;
       std::size_t start = before;
@@ -498,7 +511,7 @@ std::optional<int> StatedSeats(std::string_view text) {
       }
     }
     // "seats: 36", "PAX=28"; not "PAX 3", which numbers a seat.
-    if (IsSeatWord(shown, true)) {
+    if (IsSeatWord(lowered, true)) {
       std::size_t after = word.end;
       bool marked = false;
       while (after < text.size() &&
@@ -506,7 +519,7 @@ std::optional<int> StatedSeats(std::string_view text) {
         marked = marked || !ascii::IsBlank(text[after]);
         ++after;
       }
-      if (!marked && !ascii::EqualsIgnoringCase(shown, "seats")) continue;
+      if (!marked && lowered != "seats") continue;
       std::size_t end = 0;
       const std::optional<int> seats = WholeAt(text, after, end);
       const bool decimal = end < text.size() && (text[end] == '.' || text[end] == ',') &&
