@@ -1,8 +1,9 @@
 // The --stations-from figure: the largest aircraft file of the corpus read
 // and its plan guessed and written out as a block, against a plain read of
-// the same file's bytes as the program reads files (through its file-access
-// seam, which follows links and takes the file's stamp), and, for
-// information, against a bare std::ifstream read.
+// the same file as --apply reads it before writing (ReadAircraftFile: the
+// bytes through the file-access seam, which follows links and takes the
+// file's stamp, and its stations found). For information also against the
+// seam's read of the bytes alone and a bare std::ifstream read.
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +56,14 @@ void BM_FileRead(benchmark::State& state) {
   }
 }
 
+void BM_ReadAircraftFile(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string message;
+    std::optional<AircraftFile> file = ReadAircraftFile(File(), message);
+    benchmark::DoNotOptimize(file);
+  }
+}
+
 void BM_StationsFrom(benchmark::State& state) {
   const SeatCounts seats{14, 60, 300};
   for (auto _ : state) {
@@ -71,6 +80,7 @@ void BM_StationsFrom(benchmark::State& state) {
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FileRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadAircraftFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StationsFrom)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "aircraftfile/AircraftFile.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -24,9 +26,16 @@ constexpr std::string_view kNameKey = "station_name.";
 // Whether every byte is ASCII, which most aircraft files are: then they are
 // UTF-8 without a closer look.
 bool IsAscii(std::string_view bytes) {
-  unsigned char any = 0;
-  for (const char c : bytes) any |= static_cast<unsigned char>(c);
-  return (any & 0x80) == 0;
+  // Eight bytes at a time: any high bit among them.
+  std::uint64_t any = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + at, 8);
+    any |= word;
+  }
+  for (; at < bytes.size(); ++at) any |= static_cast<unsigned char>(bytes[at]);
+  return (any & 0x8080808080808080ULL) == 0;
 }
 
 // Whether a comment ("//" or ";") starts at `at` of `text`.
@@ -87,9 +96,9 @@ std::optional<double> LeadingNumber(std::string_view value) {
   value = Trim(value);
   if (value.starts_with('"')) value = Trim(value.substr(1));
   std::size_t end = 0;
-  while (end < value.size() && (ascii::IsDigit(value[end]) || value[end] == '.' ||
-                                value[end] == '-' || value[end] == '+' || value[end] == 'e' ||
-                                value[end] == 'E')) {
+  while (end < value.size() &&
+         (ascii::IsDigit(value[end]) || value[end] == '.' || value[end] == '-' ||
+          value[end] == '+' || value[end] == 'e' || value[end] == 'E')) {
     ++end;
   }
   double number = 0;
@@ -153,12 +162,14 @@ void ReadCommentFigures(std::string_view comment, FileFigures& figures) {
                  WordAt(comment, at, "zero fuel") || WordAt(comment, at, "zerofuel"))) {
       zfw = at;
     }
-    if (!payload && (WordAt(comment, at, "max payload") || WordAt(comment, at, "maximum payload"))) {
+    if (!payload &&
+        (WordAt(comment, at, "max payload") || WordAt(comment, at, "maximum payload"))) {
       payload = at;
     }
     mac = mac || WordAt(comment, at, "mac");
   }
-  if (zfw && !figures.maxZeroFuelWeight) figures.maxZeroFuelWeight = StatedPounds(comment.substr(*zfw));
+  if (zfw && !figures.maxZeroFuelWeight)
+    figures.maxZeroFuelWeight = StatedPounds(comment.substr(*zfw));
   if (payload && !figures.maxPayload) figures.maxPayload = StatedPounds(comment.substr(*payload));
   if (mac && !figures.macChord) figures.macChord = StatedFeet(comment);
 }

@@ -328,19 +328,18 @@ constexpr double kPoundsPerKilogram = 2.20462262185;
 
 std::string Written(const Figure& figure) {
   std::array<char, 64> buffer{};
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), figure.value);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), figure.value);
   return std::string(buffer.data(), result.ptr) + figure.unitText;
 }
 
 // Words that count seats, after or before their number; `lowered` in lower case.
 bool IsSeatWord(std::string_view lowered, bool before) {
   static constexpr std::array<std::string_view, 15> kAfter = {
-      "seat",   "seats", "pax",        "passenger", "passengers", "places",   "place", "sitze",
-      "sitzplätze", "asientos", "posti", "lugares", "assentos", "sièges", "plazas"};
+      "seat",       "seats",    "pax",   "passenger", "passengers", "places", "place", "sitze",
+      "sitzplätze", "asientos", "posti", "lugares",   "assentos",   "sièges", "plazas"};
   static constexpr std::array<std::string_view, 11> kBefore = {
-      "seats", "pax", "passengers", "places", "sitze", "asientos",
-      "posti", "lugares", "assentos", "sièges", "plazas"};
+      "seats", "pax",     "passengers", "places", "sitze", "asientos",
+      "posti", "lugares", "assentos",   "sièges", "plazas"};
   if (before) return std::find(kBefore.begin(), kBefore.end(), lowered) != kBefore.end();
   return std::find(kAfter.begin(), kAfter.end(), lowered) != kAfter.end();
 }
@@ -446,8 +445,8 @@ std::optional<int> StatedMaxPounds(std::string_view name) { return StatedMaxOf(n
 std::optional<double> StatedPounds(std::string_view text) {
   std::optional<double> kilograms;
   for (std::size_t at = 0; at < text.size(); ++at) {
-    if (!ascii::IsDigit(text[at]) || (at > 0 && (ascii::IsDigit(text[at - 1]) ||
-                                                 text[at - 1] == '.' || text[at - 1] == ','))) {
+    if (!ascii::IsDigit(text[at]) ||
+        (at > 0 && (ascii::IsDigit(text[at - 1]) || text[at - 1] == '.' || text[at - 1] == ','))) {
       continue;
     }
     const std::optional<Figure> figure = FigureAt(text, at);
@@ -461,8 +460,8 @@ std::optional<double> StatedPounds(std::string_view text) {
 
 std::optional<double> StatedFeet(std::string_view text) {
   for (std::size_t at = 0; at < text.size(); ++at) {
-    if (!ascii::IsDigit(text[at]) || (at > 0 && (ascii::IsDigit(text[at - 1]) ||
-                                                 text[at - 1] == '.' || text[at - 1] == ','))) {
+    if (!ascii::IsDigit(text[at]) ||
+        (at > 0 && (ascii::IsDigit(text[at - 1]) || text[at - 1] == '.' || text[at - 1] == ','))) {
       continue;
     }
     const std::optional<Figure> figure = FigureAt(text, at);

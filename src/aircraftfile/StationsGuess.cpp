@@ -90,8 +90,8 @@ NamedUse UseOf(const FileStation& station) {
 }
 
 bool IsCabin(StationUse use) {
-  return use == StationUse::kFirst || use == StationUse::kBusiness ||
-         use == StationUse::kPremium || use == StationUse::kCoach;
+  return use == StationUse::kFirst || use == StationUse::kBusiness || use == StationUse::kPremium ||
+         use == StationUse::kCoach;
 }
 
 std::vector<Slot> Slots(const AircraftFile& file) {
@@ -333,11 +333,12 @@ class Guesser {
       PlannedStation planned = Planned(slot);
       for (const Cabin cabin : {kFirst, kBusiness, kCoach}) totals[cabin] += slot.seats[cabin];
       std::vector<std::string> comments;
-      if (planned.fixed && (planned.kind == "unknown" || planned.kind.find(' ') != std::string::npos)) {
-        comments.push_back(Key(slot.index) + ": " +
-                           (planned.kind == "unknown" ? "its name says nothing known"
-                                                      : planned.kind) +
-                           ", so it keeps the weight of its line (Fixed)");
+      if (planned.fixed &&
+          (planned.kind == "unknown" || planned.kind.find(' ') != std::string::npos)) {
+        comments.push_back(
+            Key(slot.index) + ": " +
+            (planned.kind == "unknown" ? "its name says nothing known" : planned.kind) +
+            ", so it keeps the weight of its line (Fixed)");
       }
       if (!slot.max.note.empty()) comments.push_back(Key(slot.index) + ": " + slot.max.note);
       for (const std::string& comment : comments) {
@@ -420,7 +421,8 @@ class Guesser {
     figures.maxZfw = file.maxZeroFuelWeight;
     if (file.cgForwardLimit && file.cgAftLimit) {
       // MSFS stores the limits as fractions of the MAC.
-      const bool fractions = std::fabs(*file.cgForwardLimit) <= 1 && std::fabs(*file.cgAftLimit) <= 1;
+      const bool fractions =
+          std::fabs(*file.cgForwardLimit) <= 1 && std::fabs(*file.cgAftLimit) <= 1;
       const double scale = fractions ? 100.0 : 1.0;
       figures.cgForwardLimit = std::round(*file.cgForwardLimit * scale * 1e4) / 1e4;
       figures.cgAftLimit = std::round(*file.cgAftLimit * scale * 1e4) / 1e4;

@@ -35,7 +35,7 @@ struct PlannedStation {
   int first = 0;            // seats of each class at this station
   int business = 0;
   int coach = 0;
-  bool premium = false;  // a premium economy cabin, counted in Business or Coach
+  bool premium = false;            // a premium economy cabin, counted in Business or Coach
   std::optional<int> statedSeats;  // as its name or comment states them
   bool baggage = false;
   int baggageTenths = 0;  // its share of the checked baggage, in tenths of a percent

@@ -173,21 +173,21 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
       return Refuse(err, loadOption->get_name() + " needs --aircraft");
     }
     // Reading the stations makes no load; it prints as text or json.
-    if (stationsFromOption->count() > 0 && loadOption->count() > 0 &&
-        loadOption != formatOption) {
+    if (stationsFromOption->count() > 0 && loadOption->count() > 0 && loadOption != formatOption) {
       return Refuse(err, loadOption->get_name() + " cannot go with --stations-from");
     }
   }
   if (stationsFromOption->count() > 0 && formatOption->count() > 0 && format != "text" &&
       format != "json") {
-    return Refuse(err, "--format: " + Quoted(format) + " is not text or json, the formats of "
-                                                        "--stations-from");
+    return Refuse(err, "--format: " + Quoted(format) +
+                           " is not text or json, the formats of "
+                           "--stations-from");
   }
   if (cargoOption->count() > 0) {
     const std::optional<double> pounds = ParseCargo(cargo);
     if (!pounds) {
-      return Refuse(err, "--cargo: " + Quoted(cargo) +
-                             " is not a weight in lbs from 0 to 1000000000");
+      return Refuse(err,
+                    "--cargo: " + Quoted(cargo) + " is not a weight in lbs from 0 to 1000000000");
     }
     options.cargo = *pounds;
   }

@@ -55,9 +55,10 @@ void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSourc
   std::string why;
   double cargo = load.cargo > 0 && std::isfinite(load.cargo) ? load.cargo : 0;
   if (cargo > 0 && CargoStations(planned).empty()) {
-    sheet.problems.push_back(reading.aircraft + ": no station of the plan takes cargo (Cargo or "
-                             "Baggage), so the " + WeightFigure(cargo, WeightUnit::Pounds) +
-                             " of cargo are not loaded.");
+    sheet.problems.push_back(reading.aircraft +
+                             ": no station of the plan takes cargo (Cargo or "
+                             "Baggage), so the " +
+                             WeightFigure(cargo, WeightUnit::Pounds) + " of cargo are not loaded.");
     cargo = 0;
   }
   const std::optional<StationShares> shares =

@@ -390,9 +390,11 @@ void LoadSheetWindow::CargoEdited() {
   const std::string typed = txtCargo_->text().trimmed().toStdString();
   std::optional<double> pounds = typed.empty() ? std::optional<double>(0) : StrictNumber(typed);
   if (!pounds || !(*pounds >= 0) || *pounds > 1e9) {
-    messages_->Show("The cargo must be a weight in lbs from 0 to 1000000000, such as 5000. It "
-                    "now reads: \"" + typed + "\"",
-                    kAppTitle, MessageButtons::Ok, MessageIcon::None);
+    messages_->Show(
+        "The cargo must be a weight in lbs from 0 to 1000000000, such as 5000. It "
+        "now reads: \"" +
+            typed + "\"",
+        kAppTitle, MessageButtons::Ok, MessageIcon::None);
     return;
   }
   if (*pounds == cargo_) return;

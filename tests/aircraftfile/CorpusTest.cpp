@@ -112,8 +112,9 @@ TEST_P(CorpusTest, TheGuessGivesThePlanWrittenByHand) {
   for (const Json& want : expected.at("stations")) {
     const int index = want.at("index");
     SCOPED_TRACE("station_load." + std::to_string(index) + " " + want.value("why", ""));
-    const auto planned = std::find_if(guess.stations.begin(), guess.stations.end(),
-                                      [index](const PlannedStation& s) { return s.index == index; });
+    const auto planned =
+        std::find_if(guess.stations.begin(), guess.stations.end(),
+                     [index](const PlannedStation& s) { return s.index == index; });
     ASSERT_NE(planned, guess.stations.end());
     EXPECT_EQ(planned->name, want.at("name"));
     EXPECT_EQ(planned->typeCode, want.at("type_code").is_null()
@@ -165,14 +166,15 @@ TEST_P(CorpusTest, TheSheetsZfwAndCgAreThoseOfTheWrittenFile) {
   if (!file.emptyWeight || !file.emptyArm) GTEST_SKIP() << "the file states no empty weight";
   const auto keys = BlockKeys(guess);
   const SeatCounts seats = guess.seats.value_or(SeatCounts{});
-  const PlanReading reading = ReadStationPlan(
-      GetParam(), {static_cast<double>(seats.first), static_cast<double>(seats.business),
-                   static_cast<double>(seats.coach)},
-      [&keys](std::string_view key) -> std::optional<std::string> {
-        const auto found = keys.find(key);
-        if (found == keys.end()) return std::nullopt;
-        return found->second;
-      });
+  const PlanReading reading =
+      ReadStationPlan(GetParam(),
+                      {static_cast<double>(seats.first), static_cast<double>(seats.business),
+                       static_cast<double>(seats.coach)},
+                      [&keys](std::string_view key) -> std::optional<std::string> {
+                        const auto found = keys.find(key);
+                        if (found == keys.end()) return std::nullopt;
+                        return found->second;
+                      });
   ASSERT_TRUE(reading.problems.empty()) << reading.problems.front() << "\n" << BlockText(guess);
   for (const bool full : {true, false}) {
     SCOPED_TRACE(full ? "full" : "empty");

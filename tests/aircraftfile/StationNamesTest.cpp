@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"POD", StationUse::kBaggage}, NameCase{"bag", StationUse::kBaggage},
         NameCase{"Première", StationUse::kFirst}, NameCase{"Erste Klasse", StationUse::kFirst},
         NameCase{"Affaires", StationUse::kBusiness}, NameCase{"Turista", StationUse::kCoach},
-        NameCase{"Passport", StationUse::kUnknown},  // "pass" inside a word is no word
+        NameCase{"Passport", StationUse::kUnknown},      // "pass" inside a word is no word
         NameCase{"Holding tank", StationUse::kUnknown},  // "holding" is no hold
         NameCase{"Arrow", StationUse::kUnknown},         // nor "row" inside a word
         NameCase{"", StationUse::kUnknown}));
@@ -102,11 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MaxCase{"Forward Cargo", std::nullopt},
                       MaxCase{"Hold (max 3 containers)", std::nullopt},
                       MaxCase{"Maxwell's hold 200", std::nullopt},
-                      MaxCase{"Hold max", std::nullopt},
-                      MaxCase{"(MAX 37613LBS/22861KG)", 37613},
-                      MaxCase{"(Max = 63000 LBS)", 63000},
-                      MaxCase{"max: 4650lb/2110kg", 4650}, MaxCase{"max 3527bs/1600kg", 3527},
-                      MaxCase{"max 3527bs", std::nullopt}));
+                      MaxCase{"Hold max", std::nullopt}, MaxCase{"(MAX 37613LBS/22861KG)", 37613},
+                      MaxCase{"(Max = 63000 LBS)", 63000}, MaxCase{"max: 4650lb/2110kg", 4650},
+                      MaxCase{"max 3527bs/1600kg", 3527}, MaxCase{"max 3527bs", std::nullopt}));
 
 TEST(StatedMaxTest, AUnitThatDoesNotReadIsNeverDroppedSilently) {
   const StatedMax partner = StatedMaxOf("AFT HOLD max 3527bs/1600kg");
@@ -141,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SeatsCase{"Cabin (12 seats)", 12}, SeatsCase{"seats 8", 8},
                       SeatsCase{"8 Sitze", 8}, SeatsCase{"12 places", 12},
                       SeatsCase{"PAX 3", std::nullopt},  // the third seat, not three seats
-                      SeatsCase{"Rows 1-6", std::nullopt},
-                      SeatsCase{"1511 BA-IN", std::nullopt},
+                      SeatsCase{"Rows 1-6", std::nullopt}, SeatsCase{"1511 BA-IN", std::nullopt},
                       SeatsCase{"2.5 seats", std::nullopt},
                       SeatsCase{"TT:MENU.PAYLOAD.PASSENGER_03", std::nullopt},
                       SeatsCase{"", std::nullopt}));
@@ -161,7 +158,8 @@ TEST(StatedFiguresTest, ReadsWeightsAndLengthsWithTheirUnits) {
 TEST(StationTypeCodeTest, TellsCrewPassengersAndHolds) {
   EXPECT_EQ(UseFromTypeCode(1).kind, "pilot");
   EXPECT_EQ(UseFromTypeCode(2).kind, "co-pilot");
-  for (const int passenger : {3, 4, 5}) EXPECT_EQ(UseFromTypeCode(passenger).use, StationUse::kCoach);
+  for (const int passenger : {3, 4, 5})
+    EXPECT_EQ(UseFromTypeCode(passenger).use, StationUse::kCoach);
   EXPECT_EQ(UseFromTypeCode(6).use, StationUse::kBaggage);
   EXPECT_EQ(UseFromTypeCode(0).use, StationUse::kUnknown);
 }

@@ -107,15 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {kFsxStations[0], kFsxStations[1],
                    "Station3=station_load.2 = 0.0, 30.0, 0.0, 0.0 | First 8+Business 12",
                    kFsxStations[3], kFsxStations[4], kFsxStations[5], kFsxStations[6]}},
-        GuessCase{
-            "a station of a class without seats takes the nearest class with seats",
-            std::string(samples::kFsx),
-            {0, 0, 151},
-            {kFsxStations[0], kFsxStations[1],
-             "Station3=station_load.2 = 0.0, 30.0, 0.0, 0.0 | Coach 51",
-             "Station4=station_load.3 = 0.0, 5.0, 0.0, 0.0 | Coach 50",
-             "Station5=station_load.4 = 0.0, -25.0, 0.0, 0.0 | Coach 50", kFsxStations[5],
-             kFsxStations[6]}},
+        GuessCase{"a station of a class without seats takes the nearest class with seats",
+                  std::string(samples::kFsx),
+                  {0, 0, 151},
+                  {kFsxStations[0], kFsxStations[1],
+                   "Station3=station_load.2 = 0.0, 30.0, 0.0, 0.0 | Coach 51",
+                   "Station4=station_load.3 = 0.0, 5.0, 0.0, 0.0 | Coach 50",
+                   "Station5=station_load.4 = 0.0, -25.0, 0.0, 0.0 | Coach 50", kFsxStations[5],
+                   kFsxStations[6]}},
         GuessCase{"fewer seats than stations: a station with no seat keeps its weight",
                   std::string(samples::kFsx),
                   {0, 1, 1},
@@ -289,26 +288,22 @@ TEST(StationsGuessTest, PrintsTheSeatsAndTheFiguresAroundTheStations) {
       "wing_sweep = 25\nwing_pos_apex_lon = 12.5\n";
   std::vector<std::string> block = {
       "; The seats of these stations, in place of the section's First=, Business= and Coach=:",
-      "First=0",
-      "Business=12",
-      "; Coach: the stations have 67 seats, the section 70",
-      "Coach=67"};
+      "First=0", "Business=12", "; Coach: the stations have 67 seats, the section 70", "Coach=67"};
   // 70 seats of Coach: the stated 40 of one cabin stay, the other takes the rest.
   std::string withSeats = Replaced(bytes, "Forward economy, 0", "Forward economy (40 seats), 0");
   withSeats = Replaced(withSeats, "Aft economy, 0 // rows 14-26", "Aft economy, 0 // 27 PAX");
-  block.insert(block.end(), {kMsfsStations[0], kMsfsStations[1], kMsfsStations[2],
-                             "Station4=station_load.3   =   0.000 ,  5.0, 0.0, 3.0, Forward "
-                             "economy (40 seats), 0 | Coach 40",
-                             "Station5=station_load.4 = 0, -12.0, 0.0, 3.0, Aft economy, 0 // 27 "
-                             "PAX | Coach 27",
-                             kMsfsStations[5], kMsfsStations[6], kMsfsStations[7],
-                             "; The aircraft's figures from the file:", "EmptyWeight=42000",
-                             "EmptyArm=-2.1",
-                             "; MAC: from the wing of [AIRPLANE_GEOMETRY]; check it against the "
-                             "aircraft's documents",
-                             "MAC=12.72, 1.56", "CGLimits=16, 40", "MaxPayload=48060",
-                             "MaxZFW=141757",
-                             "; max_gross_weight = 79000 lbs, the maximum take-off weight"});
+  block.insert(block.end(),
+               {kMsfsStations[0], kMsfsStations[1], kMsfsStations[2],
+                "Station4=station_load.3   =   0.000 ,  5.0, 0.0, 3.0, Forward "
+                "economy (40 seats), 0 | Coach 40",
+                "Station5=station_load.4 = 0, -12.0, 0.0, 3.0, Aft economy, 0 // 27 "
+                "PAX | Coach 27",
+                kMsfsStations[5], kMsfsStations[6], kMsfsStations[7],
+                "; The aircraft's figures from the file:", "EmptyWeight=42000", "EmptyArm=-2.1",
+                "; MAC: from the wing of [AIRPLANE_GEOMETRY]; check it against the "
+                "aircraft's documents",
+                "MAC=12.72, 1.56", "CGLimits=16, 40", "MaxPayload=48060", "MaxZFW=141757",
+                "; max_gross_weight = 79000 lbs, the maximum take-off weight"});
   const StationsGuess guess = GuessStations(ParseAircraftFile(withSeats), {0, 12, 70});
   EXPECT_EQ(BlockText(guess, "\r\n"), Joined(block, "\r\n"));
   EXPECT_EQ(guess.figures.cgForwardLimit, 16);

@@ -105,8 +105,8 @@ TEST_F(CliAircraftFileTest, StationsFromPrintsAPlanToPasteAndWritesNothing) {
 }
 
 TEST_F(CliAircraftFileTest, StationsFromAsJsonGivesTheSamePlanAsData) {
-  const ProcessResult result = Run(
-      {"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin", "--format", "json"});
+  const ProcessResult result =
+      Run({"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin", "--format", "json"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const nlohmann::ordered_json guess = nlohmann::ordered_json::parse(result.out);
   EXPECT_EQ(guess.at("aircraft"), "Sample Twin");
@@ -128,8 +128,8 @@ TEST_F(CliAircraftFileTest, StationsFromAsJsonGivesTheSamePlanAsData) {
       Run({"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin"});
   EXPECT_EQ(guess.at("block"), text.out);
 
-  const ProcessResult csv = Run(
-      {"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin", "--format", "csv"});
+  const ProcessResult csv =
+      Run({"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin", "--format", "csv"});
   EXPECT_EQ(csv.exitCode, 2);
   EXPECT_NE(csv.err.find("--format: \"csv\" is not text or json, the formats of "
                          "--stations-from"),
@@ -265,14 +265,12 @@ FileBalance BalanceOf(const std::string& text, double emptyWeight, double emptyA
 TEST(CliCorpusTest, TheSheetsZfwAndCgAreThoseOfTheFileApplyWrote) {
   TempFolder folder;
   const std::filesystem::path aircraft = folder.Write(
-      "A320/flight_model.cfg",
-      ReadBytes(std::filesystem::path(BALVESTRA_AIRCRAFT_CORPUS) / "a320neo-flybywire" /
-                "flight_model.cfg"));
+      "A320/flight_model.cfg", ReadBytes(std::filesystem::path(BALVESTRA_AIRCRAFT_CORPUS) /
+                                         "a320neo-flybywire" / "flight_model.cfg"));
   const std::filesystem::path config =
       folder.Write("Configs.ini", "[Misc]\nNumOfAircraft=1\n\n[1]\nName=A320\n");
-  const ProcessResult block =
-      RunCli({"--config", config.string(), "--stations-from", aircraft.string(), "--aircraft",
-              "A320"});
+  const ProcessResult block = RunCli(
+      {"--config", config.string(), "--stations-from", aircraft.string(), "--aircraft", "A320"});
   ASSERT_EQ(block.exitCode, 0) << block.err;
   EXPECT_NE(block.out.find("\nCoach=174\n"), std::string::npos) << block.out;
   folder.Write("Configs.ini", "[Misc]\nNumOfAircraft=1\n\n[1]\nName=A320\n" + block.out);

@@ -84,7 +84,8 @@ TEST(SplitOverStationsTest, TakesTheDrawnFreeSeatCountedOverTheStationsInOrder) 
   // second. 0.0 of 3: the last free seat of station 1.
   ScriptedRandom draws{0.0, 0.99, 0.0};
   std::string why;
-  const std::optional<StationShares> shares = SplitOverStations(stations, passengers, 0, draws, &why);
+  const std::optional<StationShares> shares =
+      SplitOverStations(stations, passengers, 0, draws, &why);
   ASSERT_TRUE(shares) << why;
   EXPECT_THAT(shares->passengers, ::testing::ElementsAre(2, 1, 0));
   EXPECT_THAT(shares->weights, ::testing::ElementsAre(101 + 303, 202, 60));
