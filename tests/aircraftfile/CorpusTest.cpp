@@ -124,7 +124,9 @@ TEST_P(CorpusTest, TheGuessGivesThePlanWrittenByHand) {
     EXPECT_DOUBLE_EQ(planned->longitudinal, want.at("arm_ft").get<double>());
     EXPECT_TRUE(Carries(*planned, want.at("carries")))
         << planned->Carries() << " (" << planned->CarriesKind() << ") for " << want.at("carries");
-    if (!want.at("seats").is_null()) EXPECT_EQ(planned->Seats(), want.at("seats").get<int>());
+    if (!want.at("seats").is_null()) {
+      EXPECT_EQ(planned->Seats(), want.at("seats").get<int>());
+    }
     const std::optional<double> max = Optional(want.at("max_lbs"));
     EXPECT_EQ(planned->maxPounds ? std::optional<double>(*planned->maxPounds) : std::nullopt, max);
   }
@@ -135,7 +137,9 @@ TEST_P(CorpusTest, TheGuessGivesThePlanWrittenByHand) {
   EXPECT_EQ(figures.maxZfw, Optional(expected.at("max_zfw_lbs")));
   const std::optional<double> mac = Optional(expected.at("mac_ft"));
   ASSERT_EQ(figures.macChord.has_value(), mac.has_value());
-  if (mac) EXPECT_NEAR(*figures.macChord, *mac, 0.01);
+  if (mac) {
+    EXPECT_NEAR(*figures.macChord, *mac, 0.01);
+  }
   const Json& limits = expected.at("cg_limits_percent_mac");
   if (limits.is_null()) {
     EXPECT_FALSE(figures.cgForwardLimit);
