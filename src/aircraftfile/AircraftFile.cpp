@@ -75,6 +75,15 @@ std::string_view NameValue(std::string_view value) {
   return Trim(value.substr(0, end));
 }
 
+// A name field without the double quotes some files put around it:
+// station_load.0 = 170, -3.0, -1.2, 2.0, "Pilot", 1
+std::string Unquoted(std::string_view name) {
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+    name = Trim(name.substr(1, name.size() - 2));
+  }
+  return std::string(name);
+}
+
 // The text of a comment after a station line's fields, where older aircraft
 // name their stations: "station_load.0 = 170, 48, -1.5, 2 //Pilot".
 std::string_view TrailingComment(std::string_view line) {
@@ -286,7 +295,7 @@ class Parser {
     station.weightAt = at + bytes->weightAt;
     station.weightLength = bytes->weightLength;
     station.weightDecimals = bytes->weightDecimals;
-    station.name = line->name;
+    station.name = Unquoted(line->name);
     station.comment = Decoded(TrailingComment(raw));
     station.line = std::move(*line);
     file_.stations.push_back(std::move(station));

@@ -35,9 +35,9 @@ struct FileStation {
   int weightDecimals = -1;  // as StationLine::weightDecimals
   // The line as UTF-8 text, its fields read.
   StationLine line;
-  // What the station is called: the fifth field of the line (MSFS form),
-  // else the value of station_name.N (FSX form), else the text of a comment
-  // after the fields (older FSX aircraft), else "".
+  // What the station is called: the fifth field of the line (MSFS form;
+  // without the double quotes some files put around it), else the value of station_name.N (FSX
+  // form), else the text of a comment after the fields (older FSX aircraft), else "".
   std::string name;
   // The text of a comment after the line's fields ("; 28 PAX"), "" without one.
   std::string comment;

@@ -59,6 +59,10 @@ constexpr std::array kKeywords = {
     Keyword{"engineer", kOut, 0, "crew"},
     Keyword{"observer", kOut, 0, "crew"},
     Keyword{"instructor", kOut, 0, "crew"},
+    Keyword{"gunner", kOut, 0, "crew"},
+    Keyword{"loadmaster", kOut, 0, "crew"},
+    Keyword{"medic", kOut, 0, "crew"},
+    Keyword{"operator", kOut, 0, "crew"},
     Keyword{"jumpseat", kOut, 0, "crew"},
     Keyword{"jump", kOut, 0, "crew"},
     Keyword{"cockpit", kOut, 0, "crew"},
@@ -379,6 +383,7 @@ NamedUse UseFromName(std::string_view name) {
       named.withPassengers = named.withPassengers || (keyword && keyword->kind == "people");
     }
   }
+  named.passenger = best->use == StationUse::kCoach && best->kind == "people";
   return named;
 }
 
@@ -444,16 +449,24 @@ std::optional<int> StatedMaxPounds(std::string_view name) { return StatedMaxOf(n
 
 std::optional<double> StatedPounds(std::string_view text) {
   std::optional<double> kilograms;
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  std::optional<double> pounds;
+  for (std::size_t at = 0; at < text.size() && !(kilograms && pounds); ++at) {
     if (!ascii::IsDigit(text[at]) ||
         (at > 0 && (ascii::IsDigit(text[at - 1]) || text[at - 1] == '.' || text[at - 1] == ','))) {
       continue;
     }
     const std::optional<Figure> figure = FigureAt(text, at);
     if (!figure || figure->unitText.empty()) continue;
-    if (figure->unit == Unit::kPounds) return figure->value;
+    if (figure->unit == Unit::kPounds && !pounds) pounds = figure->value;
     if (figure->unit == Unit::kKilograms && !kilograms) kilograms = figure->value;
   }
+  // "40000 kg/141757 lbs": figures that disagree (by more than 1%) state no
+  // weight at all.
+  if (pounds && kilograms &&
+      std::fabs(*kilograms * kPoundsPerKilogram - *pounds) > 0.01 * *pounds) {
+    return std::nullopt;
+  }
+  if (pounds) return pounds;
   if (kilograms) return std::floor(*kilograms * kPoundsPerKilogram);
   return std::nullopt;
 }

@@ -17,6 +17,9 @@ struct NamedUse {
   std::string kind;
   // For kBaggage: the name speaks of passengers too ("Passengers and bags").
   bool withPassengers = false;
+  // For kCoach: a word of the name is one for passengers or seats
+  // ("Passenger", "PAX", "Sitz"), not only for a part of the cabin ("Zone").
+  bool passenger = false;
 };
 
 // Reads a station's name (free text such as "Forward Cargo (max: 4650lb/2110kg)"
@@ -27,8 +30,9 @@ struct NamedUse {
 // French, German, Spanish, Italian and Portuguese, with the usual
 // abbreviations (PAX, PSGR, Pass, CPT, CGO, ULD, bag, FO, ...). When words of
 // several kinds appear, the first of these wins:
-//   left out   pilot, co-pilot, captain, crew, officer, attendant, purser,
-//              ballast, equipment, fuel (and their translations)
+//   left out   pilot, co-pilot, captain, crew, officer, gunner, loadmaster,
+//              attendant, purser, ballast, equipment, fuel (and their
+//              translations)
 //   baggage    cargo, baggage, luggage, hold, bulk, freight, container, pod,
 //              bag, CPT (compartment), ...
 //   First      first, première, erste, primera, prima, primeira
@@ -62,7 +66,8 @@ std::optional<int> StatedMaxPounds(std::string_view text);
 
 // The first weight a text states with its unit, in pounds: "64300 kg/141757
 // lbs" gives 141757, "373,000 kg" 822,325 (rounded down). Figures without a
-// unit are not weights. Nothing when there is none.
+// unit are not weights. Nothing when there is none, or when its first pound
+// and kilogram figures disagree by more than 1% ("40000 kg/141757 lbs").
 std::optional<double> StatedPounds(std::string_view text);
 
 // The first length a text states in inches or feet, in feet: "278.5in" gives

@@ -68,13 +68,20 @@ struct Slot {
   Cabin cabin = kCoach;
   std::array<int, 3> seats{};
   bool fixed = false;
+  bool freight = false;  // a cabin of an aircraft without seats: it takes the cargo
 };
 
 // What a station carries, from its type code, its name and its comment.
 NamedUse UseOf(const FileStation& station) {
   if (station.line.typeCode) {
     const NamedUse coded = UseFromTypeCode(*station.line.typeCode);
-    if (coded.use == StationUse::kLeftOut || coded.use == StationUse::kBaggage) return coded;
+    if (coded.use == StationUse::kLeftOut) {
+      // The co-pilot's seat of a light aircraft often takes a passenger:
+      // "Front Passenger" with the code 2.
+      const NamedUse named = UseFromName(station.name);
+      return named.use == StationUse::kCoach && named.passenger ? named : coded;
+    }
+    if (coded.use == StationUse::kBaggage) return coded;
     if (coded.use == StationUse::kCoach) {
       // A passenger seat: its name may tell the class, or that it is the
       // cabin crew's.
@@ -180,7 +187,7 @@ class Guesser {
 
  private:
   static bool IsHold(const Slot& slot) {
-    return slot.station != nullptr && slot.use == StationUse::kBaggage;
+    return slot.station != nullptr && (slot.use == StationUse::kBaggage || slot.freight);
   }
 
   // Each cabin's class; premium economy by the rule of the header.
@@ -231,9 +238,9 @@ class Guesser {
     for (const Cabin cabin : {kFirst, kBusiness, kCoach}) {
       if (section_[cabin] > 0 || !stated[cabin].empty() || unstated[cabin].empty()) continue;
       if (!anySeats) {
-        for (Slot* slot : unstated[cabin]) {
-          slot->kind = "a cabin, but the aircraft has no seats";
-        }
+        // A freighter's main deck keeps the names of the cabin it was.
+        for (Slot* slot : unstated[cabin]) slot->freight = true;
+        freighter_ = freighter_ || !unstated[cabin].empty();
         continue;
       }
       const Cabin nearest =
@@ -345,8 +352,13 @@ class Guesser {
         stationLines.push_back("; " + comment);
         guess.notes.push_back(comment);
       }
-      stationLines.push_back("Station" + std::to_string(guess.stations.size() + 1) + "=" +
-                             planned.line + " | " + planned.Carries());
+      const std::string key = "Station" + std::to_string(guess.stations.size() + 1);
+      stationLines.push_back(key + "=" + planned.line + " | " + planned.Carries());
+      // An FSX station_name.N: the line itself does not hold the name.
+      if (!planned.name.empty() && slot.station->line.name.empty() &&
+          slot.station->comment != planned.name) {
+        stationLines.push_back(key + "Name=" + planned.name);
+      }
       guess.stations.push_back(std::move(planned));
     }
     for (const UnreadableStation& bad : file_.unreadable) {
@@ -357,6 +369,10 @@ class Guesser {
       guess.notes.push_back(note);
     }
 
+    if (freighter_) {
+      notes_.push_back(
+          "the aircraft has no seats, so the stations named for a cabin take the cargo");
+    }
     // The seats first: they replace the section's.
     for (const std::string& note : notes_) {
       guess.lines.push_back("; " + note);
@@ -501,6 +517,7 @@ class Guesser {
   std::map<const Slot*, int> holdTenths_;
   bool passengers_ = false;
   bool holds_ = false;
+  bool freighter_ = false;  // cabins that take the cargo
 };
 
 std::string SeatsText(const PlannedStation& station) {

@@ -17,6 +17,9 @@ std::string_view Trim(std::string_view text) {
 
 // The fifth field of the line, else its comment after ";" or "//".
 std::string StationName(const StationLine& line) {
+  if (line.name.size() >= 2 && line.name.front() == '"' && line.name.back() == '"') {
+    return std::string(Trim(std::string_view(line.name).substr(1, line.name.size() - 2)));
+  }
   if (!line.name.empty()) return line.name;
   const std::string_view text = line.text;
   for (std::size_t i = line.weightAt; i < text.size(); ++i) {
@@ -74,7 +77,7 @@ void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSourc
     SheetStation station;
     station.key = plan.key;
     station.index = plan.line.index;
-    station.name = StationName(plan.line);
+    station.name = plan.name.empty() ? StationName(plan.line) : plan.name;
     station.carries = CarriesText(plan.carries);
     station.hold = plan.carries.IsHold();
     station.fixed = plan.carries.fixed;

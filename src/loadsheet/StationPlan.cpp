@@ -68,6 +68,7 @@ class PlanReader {
       const std::optional<std::string> value = lookup_(key);
       if (!value) break;
       if (std::optional<PlanStation> station = ReadStation(key, *value)) {
+        station->name = lookup_(key + "Name").value_or("");
         const auto [found, added] = keyOfIndex.emplace(station->line.index, key);
         if (!added) {
           Problem(key, "station_load." + std::to_string(station->line.index) +

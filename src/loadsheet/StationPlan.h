@@ -38,6 +38,9 @@ struct PlanStation {
   std::string key;  // "Station3"
   StationLine line;
   StationCarries carries;
+  // StationKName: what the station is called where its line does not say
+  // (the station_name.N of an FSX aircraft.cfg); "" without one.
+  std::string name;
 };
 
 // The aircraft's own figures; each is optional in Configs.ini.
@@ -90,9 +93,10 @@ using SectionLookup = std::function<std::optional<std::string>(std::string_view 
 //   station_load.5 = 0, 18.0, 0.0, -3.0 | Baggage 40 max 4650
 //   station_load.0 = 170, 9.5, -1.5, 0, Pilot, 1 | Fixed
 //   station_load.7 = 0, -4.0, 0.0, -2.0, Main deck | Cargo max 20000
-// Items join with "+" ("Business 4 + Coach 60", "Coach 4 + Baggage 100").
-// Over all stations each class's seats must equal the aircraft's, and the
-// baggage percents must add up to 100 when any station takes baggage.
+// A StationKName key may give the station's name where its line gives none
+// (Station3Name=Business Class). Items join with "+" ("Business 4 + Coach 60", "Coach 4 + Baggage
+// 100"). Over all stations each class's seats must equal the aircraft's, and the baggage percents
+// must add up to 100 when any station takes baggage.
 PlanReading ReadStationPlan(std::string_view aircraft, const AircraftSeats& seats,
                             const SectionLookup& lookup);
 

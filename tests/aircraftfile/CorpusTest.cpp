@@ -53,8 +53,9 @@ std::optional<double> Optional(const Json& value) {
 
 // The seats the aircraft's Configs.ini section gives, from the stations of
 // the expected plan: a cabin whose seats the file does not state counts 10,
-// premium economy counts as Business unless there is a Business cabin.
-SeatCounts SectionSeats(const Json& expected) {
+// premium economy counts as Business unless there is a Business cabin; a
+// station the file lists more than once is not in the plan.
+SeatCounts SectionSeats(const Json& expected, const AircraftFile& file) {
   bool business = false;
   for (const Json& station : expected.at("stations")) {
     business = business || station.at("carries") == "business";
@@ -63,6 +64,7 @@ SeatCounts SectionSeats(const Json& expected) {
   for (const Json& station : expected.at("stations")) {
     const std::string carries = station.at("carries");
     if (carries == "fixed" || carries == "baggage" || carries == "cargo") continue;
+    if (file.CountOf(station.at("index")) > 1) continue;
     const int count = station.at("seats").is_null() ? 10 : station.at("seats").get<int>();
     if (carries == "first") {
       seats.first += count;
@@ -105,13 +107,27 @@ class CorpusTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(CorpusTest, TheGuessGivesThePlanWrittenByHand) {
   const Corpus corpus = Load(GetParam());
   const Json& expected = corpus.expected;
-  const StationsGuess guess = GuessStations(corpus.file, SectionSeats(expected));
+  const StationsGuess guess = GuessStations(corpus.file, SectionSeats(expected, corpus.file));
   ASSERT_TRUE(guess.ok) << guess.message;
-  // Every station of the file is in the plan.
-  ASSERT_EQ(guess.stations.size(), expected.at("stations").size()) << BlockText(guess);
+  // Every station of the file is in the plan, but for one the file lists
+  // more than once: which of its lines the simulator takes is not known,
+  // and the load is never written into it, so the plan leaves it out and
+  // says so.
+  std::size_t twice = 0;
+  for (const Json& want : expected.at("stations")) {
+    twice += corpus.file.CountOf(want.at("index")) > 1 ? 1 : 0;
+  }
+  ASSERT_EQ(guess.stations.size(), expected.at("stations").size() - twice) << BlockText(guess);
   for (const Json& want : expected.at("stations")) {
     const int index = want.at("index");
     SCOPED_TRACE("station_load." + std::to_string(index) + " " + want.value("why", ""));
+    if (const int lines = corpus.file.CountOf(index); lines > 1) {
+      EXPECT_NE(std::find(guess.notes.begin(), guess.notes.end(),
+                          "station_load." + std::to_string(index) + ": left out (the file lists it " +
+                              std::to_string(lines) + " times)"),
+                guess.notes.end());
+      continue;
+    }
     const auto planned =
         std::find_if(guess.stations.begin(), guess.stations.end(),
                      [index](const PlannedStation& s) { return s.index == index; });
@@ -164,10 +180,16 @@ std::map<std::string, std::string, std::less<>> BlockKeys(const StationsGuess& g
 // written with the load gives: its empty weight at its CG plus every station.
 TEST_P(CorpusTest, TheSheetsZfwAndCgAreThoseOfTheWrittenFile) {
   const Corpus corpus = Load(GetParam());
-  const StationsGuess guess = GuessStations(corpus.file, SectionSeats(corpus.expected));
+  const StationsGuess guess = GuessStations(corpus.file, SectionSeats(corpus.expected, corpus.file));
   ASSERT_TRUE(guess.ok) << guess.message;
   const FileFigures& file = corpus.file.figures;
   if (!file.emptyWeight || !file.emptyArm) GTEST_SKIP() << "the file states no empty weight";
+  for (const FileStation& station : corpus.file.stations) {
+    if (corpus.file.CountOf(station.index) > 1) {
+      GTEST_SKIP() << "the file lists station_load." << station.index
+                   << " more than once: what the simulator weighs is not known";
+    }
+  }
   const auto keys = BlockKeys(guess);
   const SeatCounts seats = guess.seats.value_or(SeatCounts{});
   const PlanReading reading =

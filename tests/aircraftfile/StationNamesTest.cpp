@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Première", StationUse::kFirst}, NameCase{"Erste Klasse", StationUse::kFirst},
         NameCase{"Affaires", StationUse::kBusiness}, NameCase{"Turista", StationUse::kCoach},
         NameCase{"Passport", StationUse::kUnknown},      // "pass" inside a word is no word
+        NameCase{"Gunner Left", StationUse::kLeftOut, "crew"},
+        NameCase{"OBSERVER SEAT (loadmaster)", StationUse::kLeftOut, "crew"},
         NameCase{"Holding tank", StationUse::kUnknown},  // "holding" is no hold
         NameCase{"Arrow", StationUse::kUnknown},         // nor "row" inside a word
         NameCase{"", StationUse::kUnknown}));
@@ -150,6 +152,8 @@ TEST(StatedFiguresTest, ReadsWeightsAndLengthsWithTheirUnits) {
             822324);
   EXPECT_EQ(StatedPounds("MZFW 1000 kg"), 2204);
   EXPECT_EQ(StatedPounds("MZFW 4 of 5"), std::nullopt);
+  // Figures that disagree state nothing.
+  EXPECT_EQ(StatedPounds("MZFW = 40000 kg/141757 lbs"), std::nullopt);
   EXPECT_NEAR(*StatedFeet("278.5in MAC"), 23.2083, 1e-4);
   EXPECT_EQ(StatedFeet("MAC 13.9 ft"), 13.9);
   EXPECT_EQ(StatedFeet("14%MAC"), std::nullopt);

@@ -29,11 +29,13 @@ std::string Joined(const std::vector<std::string>& lines, std::string_view newli
 }
 
 // The lines of the block about stations: StationK= lines and the comments on
-// a station or on the stations as a whole.
+// a station or on the stations as a whole (the StationKName= lines have a
+// test of their own).
 std::vector<std::string> StationLines(const std::vector<std::string>& lines) {
   std::vector<std::string> stations;
   for (const std::string& line : lines) {
-    if (line.starts_with("Station") || line.starts_with("; station_load") ||
+    const bool name = line.find("Name=") != std::string::npos && line.find("Name=") < 10;
+    if ((line.starts_with("Station") && !name) || line.starts_with("; station_load") ||
         line.starts_with("; no station") || line.starts_with("; a station_load")) {
       stations.push_back(line);
     }
@@ -126,19 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "Station5=station_load.4 = 0.0, -25.0, 0.0, 0.0 | Fixed",
                    "Station6=station_load.5 = 0.0, 18.0, 0.0, -4.0 | Baggage 42.5 max 4650",
                    "Station7=station_load.6 = 0.0, -30.0, 0.0, -4.0 | Baggage 57.5 max 6300"}},
-        GuessCase{"an aircraft without seats: its holds take the cargo",
+        GuessCase{"an aircraft without seats: its cabins and holds take the cargo",
                   std::string(samples::kFsx),
                   {0, 0, 0},
                   {kFsxStations[0], kFsxStations[1],
-                   "; station_load.2: a cabin, but the aircraft has no seats, so it keeps the "
-                   "weight of its line (Fixed)",
-                   "Station3=station_load.2 = 0.0, 30.0, 0.0, 0.0 | Fixed",
-                   "; station_load.3: a cabin, but the aircraft has no seats, so it keeps the "
-                   "weight of its line (Fixed)",
-                   "Station4=station_load.3 = 0.0, 5.0, 0.0, 0.0 | Fixed",
-                   "; station_load.4: a cabin, but the aircraft has no seats, so it keeps the "
-                   "weight of its line (Fixed)",
-                   "Station5=station_load.4 = 0.0, -25.0, 0.0, 0.0 | Fixed",
+                   "Station3=station_load.2 = 0.0, 30.0, 0.0, 0.0 | Cargo",
+                   "Station4=station_load.3 = 0.0, 5.0, 0.0, 0.0 | Cargo",
+                   "Station5=station_load.4 = 0.0, -25.0, 0.0, 0.0 | Cargo",
                    "Station6=station_load.5 = 0.0, 18.0, 0.0, -4.0 | Cargo max 4650",
                    "Station7=station_load.6 = 0.0, -30.0, 0.0, -4.0 | Cargo max 6300"}},
         GuessCase{"a station listed twice is left out with a word why",
@@ -223,6 +219,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "Station4=station_load.3 = 0, 10, 0, 0, Divan, 4 | Coach 3",
                    "Station5=station_load.4 = 0, 5, 0, 0, Cabin attendant, 3 | Fixed",
                    "Station6=station_load.5 = 0, -5, 0, 0, Lower lobe, 6 | Baggage 100"}},
+        GuessCase{"a quoted name; a passenger in the co-pilot's seat; a gunner with the code "
+                  "of a passenger",
+                  Section("station_load.0 =170, -3.0, -1.2, 2.0, \"Pilot\", 1\n"
+                          "station_load.1 =170, -3.0, 1.2, 2.0, \"Front Passenger\", 2\n"
+                          "station_load.2 =200, 1.6, -2, -1.1, Gunner Left, 3\n"
+                          "station_load.3 =0, -5.6, 1.1, 1.4, \"Rear Passenger\", 3\n"),
+                  {0, 0, 2},
+                  {"Station1=station_load.0 =170, -3.0, -1.2, 2.0, \"Pilot\", 1 | Fixed",
+                   "Station2=station_load.1 =170, -3.0, 1.2, 2.0, \"Front Passenger\", 2 | Coach 1",
+                   "Station3=station_load.2 =200, 1.6, -2, -1.1, Gunner Left, 3 | Fixed",
+                   "Station4=station_load.3 =0, -5.6, 1.1, 1.4, \"Rear Passenger\", 3 | Coach 1",
+                   "; no station is named for baggage: the bags stay with their passengers, or "
+                   "give Baggage 100 to a hold by hand"}},
         GuessCase{"words of other languages and abbreviations",
                   Section("station_load.0 = 170, 3, 0, 0, Pilote, 1\n"
                           "station_load.1 = 0, 0, 0, 0, Passager AR\n"
@@ -250,6 +259,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Station1=station_load.0 = 170, 3, 0, 0, Pilot, 1 | Fixed",
                    "Station2=station_load.1 = 0, 0, 0, 0, Passengers and baggage | "
                    "Coach 3+Baggage 100"}}));
+
+// FSX names stand in station_name.N, not in the line the plan holds: the
+// block gives them as StationKName, and the plan reads them for the sheet.
+TEST(StationsGuessTest, GivesTheNamesTheLinesDoNotHold) {
+  const StationsGuess fsx =
+      GuessStations(ParseAircraftFile(std::string(samples::kFsx)), {0, 12, 150});
+  std::vector<std::string> names;
+  for (const std::string& line : fsx.lines) {
+    if (line.find("Name=") != std::string::npos) names.push_back(line);
+  }
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Station1Name=Pilot", "Station2Name=First Officer",
+                                      "Station3Name=Business Class", "Station4Name=Economy Forward",
+                                      "Station5Name=Economy Aft",
+                                      "Station6Name=Forward Cargo (max: 4650lb/2110kg)",
+                                      "Station7Name=Aft Cargo (max: 6300lb/2857kg)"}));
+  // Names in the line, or in a comment after it, need no key.
+  const StationsGuess msfs =
+      GuessStations(ParseAircraftFile(std::string(samples::kMsfs)), {0, 12, 67});
+  for (const std::string& line : msfs.lines)
+    EXPECT_EQ(line.find("Name="), std::string::npos) << line;
+}
 
 TEST(StationsGuessTest, PremiumEconomyCountsAsBusinessOrCoachAndSaysSo) {
   const std::string withBusiness = Section(

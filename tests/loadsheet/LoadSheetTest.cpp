@@ -84,6 +84,18 @@ TEST_F(LoadSheetTest, CountsFixedStationsAndSharesTheCargoByTheHoldsMax) {
               ::testing::HasSubstr("\nCargo: 1,001 lbs\nZero Fuel Weight: 95,256 lbs\n"));
 }
 
+TEST_F(LoadSheetTest, ShowsTheNameAStationKNameKeyGives) {
+  SectionKeys keys = ExampleJetKeys();
+  keys["Station4"] = "station_load.5 = 0, 18.0, 0.0, -3.0 | Baggage 40 max 4650";
+  keys["Station4Name"] = "Forward Cargo";
+  keys["Station5"] = "station_load.6 = 0, -25.0, 0.0, -3.0, \"Aft hold\", 6 | Baggage 60";
+  const LoadSheet sheet = Compute(keys);
+  ASSERT_EQ(sheet.stations.size(), 5u);
+  EXPECT_EQ(StationTitle(sheet.stations[3]), "station_load.5 (Forward Cargo)");
+  EXPECT_EQ(StationTitle(sheet.stations[4]), "station_load.6 (Aft hold)");
+  EXPECT_EQ(StationTitle(sheet.stations[2]), "station_load.4 (Aft economy)");
+}
+
 TEST_F(LoadSheetTest, WithoutAHoldTheBagsStayWithTheirPassengers) {
   SectionKeys keys = ExampleJetKeys();
   keys.erase("Station4");
