@@ -235,4 +235,16 @@ PlanReading ReadStationPlan(std::string_view aircraft, const AircraftSeats& seat
   return PlanReader(aircraft, seats, lookup).Read();
 }
 
+std::string PlanProblemsText(const PlanReading& reading) {
+  if (reading.problems.size() <= 1) {
+    return reading.problems.empty() ? std::string() : reading.problems.front();
+  }
+  std::string text = "The station plan of " + reading.aircraft + " in Configs.ini has " +
+                     std::to_string(reading.problems.size()) +
+                     " faults; the payload stays in the single station_load line until they are "
+                     "put right:";
+  for (const std::string& problem : reading.problems) text += "\n" + problem;
+  return text;
+}
+
 }  // namespace balvestra

@@ -100,4 +100,10 @@ using SectionLookup = std::function<std::optional<std::string>(std::string_view 
 PlanReading ReadStationPlan(std::string_view aircraft, const AircraftSeats& seats,
                             const SectionLookup& lookup);
 
+// The plan's problems as one message: "" without any, the problem itself
+// when there is one, else "The station plan of NAME in Configs.ini has N
+// faults; the payload stays in the single station_load line until they are
+// put right:" and each on a line of its own.
+std::string PlanProblemsText(const PlanReading& reading);
+
 }  // namespace balvestra

@@ -150,7 +150,10 @@ void MainWindow::ChooseAircraftClicked() {
   const bool matched = choice.outcome == ChooseOutcome::Matched;
   plan_ = matched ? ReadAircraftPlan(reader_, choice.section, choice.name, state_) : PlanReading{};
   fileContext_ = matched ? FileContextOf(reader_, choice.section, state_) : AircraftFileContext{};
-  choice.messages.insert(choice.messages.end(), plan_.problems.begin(), plan_.problems.end());
+  // One message for the whole plan, however many faults it has.
+  if (const std::string problems = PlanProblemsText(plan_); !problems.empty()) {
+    choice.messages.push_back(problems);
+  }
   presenter_.ShowChoice(choice);
 }
 

@@ -287,6 +287,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "Example Jet, EmptyArm: \"aft\" is not a number; write it with digits only, e.g. "
                   "EmptyArm=-1.5."}}));
 
+TEST(StationPlanReadTest, AllFaultsOfAPlanMakeOneMessage) {
+  PlanReading reading;
+  reading.aircraft = "Example Jet";
+  EXPECT_EQ(PlanProblemsText(reading), "");
+  reading.problems = {"Example Jet, Station2: one."};
+  EXPECT_EQ(PlanProblemsText(reading), "Example Jet, Station2: one.");
+  reading.problems.push_back("Example Jet, Station5: two.");
+  EXPECT_EQ(PlanProblemsText(reading),
+            "The station plan of Example Jet in Configs.ini has 2 faults; the payload stays in the "
+            "single station_load line until they are put right:\n"
+            "Example Jet, Station2: one.\nExample Jet, Station5: two.");
+}
+
 TEST(StationPlanReadTest, ReadsTheLinesAndTheFigures) {
   const SectionKeys keys = ExampleJetKeys();
   const PlanReading reading = ReadStationPlan("Example Jet", kExampleJetSeats, LookupIn(keys));

@@ -54,7 +54,7 @@ constexpr const char* kTwins =
     "Business=4\n"
     "Coach=20\n"
     "Station1=station_load.2 = 0, 12.0, 0.0, 2.0 | Business 4 + Coach 19\n"
-    "Station2=station_load.5 = 0, -12.0, 0.0, -2.0 | Baggage 100\n";
+    "Station2=station_load.5 = 0, -12.0, 0.0, -2.0 | Baggage 90\n";
 
 // The Planned Twin's own file, its stations as the plan has them.
 constexpr const char* kFlightModel =
@@ -165,9 +165,14 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
   void aBrokenPlanIsToldOnChoosingAndTheLoadStillComes() {
     auto* combo = form_->findChild<QComboBox*>(QStringLiteral("cboAircraft"));
     PickEntry(*combo, 2);
+    // Both faults in one message.
     ExpectOneMessage(
+        "The station plan of Broken Twin in Configs.ini has 2 faults; the payload stays in the "
+        "single station_load line until they are put right:\n"
         "Broken Twin, Station1: the seats of Coach add up to 19 over all stations, but the "
-        "aircraft has 20.");
+        "aircraft has 20.\n"
+        "Broken Twin, Station2: the baggage percents add up to 90 over all stations, but they "
+        "must add up to 100.");
     Generate(2, "24");
     QCOMPARE(form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"))->count(), 24);
     QWidget* sheet = OpenSheet();
