@@ -464,8 +464,8 @@ class Guesser {
         macSource += ", its leading edge from the wing of [AIRPLANE_GEOMETRY]";
         figures.macLeadingEdge = std::round(wing->leadingEdge * 100) / 100;
       } else {
-        macNote = "the file states the chord (" + FigureText(*figures.macChord) + " ft) but " +
-                  macNote + " to place its leading edge";
+        macNote = "the file states the chord, " + FigureText(*figures.macChord) +
+                  " ft, but not where its leading edge lies";
       }
     } else if (wing) {
       figures.macChord = std::round(wing->chord * 100) / 100;
@@ -479,10 +479,15 @@ class Guesser {
     Figure(guess, "EmptyArm", figures.emptyArm,
            "the file states no empty_weight_CG_position; add EmptyArm= in ft");
     if (figures.macChord && figures.macLeadingEdge) {
-      const std::string note = "MAC: " + macSource + "; check it against the aircraft's documents";
+      // The simulators place the CG against a MAC of their own; an
+      // estimate taken as the truth would warn of limits that are not
+      // passed, so it stays a comment until the user has checked it.
+      const std::string note = "MAC: " + macSource +
+                               ", an estimate of a straight-tapered wing: check it against the "
+                               "aircraft's documents, then remove the \";\" to use it";
       guess.lines.push_back("; " + note);
       guess.notes.push_back(note);
-      guess.lines.push_back("MAC=" + FigureText(*figures.macChord) + ", " +
+      guess.lines.push_back("; MAC=" + FigureText(*figures.macChord) + ", " +
                             FigureText(*figures.macLeadingEdge));
     } else {
       const std::string note =

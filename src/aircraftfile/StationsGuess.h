@@ -110,9 +110,11 @@ struct StationsGuess {
 //   partner, with a note.
 // - The figures come from empty_weight, empty_weight_CG_position,
 //   CG_forward_limit and CG_aft_limit (fractions of the MAC turned into
-//   percent), max_zero_fuel_weight and max_gross_weight, and the MAC from the
-//   wing of [AIRPLANE_GEOMETRY]; a figure that cannot be read gets a comment
-//   saying what to add.
+//   percent), max_zero_fuel_weight and max_gross_weight (or comments that
+//   state them), and the MAC from a comment or the wing of
+//   [AIRPLANE_GEOMETRY]; the MAC is an estimate and stays a commented-out
+//   line to check. A figure that cannot be read gets a comment saying what
+//   to add.
 // Not ok, with a message, when the file has no [WEIGHT_AND_BALANCE] section or
 // the section has no station_load lines.
 StationsGuess GuessStations(const AircraftFile& file, const SeatCounts& seats);

@@ -331,9 +331,10 @@ TEST(StationsGuessTest, PrintsTheSeatsAndTheFiguresAroundTheStations) {
                 "PAX | Coach 27",
                 kMsfsStations[5], kMsfsStations[6], kMsfsStations[7],
                 "; The aircraft's figures from the file:", "EmptyWeight=42000", "EmptyArm=-2.1",
-                "; MAC: from the wing of [AIRPLANE_GEOMETRY]; check it against the "
-                "aircraft's documents",
-                "MAC=12.72, 1.56", "CGLimits=16, 40", "MaxPayload=48060", "MaxZFW=141757",
+                "; MAC: from the wing of [AIRPLANE_GEOMETRY], an estimate of a straight-tapered "
+                "wing: check it against the aircraft's documents, then remove the \";\" to use "
+                "it",
+                "; MAC=12.72, 1.56", "CGLimits=16, 40", "MaxPayload=48060", "MaxZFW=141757",
                 "; max_gross_weight = 79000 lbs, the maximum take-off weight"});
   const StationsGuess guess = GuessStations(ParseAircraftFile(withSeats), {0, 12, 70});
   EXPECT_EQ(BlockText(guess, "\r\n"), Joined(block, "\r\n"));
