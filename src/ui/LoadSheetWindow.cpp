@@ -281,7 +281,7 @@ void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
         QString::number(station.index),
         Q(station.name),
         Q(station.carries),
-        station.hold ? QString() : QString::number(station.passengers),
+        station.hold || station.fixed ? QString() : QString::number(station.passengers),
         mark + Q(GroupedPounds(station.weight)),
         mark + Q(GroupedKilograms(station.weight)),
     };

@@ -126,6 +126,34 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     QVERIFY2(seen[0] != seen[1] || seen[1] != seen[2], "every run brings a new load");
   }
 
+  // Cargo typed into the sheet goes to the hold, on a line of its own, and
+  // stays for the next load.
+  void cargoTypedIntoTheSheetGoesToTheHold() {
+    Generate(0, "24");
+    QWidget* sheet = OpenSheet();
+    const QStringList before = Lines(sheet);
+    auto* cargo = sheet->findChild<QLineEdit*>(QStringLiteral("txtCargo"));
+    QVERIFY(cargo);
+    QTest::keyClicks(cargo, QStringLiteral("1000"));
+    QTest::keyClick(cargo, Qt::Key_Return);
+    const QStringList after = Lines(sheet);
+    QCOMPARE(after.size(), before.size());
+    const auto hold = [](const QStringList& lines) {
+      return ParseStationLine(lines.back().toStdString())->weight;
+    };
+    QCOMPARE(hold(after), hold(before) + 1000);
+    for (int i = 0; i + 1 < after.size(); ++i) QCOMPARE(after[i], before[i]);
+    Generate(0, "24");
+    const QStringList next = Lines(sheet);
+    double weights = 0;
+    for (const QString& line : next) weights += ParseStationLine(line.toStdString())->weight;
+    const QString total = QString::fromStdString(Label("lblTotalPL")->Caption());
+    QCOMPARE(QString::number(weights - 1000),
+             QString(total).remove(',').remove(QStringLiteral(" lbs")));
+    cargo->clear();
+    QTest::keyClick(cargo, Qt::Key_Return);
+  }
+
   void reopenedItShowsTheSameSheetOfTheSameLoad() {
     Generate(0, "24");
     QPointer<QWidget> sheet = OpenSheet();
