@@ -26,6 +26,10 @@ constexpr std::array<std::array<Cabin, 2>, 3> kNearest = {{
 
 constexpr double kPi = 3.14159265358979323846;
 
+// A passenger with carry-on, for telling seats that cannot all be filled
+// within a cabin's max.
+constexpr int kPassengerPounds = 185;
+
 std::string Key(int index) { return "station_load." + std::to_string(index); }
 
 std::string PercentText(int tenths) {
@@ -264,16 +268,14 @@ class Guesser {
       }
     }
     // A class with seats but no station of its own sits at the stations of
-    // the nearest class that has some.
+    // the nearest class that has some, but never at a station whose seats
+    // its name states: that one is full with its own. Without such a
+    // station the class keeps no seats, and the seat lines say so.
     for (const Cabin cabin : {kFirst, kBusiness, kCoach}) {
       if (section_[cabin] == 0 || !stated[cabin].empty() || !unstated[cabin].empty()) continue;
       for (const Cabin nearest : kNearest[cabin]) {
-        std::vector<Slot*> hosts = stated[nearest];
-        hosts.insert(hosts.end(), unstated[nearest].begin(), unstated[nearest].end());
-        if (hosts.empty()) continue;
-        std::stable_sort(hosts.begin(), hosts.end(),
-                         [](const Slot* a, const Slot* b) { return a->index < b->index; });
-        ShareSeats(hosts, cabin, section_[cabin]);
+        if (unstated[nearest].empty()) continue;
+        ShareSeats(unstated[nearest], cabin, section_[cabin]);
         break;
       }
     }
@@ -348,6 +350,15 @@ class Guesser {
             ", so it keeps the weight of its line (Fixed)");
       }
       if (!slot.max.note.empty()) comments.push_back(Key(slot.index) + ": " + slot.max.note);
+      // Seats and a max that do not go together: a full cabin passes the max.
+      if (planned.maxPounds && planned.Seats() > 0 &&
+          planned.Seats() * kPassengerPounds > *planned.maxPounds) {
+        comments.push_back(Key(slot.index) + ": " + std::to_string(planned.Seats()) + " seats at " +
+                           std::to_string(kPassengerPounds) +
+                           " lbs a passenger weigh more than its max of " +
+                           std::to_string(*planned.maxPounds) +
+                           " lbs: a full cabin passes it, and the load sheet warns");
+      }
       for (const std::string& comment : comments) {
         stationLines.push_back("; " + comment);
         guess.notes.push_back(comment);

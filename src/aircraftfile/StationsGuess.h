@@ -96,7 +96,8 @@ struct StationsGuess {
 //   for a class the aircraft has no seats in takes the nearest class that has
 //   seats (First -> Business -> Coach, Business -> First -> Coach, Coach ->
 //   Business -> First); a class with seats but no station of its own sits at
-//   the stations of the first class in that same order that has stations.
+//   the stations of the first class in that same order that has stations
+//   without stated seats (none: the class gets no seats, and says so).
 // - Premium economy counts as Business when the file has no Business cabin,
 //   else as Coach; a note says which.
 // - The seat lines give each class the seats its stations have; a comment

@@ -193,8 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Station1=station_load.0 = 0, 20, 0, 5, ECONOMY ROWS 1-6 (seats: 36 max: "
                    "6670lbs/3024kg), 0 | Coach 36 max 6670",
                    "Station2=station_load.1 = 0, 2, 0, 5, MAIN DECK MID, 3; 28 PAX | Coach 28",
+                   "; station_load.2: 24 seats at 185 lbs a passenger weigh more than its max of "
+                   "2000 lbs: a full cabin passes it, and the load sheet warns",
                    "Station3=station_load.2 = 0, -10, 0, 5, Economy aft, 0 ; (MAX 2000LBS/907KG) | "
                    "Coach 24 max 2000",
+                   "; station_load.3: 12 seats at 185 lbs a passenger weigh more than its max of "
+                   "1000 lbs: a full cabin passes it, and the load sheet warns",
                    "Station4=station_load.3 = 0, -20, 0, 5, Economy tail, 0 ; max: 1000lb/453kg | "
                    "Coach 12 max 1000",
                    "Station5=station_load.4 = 0, 15, 0, 0, FWD BAGGAGE/CONTAINER, 0 ; "
@@ -252,6 +256,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Station7=station_load.6 = 0, -5, 0, 0, POD | Baggage 25",
                    "Station8=station_load.7 = 0, 2, 0, 0, Pass | Coach 1",
                    "Station9=station_load.8 = 0, 3, 0, 0, F/O | Fixed"}},
+        GuessCase{"a cabin whose seats its name states takes no other class's seats",
+                  Section("station_load.0 = 0, 5, 0, 0, Economy (seats: 10), 0\n"
+                          "station_load.1 = 0, -5, 0, 0, Hold, 0\n"),
+                  {4, 0, 10},
+                  {"Station1=station_load.0 = 0, 5, 0, 0, Economy (seats: 10), 0 | Coach 10",
+                   "Station2=station_load.1 = 0, -5, 0, 0, Hold, 0 | Baggage 100"}},
         GuessCase{"a station for passengers and their bags",
                   Section("station_load.0 = 170, 3, 0, 0, Pilot, 1\n"
                           "station_load.1 = 0, 0, 0, 0, Passengers and baggage\n"),
@@ -280,6 +290,18 @@ TEST(StationsGuessTest, GivesTheNamesTheLinesDoNotHold) {
       GuessStations(ParseAircraftFile(std::string(samples::kMsfs)), {0, 12, 67});
   for (const std::string& line : msfs.lines)
     EXPECT_EQ(line.find("Name="), std::string::npos) << line;
+}
+
+TEST(StationsGuessTest, TheSeatLinesFollowTheStationsAndSayWhereTheSectionDiffers) {
+  const StationsGuess guess = GuessStations(
+      ParseAircraftFile(Section("station_load.0 = 0, 5, 0, 0, Economy (seats: 10), 0\n")),
+      {4, 0, 10});
+  EXPECT_EQ(std::vector<std::string>(guess.lines.begin(), guess.lines.begin() + 5),
+            (std::vector<std::string>{
+                "; The seats of these stations, in place of the section's First=, Business= and "
+                "Coach=:",
+                "; First: the stations have 0 seats, the section 4", "First=0", "Business=0",
+                "Coach=10"}));
 }
 
 TEST(StationsGuessTest, PremiumEconomyCountsAsBusinessOrCoachAndSaysSo) {
