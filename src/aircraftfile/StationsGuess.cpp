@@ -32,6 +32,26 @@ constexpr int kPassengerPounds = 185;
 
 std::string Key(int index) { return "station_load." + std::to_string(index); }
 
+// Whether a text holds a control character other than a tab.
+bool HasControl(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t') || byte == 0x7F) return true;
+  }
+  return false;
+}
+
+// The text with each control character a blank, to stand on one line of
+// the block.
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  for (char& c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = ' ';
+  }
+  return line;
+}
+
 std::string PercentText(int tenths) {
   std::string text = std::to_string(tenths / 10);
   if (tenths % 10 != 0) text.append(".").append(std::to_string(tenths % 10));
@@ -124,6 +144,9 @@ std::vector<Slot> Slots(const AircraftFile& file) {
       slot.why = "the file lists it " + std::to_string(lines) + " times";
     } else if (stations.empty()) {
       slot.why = "its line cannot be read: " + bad->second.front()->why;
+    } else if (HasControl(stations.front()->line.text)) {
+      // A lone carriage return, say: the line would break in Configs.ini.
+      slot.why = "its line holds a control character";
     } else if (stations.front()->line.text.find('|') != std::string::npos) {
       slot.why = "its line holds a \"|\"";
     } else {
@@ -294,7 +317,16 @@ class Guesser {
     const bool byLimit =
         std::all_of(holds.begin(), holds.end(), [](const Slot* hold) { return hold->max.pounds; });
     if (!byLimit) std::fill(weights.begin(), weights.end(), 1);
-    const std::vector<int> tenths = Apportion(1000, weights);
+    std::vector<int> tenths = Apportion(1000, weights);
+    // A hold whose limit is tiny beside the others' would get no tenth at
+    // all, and a percent of 0 is no plan: it takes one from the largest.
+    for (int& share : tenths) {
+      if (share > 0) continue;
+      int& largest = *std::max_element(tenths.begin(), tenths.end());
+      if (largest < 2) break;  // more holds than tenths: those left take cargo
+      --largest;
+      share = 1;
+    }
     for (std::size_t i = 0; i < holds.size(); ++i) holdTenths_[holds[i]] = tenths[i];
     holds_ = !holds.empty();
   }
@@ -317,7 +349,7 @@ class Guesser {
     planned.kind = slot.fixed ? slot.kind : std::string();
     if (!slot.fixed) planned.maxPounds = slot.max.pounds;
     if (IsHold(slot)) {
-      if (passengers_) {
+      if (passengers_ && holdTenths_.at(&slot) > 0) {
         planned.baggage = true;
         planned.baggageTenths = holdTenths_.at(&slot);
       } else {
@@ -368,14 +400,14 @@ class Guesser {
       // An FSX station_name.N: the line itself does not hold the name.
       if (!planned.name.empty() && slot.station->line.name.empty() &&
           slot.station->comment != planned.name) {
-        stationLines.push_back(key + "Name=" + planned.name);
+        stationLines.push_back(key + "Name=" + OneLine(planned.name));
       }
       guess.stations.push_back(std::move(planned));
     }
     for (const UnreadableStation& bad : file_.unreadable) {
       if (bad.index) continue;
       const std::string note =
-          "a station_load line left out, " + bad.why + ": " + std::string(ascii::Trim(bad.text));
+          "a station_load line left out, " + bad.why + ": " + OneLine(ascii::Trim(bad.text));
       stationLines.push_back("; " + note);
       guess.notes.push_back(note);
     }
