@@ -262,10 +262,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {4, 0, 10},
                   {"Station1=station_load.0 = 0, 5, 0, 0, Economy (seats: 10), 0 | Coach 10",
                    "Station2=station_load.1 = 0, -5, 0, 0, Hold, 0 | Baggage 100"}},
-        // Found by fuzzing: a lone carriage return would break the block's
+        // Found by fuzzing: a control character would stand in the block's
         // line, and a tiny limit would get a percent of 0.
         GuessCase{"a line with a control character; a hold with a tiny limit",
-                  Section("station_load.0 = 0, 5, 0, 0, Economy\r, 0\n"
+                  Section("station_load.0 = 0, 5, 0, 0, Economy\x01, 0\n"
                           "station_load.1 = 0, 4, 0, 0, Economy, 0\n"
                           "station_load.2 = 0, -5, 0, 0, Hold max 1, 0\n"
                           "station_load.3 = 0, -9, 0, 0, Hold max 4000, 0\n"),

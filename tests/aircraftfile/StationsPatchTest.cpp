@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         PatchCase{"CR LF and a byte-order mark kept",
                   samples::WithBom(samples::WithCrLf(samples::kMsfs)), kMsfsWrites,
                   samples::WithBom(samples::WithCrLf(MsfsAfter(samples::kMsfs)))},
+        PatchCase{"CR line ends kept", Replaced(samples::WithCrLf(samples::kMsfs), "\r\n", "\r"),
+                  kMsfsWrites,
+                  Replaced(samples::WithCrLf(MsfsAfter(samples::kMsfs)), "\r\n", "\r")},
         PatchCase{
             "a Windows-1252 file stays Windows-1252, its plan line being UTF-8",
             kMsfs1252,
@@ -145,6 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "station_load.7 cannot be read in the file (it has fewer than four fields "
                      "after \"=\"):\n  file: station_load.7 = 0.0, -31.0, 0.0\n"
                      "  plan: station_load.7 = 0.0, -31.0, 0.0, -4.0"}},
+        RefusalCase{
+            "a new weight that is no weight: negative, not finite, absurd",
+            std::string(samples::kFsx),
+            {{"station_load.2 = 0.0, 30.0, 0.0, 0.0", "station_load.2 = -5.0, 30.0, 0.0, 0.0"},
+             {"station_load.3 = 0.0, 5.0, 0.0, 0.0",
+              "station_load.3 = 123456789012, 5.0, 0.0, 0.0"},
+             Planned("station_load.4 = 0.0, -25.0, 0.0, 0.0", 2e7)},
+            {"The new weight of station_load.2 is not a weight a station can carry: "
+             "station_load.2 = -5.0, 30.0, 0.0, 0.0",
+             "The new weight of station_load.3 is not a weight a station can carry: "
+             "station_load.3 = 123456789012, 5.0, 0.0, 0.0",
+             "The new weight of station_load.4 is not a weight a station can carry: "
+             "station_load.4 = 20000000.0, -25.0, 0.0, 0.0"}},
         RefusalCase{"the plan itself is broken",
                     std::string(samples::kFsx),
                     {{"station_load.2 = 0.0, 30.0", "station_load.2 = 1.0, 30.0"},
@@ -157,6 +173,38 @@ INSTANTIATE_TEST_SUITE_P(
                      "The new line for station_load.4 does not match the plan's line:\n"
                      "  plan: station_load.4 = 0.0, -25.0, 0.0, 0.0\n"
                      "  new:  station_load.4 = 9, 1, 0.0, 0.0"}}));
+
+// WeightText writes any number of decimals: a hand-edited weight of 396 is
+// written with all of them.
+TEST(StationsPatchTest, AWeightWithHundredsOfDecimalsKeepsThemAll) {
+  const std::string zeros(396, '0');
+  const std::string file =
+      Replaced(samples::kFsx, "station_load.2 = 0.0,", "station_load.2 = 0." + zeros + ",");
+  const StationsPatch patch = PatchStations(
+      ParseAircraftFile(file), {Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)});
+  ASSERT_TRUE(patch.ok) << patch.message;
+  EXPECT_EQ(patch.bytes, Replaced(file, "station_load.2 = 0." + zeros + ",",
+                                  "station_load.2 = 2040." + zeros + ","));
+}
+
+// A Fixed station is checked like the others but keeps the weight the file
+// gives it, even where the file's weight is no longer the plan's.
+TEST(StationsPatchTest, AFixedStationKeepsTheFilesWeight) {
+  const std::string file =
+      Replaced(samples::kFsx, "station_load.0 = 170.0,", "station_load.0 = 185.5,");
+  const StationsPatch patch = PatchStations(
+      ParseAircraftFile(file),
+      {{"station_load.0 = 170.0, 48.0, -1.5, 2.0", "station_load.0 = 170.0, 48.0, -1.5, 2.0", true},
+       Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)});
+  ASSERT_TRUE(patch.ok) << patch.message;
+  EXPECT_EQ(patch.bytes, Replaced(file, "station_load.2 = 0.0,", "station_load.2 = 2040.0,"));
+  EXPECT_EQ(patch.stations, 1u);
+  // Still checked: a Fixed line that differs in more than its weight stops the write.
+  const StationsPatch moved =
+      PatchStations(ParseAircraftFile(file), {{"station_load.0 = 170.0, 49.0, -1.5, 2.0",
+                                               "station_load.0 = 170.0, 49.0, -1.5, 2.0", true}});
+  EXPECT_FALSE(moved.ok);
+}
 
 TEST(StationsPatchTest, AFileWithoutTheSectionGetsNothingWritten) {
   AircraftFile file =
