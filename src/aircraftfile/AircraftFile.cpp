@@ -1,5 +1,6 @@
 #include "aircraftfile/AircraftFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -36,6 +37,13 @@ bool IsAscii(std::string_view bytes) {
   }
   for (; at < bytes.size(); ++at) any |= static_cast<unsigned char>(bytes[at]);
   return (any & 0x8080808080808080ULL) == 0;
+}
+
+// Where `byte` next stands in `all` from `at` on; all.size() when nowhere.
+std::size_t NextOf(std::string_view all, char byte, std::size_t at) {
+  const void* found = std::memchr(all.data() + at, byte, all.size() - at);
+  return found ? static_cast<std::size_t>(static_cast<const char*>(found) - all.data())
+               : all.size();
 }
 
 // Whether a comment ("//" or ";") starts at `at` of `text`.
@@ -198,9 +206,14 @@ class Parser {
                          ? TextEncoding::kUtf8
                          : TextEncoding::kWindows1252;
     // A line ends in LF, CR LF or a lone CR (files saved on an old Mac).
+    // The next LF and CR, each found with memchr and searched for again
+    // only once passed: a line ends at whichever comes first.
+    std::size_t nextLf = NextOf(all, '\n', at);
+    std::size_t nextCr = NextOf(all, '\r', at);
     while (at < all.size()) {
-      std::size_t end = all.find_first_of("\r\n", at);
-      if (end == std::string_view::npos) end = all.size();
+      if (nextLf < at) nextLf = NextOf(all, '\n', at);
+      if (nextCr < at) nextCr = NextOf(all, '\r', at);
+      const std::size_t end = std::min(nextLf, nextCr);
       Line(at, all.substr(at, end - at));
       at = end + (all.substr(end).starts_with("\r\n") ? 2 : 1);
     }
