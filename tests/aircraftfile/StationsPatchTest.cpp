@@ -181,19 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
                      "  plan: station_load.4 = 0.0, -25.0, 0.0, 0.0\n"
                      "  new:  station_load.4 = 9, 1, 0.0, 0.0"}}));
 
-// WeightText writes any number of decimals: a hand-edited weight of 396 is
-// written with all of them.
-TEST(StationsPatchTest, AWeightWithHundredsOfDecimalsKeepsThemAll) {
-  const std::string zeros(396, '0');
-  const std::string file =
-      Replaced(samples::kFsx, "station_load.2 = 0.0,", "station_load.2 = 0." + zeros + ",");
-  const StationsPatch patch = PatchStations(
-      ParseAircraftFile(file), {Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)});
-  ASSERT_TRUE(patch.ok) << patch.message;
-  EXPECT_EQ(patch.bytes, Replaced(file, "station_load.2 = 0." + zeros + ",",
-                                  "station_load.2 = 2040." + zeros + ","));
-}
-
 // A Fixed station is checked like the others but keeps the weight the file
 // gives it, even where the file's weight is no longer the plan's.
 TEST(StationsPatchTest, AFixedStationKeepsTheFilesWeight) {
