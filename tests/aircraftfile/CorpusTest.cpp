@@ -123,8 +123,8 @@ TEST_P(CorpusTest, TheGuessGivesThePlanWrittenByHand) {
     SCOPED_TRACE("station_load." + std::to_string(index) + " " + want.value("why", ""));
     if (const int lines = corpus.file.CountOf(index); lines > 1) {
       EXPECT_NE(std::find(guess.notes.begin(), guess.notes.end(),
-                          "station_load." + std::to_string(index) + ": left out (the file lists it " +
-                              std::to_string(lines) + " times)"),
+                          "station_load." + std::to_string(index) +
+                              ": left out (the file lists it " + std::to_string(lines) + " times)"),
                 guess.notes.end());
       continue;
     }
@@ -180,7 +180,8 @@ std::map<std::string, std::string, std::less<>> BlockKeys(const StationsGuess& g
 // written with the load gives: its empty weight at its CG plus every station.
 TEST_P(CorpusTest, TheSheetsZfwAndCgAreThoseOfTheWrittenFile) {
   const Corpus corpus = Load(GetParam());
-  const StationsGuess guess = GuessStations(corpus.file, SectionSeats(corpus.expected, corpus.file));
+  const StationsGuess guess =
+      GuessStations(corpus.file, SectionSeats(corpus.expected, corpus.file));
   ASSERT_TRUE(guess.ok) << guess.message;
   const FileFigures& file = corpus.file.figures;
   if (!file.emptyWeight || !file.emptyArm) GTEST_SKIP() << "the file states no empty weight";

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"POD", StationUse::kBaggage}, NameCase{"bag", StationUse::kBaggage},
         NameCase{"Première", StationUse::kFirst}, NameCase{"Erste Klasse", StationUse::kFirst},
         NameCase{"Affaires", StationUse::kBusiness}, NameCase{"Turista", StationUse::kCoach},
-        NameCase{"Passport", StationUse::kUnknown},      // "pass" inside a word is no word
+        NameCase{"Passport", StationUse::kUnknown},  // "pass" inside a word is no word
         NameCase{"Gunner Left", StationUse::kLeftOut, "crew"},
         NameCase{"OBSERVER SEAT (loadmaster)", StationUse::kLeftOut, "crew"},
         NameCase{"Holding tank", StationUse::kUnknown},  // "holding" is no hold
