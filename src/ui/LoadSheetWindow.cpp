@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Conversions.h"
 #include "loadsheet/FuelAmount.h"
 #include "loadsheet/SheetText.h"
 #include "platform/FileSystem.h"
@@ -179,14 +180,25 @@ void LoadSheetWindow::BuildControls() {
   addRow(2, "lblCgArmCaption", QStringLiteral("ZFW CG:"), lblCgArm_, "lblCgArm", nullptr, nullptr);
   addRow(3, "lblCgMacCaption", QStringLiteral("ZFW CG in % MAC:"), lblCgMac_, "lblCgMac",
          &lblCgLimits_, "lblCgLimits");
-  addRow(4, "lblDowCaption", QStringLiteral("Dry operating weight:"), lblDow_, "lblDow", nullptr,
+  figures->addWidget(Caption("lblCargoCaption", QStringLiteral("Cargo (lbs):"), this), 4, 0);
+  txtCargo_ = new QLineEdit(this);
+  txtCargo_->setObjectName(QStringLiteral("txtCargo"));
+  txtCargo_->setAccessibleName(QStringLiteral("Cargo in lbs"));
+  txtCargo_->setPlaceholderText(QStringLiteral("0"));
+  txtCargo_->setMaximumWidth(TwipsSize(1500, 0).width());
+  SetToolTipAndDescription(*txtCargo_,
+                           QStringLiteral("Freight besides the passengers' bags, shared by the "
+                                          "holds by their max"));
+  connect(txtCargo_, &QLineEdit::editingFinished, this, &LoadSheetWindow::CargoEdited);
+  figures->addWidget(txtCargo_, 4, 1, Qt::AlignLeft);
+  addRow(5, "lblDowCaption", QStringLiteral("Dry operating weight:"), lblDow_, "lblDow", nullptr,
          nullptr);
-  addRow(5, "lblTowCaption", QStringLiteral("Take-off weight:"), lblTow_, "lblTow", &lblTowLimit_,
+  addRow(6, "lblTowCaption", QStringLiteral("Take-off weight:"), lblTow_, "lblTow", &lblTowLimit_,
          "lblTowLimit");
-  addRow(6, "lblTowCgCaption", QStringLiteral("TOW CG:"), lblTowCg_, "lblTowCg", nullptr, nullptr);
-  addRow(7, "lblLwCaption", QStringLiteral("Landing weight:"), lblLw_, "lblLw", &lblLwLimit_,
+  addRow(7, "lblTowCgCaption", QStringLiteral("TOW CG:"), lblTowCg_, "lblTowCg", nullptr, nullptr);
+  addRow(8, "lblLwCaption", QStringLiteral("Landing weight:"), lblLw_, "lblLw", &lblLwLimit_,
          "lblLwLimit");
-  addRow(8, "lblLwCgCaption", QStringLiteral("LW CG:"), lblLwCg_, "lblLwCg", nullptr, nullptr);
+  addRow(9, "lblLwCgCaption", QStringLiteral("LW CG:"), lblLwCg_, "lblLwCg", nullptr, nullptr);
   figures->setColumnStretch(1, 1);
   figures->setHorizontalSpacing(12);
   root->addLayout(figures);
@@ -309,7 +321,7 @@ void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
         QString::number(station.index),
         Q(station.name),
         Q(station.carries),
-        station.hold ? QString() : QString::number(station.passengers),
+        station.hold || station.fixed ? QString() : QString::number(station.passengers),
         mark + Q(GroupedPounds(station.weight)),
         mark + Q(GroupedKilograms(station.weight)),
     };
@@ -411,6 +423,11 @@ void LoadSheetWindow::ShowFuel(std::optional<double> fuel, std::optional<double>
   txtTripFuel_->setText(text(trip));
 }
 
+void LoadSheetWindow::ShowCargo(double pounds) {
+  cargo_ = pounds;
+  txtCargo_->setText(pounds > 0 ? Q(FigureText(std::round(pounds))) : QString());
+}
+
 void LoadSheetWindow::FuelEdited() {
   if (tellingFuelSlip_) return;
   std::optional<double> amounts[2];
@@ -482,6 +499,22 @@ void LoadSheetWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   text1_->selectAll();
   text1_->setFocus();
+}
+
+void LoadSheetWindow::CargoEdited() {
+  const std::string typed = txtCargo_->text().trimmed().toStdString();
+  std::optional<double> pounds = typed.empty() ? std::optional<double>(0) : StrictNumber(typed);
+  if (!pounds || !(*pounds >= 0) || *pounds > 1e9) {
+    messages_->Show(
+        "The cargo must be a weight in lbs from 0 to 1000000000, such as 5000. It "
+        "now reads: \"" +
+            typed + "\"",
+        kAppTitle, MessageButtons::Ok, MessageIcon::None);
+    return;
+  }
+  if (*pounds == cargo_) return;
+  cargo_ = *pounds;
+  if (cargoHandler_) cargoHandler_(cargo_);
 }
 
 void LoadSheetWindow::ReadStationsClicked() {
