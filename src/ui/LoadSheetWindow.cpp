@@ -180,25 +180,14 @@ void LoadSheetWindow::BuildControls() {
   addRow(2, "lblCgArmCaption", QStringLiteral("ZFW CG:"), lblCgArm_, "lblCgArm", nullptr, nullptr);
   addRow(3, "lblCgMacCaption", QStringLiteral("ZFW CG in % MAC:"), lblCgMac_, "lblCgMac",
          &lblCgLimits_, "lblCgLimits");
-  figures->addWidget(Caption("lblCargoCaption", QStringLiteral("Cargo (lbs):"), this), 4, 0);
-  txtCargo_ = new QLineEdit(this);
-  txtCargo_->setObjectName(QStringLiteral("txtCargo"));
-  txtCargo_->setAccessibleName(QStringLiteral("Cargo in lbs"));
-  txtCargo_->setPlaceholderText(QStringLiteral("0"));
-  txtCargo_->setMaximumWidth(TwipsSize(1500, 0).width());
-  SetToolTipAndDescription(*txtCargo_,
-                           QStringLiteral("Freight besides the passengers' bags, shared by the "
-                                          "holds by their max"));
-  connect(txtCargo_, &QLineEdit::editingFinished, this, &LoadSheetWindow::CargoEdited);
-  figures->addWidget(txtCargo_, 4, 1, Qt::AlignLeft);
-  addRow(5, "lblDowCaption", QStringLiteral("Dry operating weight:"), lblDow_, "lblDow", nullptr,
+  addRow(4, "lblDowCaption", QStringLiteral("Dry operating weight:"), lblDow_, "lblDow", nullptr,
          nullptr);
-  addRow(6, "lblTowCaption", QStringLiteral("Take-off weight:"), lblTow_, "lblTow", &lblTowLimit_,
+  addRow(5, "lblTowCaption", QStringLiteral("Take-off weight:"), lblTow_, "lblTow", &lblTowLimit_,
          "lblTowLimit");
-  addRow(7, "lblTowCgCaption", QStringLiteral("TOW CG:"), lblTowCg_, "lblTowCg", nullptr, nullptr);
-  addRow(8, "lblLwCaption", QStringLiteral("Landing weight:"), lblLw_, "lblLw", &lblLwLimit_,
+  addRow(6, "lblTowCgCaption", QStringLiteral("TOW CG:"), lblTowCg_, "lblTowCg", nullptr, nullptr);
+  addRow(7, "lblLwCaption", QStringLiteral("Landing weight:"), lblLw_, "lblLw", &lblLwLimit_,
          "lblLwLimit");
-  addRow(9, "lblLwCgCaption", QStringLiteral("LW CG:"), lblLwCg_, "lblLwCg", nullptr, nullptr);
+  addRow(8, "lblLwCgCaption", QStringLiteral("LW CG:"), lblLwCg_, "lblLwCg", nullptr, nullptr);
   figures->setColumnStretch(1, 1);
   figures->setHorizontalSpacing(12);
   root->addLayout(figures);
@@ -215,6 +204,17 @@ void LoadSheetWindow::BuildControls() {
     connect(field, &QLineEdit::editingFinished, this, &LoadSheetWindow::FuelEdited);
     fuel->addWidget(field);
   };
+  fuel->addWidget(Caption("lblCargoCaption", QStringLiteral("Cargo (lbs):"), this));
+  txtCargo_ = new QLineEdit(this);
+  txtCargo_->setObjectName(QStringLiteral("txtCargo"));
+  txtCargo_->setAccessibleName(QStringLiteral("Cargo in lbs"));
+  txtCargo_->setPlaceholderText(QStringLiteral("0"));
+  txtCargo_->setMaximumWidth(TwipsSize(1500, 0).width());
+  SetToolTipAndDescription(*txtCargo_,
+                           QStringLiteral("Freight besides the passengers' bags, shared by the "
+                                          "holds by their max"));
+  connect(txtCargo_, &QLineEdit::editingFinished, this, &LoadSheetWindow::CargoEdited);
+  fuel->addWidget(txtCargo_);
   addField("lblFuelCaption", QStringLiteral("Fuel:"), txtFuel_, "txtFuel");
   addField("lblTripFuelCaption", QStringLiteral("Trip fuel:"), txtTripFuel_, "txtTripFuel");
   fuel->addStretch();
@@ -278,7 +278,8 @@ void LoadSheetWindow::BuildControls() {
   buttons->addWidget(command2_);
   root->addLayout(buttons);
 
-  setTabOrder(tblStations_, txtFuel_);
+  setTabOrder(tblStations_, txtCargo_);
+  setTabOrder(txtCargo_, txtFuel_);
   setTabOrder(txtFuel_, txtTripFuel_);
   setTabOrder(txtTripFuel_, command5_);
   setTabOrder(command5_, lstWarnings_);
