@@ -26,10 +26,11 @@ constexpr const char* kInterface =
     "  balvestra-cli [--config FILE] --list\n"
     "  balvestra-cli [--config FILE] --aircraft NAME [--profile NAME] [--pax COUNT]\n"
     "                [--seed N] [--station N] [--format text|csv|json|cfg]\n"
-    "                [--units lbs|kg] [--fuel AMOUNT [--trip-fuel AMOUNT]] [--apply FILE]\n"
-    "                [--pax-weights random|easa|faa|faa-winter]\n"
+    "                [--units lbs|kg] [--cargo LBS] [--fuel AMOUNT [--trip-fuel AMOUNT]]\n"
+    "                [--pax-weights random|easa|faa|faa-winter] [--apply FILE]\n"
     "  balvestra-cli [--config FILE] --aircraft NAME --simbrief FILE [--seed N] ...\n"
     "  balvestra-cli [--config FILE] --stations-from FILE --aircraft NAME\n"
+    "                [--format text|json]\n"
     "  balvestra-cli --help | --version\n";
 
 constexpr const char* kExitStatus =
@@ -79,6 +80,12 @@ std::optional<WeightUnit> ParseUnits(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<double> ParseCargo(std::string_view text) {
+  const std::optional<double> pounds = StrictNumber(text);
+  if (!pounds || !(*pounds >= 0) || *pounds > 1e9) return std::nullopt;
+  return pounds;
+}
+
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                                    std::ostream& err) {
   CLI::App app(kInterface, std::string(kProgramName));
@@ -100,6 +107,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   std::string flightPlan;
   std::string paxWeights;
   std::string pdf;
+  std::string cargo;
   CLI::Option* configOption =
       app.add_option("--config", configFile,
                      "Configs.ini to read (default: the one beside the program)")
@@ -130,6 +138,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      "Weights in text and json (default lbs); kg to two decimals; the lines "
                      "to paste stay in lbs")
           ->type_name("lbs|kg");
+  CLI::Option* cargoOption =
+      app.add_option("--cargo", cargo,
+                     "Freight besides the passengers' bags, in lbs, shared by the holds of the "
+                     "station plan by their max")
+          ->type_name("LBS");
   CLI::Option* applyOption =
       app.add_option("--apply", applyTo,
                      "Also write the load's station lines into this aircraft.cfg or "
@@ -148,9 +161,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
           ->type_name("AMOUNT");
   CLI::Option* flightPlanOption =
       app.add_option("--simbrief", flightPlan,
-                     "Board the passengers and load the fuel of this flight plan (the online "
-                     "planner's OFP saved as XML) and compare its ZFW (not with --pax, --profile "
-                     "or --fuel)")
+                     "Board the passengers and load the cargo and fuel of this flight plan (the "
+                     "online planner's OFP saved as XML) and compare its ZFW (not with --pax, "
+                     "--profile, --cargo or --fuel)")
           ->type_name("FILE");
   CLI::Option* paxWeightsOption =
       app.add_option("--pax-weights", paxWeights,
@@ -188,22 +201,38 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     return Refuse(err, "give --list or --aircraft NAME");
   }
   const std::initializer_list<const CLI::Option*> loadOptions = {
-      profileOption, paxOption,   seedOption, stationOption,  formatOption,
-      unitsOption,   applyOption, fuelOption, tripFuelOption, pdfOption};
+      profileOption,    paxOption,        seedOption,  stationOption, formatOption,
+      unitsOption,      cargoOption,      applyOption, fuelOption,    tripFuelOption,
+      flightPlanOption, paxWeightsOption, pdfOption};
   for (const CLI::Option* loadOption : loadOptions) {
     if (!loadWanted && loadOption->count() > 0) {
       return Refuse(err, loadOption->get_name() + " needs --aircraft");
     }
-    // Reading the stations makes no load.
-    if (stationsFromOption->count() > 0 && loadOption->count() > 0) {
+    // Reading the stations makes no load; it prints as text or json.
+    if (stationsFromOption->count() > 0 && loadOption->count() > 0 && loadOption != formatOption) {
       return Refuse(err, loadOption->get_name() + " cannot go with --stations-from");
     }
   }
-  // The plan says how many board and how much fuel there is.
-  for (const CLI::Option* planned : {paxOption, profileOption, fuelOption, tripFuelOption}) {
+  // The plan says how many board, what cargo and how much fuel there is.
+  for (const CLI::Option* planned :
+       {paxOption, profileOption, cargoOption, fuelOption, tripFuelOption}) {
     if (flightPlanOption->count() > 0 && planned->count() > 0) {
       return Refuse(err, planned->get_name() + " cannot go with --simbrief");
     }
+  }
+  if (stationsFromOption->count() > 0 && formatOption->count() > 0 && format != "text" &&
+      format != "json") {
+    return Refuse(err, "--format: " + Quoted(format) +
+                           " is not text or json, the formats of "
+                           "--stations-from");
+  }
+  if (cargoOption->count() > 0) {
+    const std::optional<double> pounds = ParseCargo(cargo);
+    if (!pounds) {
+      return Refuse(err,
+                    "--cargo: " + Quoted(cargo) + " is not a weight in lbs from 0 to 1000000000");
+    }
+    options.cargo = *pounds;
   }
   for (const auto& [option, text, path] :
        {std::tuple{stationsFromOption, &stationsFrom, &options.stationsFrom},

@@ -93,6 +93,7 @@ BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
   SheetLoad sheetLoad = SheetLoadOf(state, load.manifest.size(), options.profile, load.entryLine);
   sheetLoad.fuel = options.fuel;
   sheetLoad.tripFuel = options.tripFuel;
+  sheetLoad.cargo = options.cargo;
   load.sheet = ComputeLoadSheet(plan, sheetLoad, seatDraws);
   return load;
 }
@@ -183,12 +184,8 @@ std::optional<FlightPlan> PlanFor(const ChosenAircraft& chosen, CliOptions& opti
             ", which does not look like " + chosen.listedName + "."},
            err, "Warning: ");
   }
-  if (plan.cargo > 0) {
-    Report({"The plan's cargo of " + WeightFigure(plan.cargo, options.units) +
-            " is not loaded: the aircraft's stations take passengers and their bags only."},
-           err, "Warning: ");
-  }
   options.pax = std::to_string(plan.passengers);
+  options.cargo = plan.cargo;
   options.fuel = plan.takeoffFuel;
   options.tripFuel = plan.TripFuel();
   return std::move(reading.plan);
@@ -222,6 +219,10 @@ LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
   }
   BuiltLoad load = MakeBuiltLoad(state, run, options, name, plan, seed);
   load.flightPlan = std::move(flightPlan);
+  if (options.cargo > 0 && !load.sheet.planned) {
+    Report({name + ": --cargo needs a station plan in Configs.ini; the cargo is not loaded."}, err,
+           "Warning: ");
+  }
   // Problems the plan had are told above; what is left is a load its seats
   // could not take.
   Report({load.sheet.problems.begin() + static_cast<std::ptrdiff_t>(plan.problems.size()),

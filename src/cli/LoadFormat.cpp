@@ -45,11 +45,14 @@ void AddSheet(Json& document, const LoadSheet& sheet, WeightUnit units) {
   if (!sheet.stations.empty()) {
     stations = Json::array();
     for (const SheetStation& station : sheet.stations) {
-      stations.push_back({{"line", station.line},
-                          {"index", station.index},
-                          {"carries", station.carries},
-                          {"passengers", station.passengers},
-                          {"weight", JsonNumber(InUnit(station.weight, units))}});
+      Json entry = {{"line", station.line},
+                    {"index", station.index},
+                    {"carries", station.carries},
+                    {"passengers", station.passengers},
+                    {"weight", JsonNumber(InUnit(station.weight, units))}};
+      // A station that keeps the weight of its line (crew, ballast).
+      if (station.fixed) entry["fixed"] = true;
+      stations.push_back(std::move(entry));
     }
   }
   const auto weight = [units](const std::optional<double>& pounds) {
@@ -62,6 +65,7 @@ void AddSheet(Json& document, const LoadSheet& sheet, WeightUnit units) {
     return percent ? JsonNumber(RoundTo(*percent, 100.0)) : Json(nullptr);
   };
   document["stations"] = std::move(stations);
+  if (sheet.cargo > 0) document["cargo"] = JsonNumber(InUnit(sheet.cargo, units));
   document["dow"] = weight(sheet.dow);
   document["dow_cg_arm"] = arm(sheet.dowCgArm);
   document["zfw"] = weight(sheet.zfw);

@@ -17,9 +17,9 @@ std::optional<double> ParseFuelAmount(std::string_view text) {
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   double toPounds = 1;
-  for (const auto& [unit, factor] : {std::pair{std::string_view("kg"), 1.0 / kKilogramsPerPound},
-                                     std::pair{std::string_view("lbs"), 1.0},
-                                     std::pair{std::string_view("lb"), 1.0}}) {
+  for (const auto& [unit, factor] :
+       {std::pair{std::string_view("kg"), 1.0 / kKilogramsPerPound},
+        std::pair{std::string_view("lbs"), 1.0}, std::pair{std::string_view("lb"), 1.0}}) {
     if (text.ends_with(unit)) {
       text.remove_suffix(unit.size());
       toPounds = factor;

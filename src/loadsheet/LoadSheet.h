@@ -27,6 +27,9 @@ struct SheetLoad {
   // The whole payload as one line, "station_load.0=W.000, 0.000, 0.000, 0.000",
   // pasted when the sheet has no stations.
   std::string singleLine;
+  // Freight besides the passengers' baggage, lbs, for the stations that take
+  // it (CargoStations).
+  double cargo = 0;
   // The fuel on board at take-off and the trip fuel, lbs; nothing leaves the
   // take-off and the landing weight out.
   std::optional<double> fuel = std::nullopt;
@@ -50,6 +53,7 @@ struct SheetStation {
   std::string name;
   std::string carries;  // CarriesText
   bool hold = false;
+  bool fixed = false;  // it keeps the weight of its line (crew, ballast)
   int passengers = 0;
   double weight = 0;        // lbs
   double longitudinal = 0;  // ft, positive forward
@@ -93,7 +97,8 @@ struct LoadSheet {
   // is shown and printed exactly as without a load sheet.
   bool planned = false;
   std::vector<SheetStation> stations;    // in plan order; empty without a usable plan
-  double totalPayload = 0;               // lbs, the sum of the station weights
+  double totalPayload = 0;               // lbs: the passengers, their bags and the cargo
+  double cargo = 0;                      // lbs of freight loaded
   std::array<int, 3> classPassengers{};  // the load's passengers by SeatClassSlot
   std::optional<double> zfw;             // lbs
   std::optional<double> cgArm;           // longitudinal ft
@@ -136,7 +141,9 @@ std::uint64_t SeatDrawSeed(std::uint64_t loadSeed);
 // seatDraws.Next() (the seats numbered over the stations in plan order); a
 // cabin station weighs its passengers' body weight and carry-on, and the
 // checked baggage is split by the holds' percents in whole pounds (largest
-// remainder, ties to the earlier station). Then DOW, ZFW, CG and %MAC where
+// remainder, ties to the earlier station); the cargo goes to the freight
+// stations (CargoShares) and a Fixed station keeps the weight of its line.
+// Then DOW (the empty weight and the Fixed stations), ZFW, CG and %MAC where
 // the figures allow; with fuel the tanks are filled and burnt (FillTanks)
 // for the take-off and the landing weight and their CG; and a warning for
 // each limit passed. Nothing a hand-edited file holds makes it fail.

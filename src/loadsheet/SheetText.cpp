@@ -87,6 +87,11 @@ std::string ZeroFuelWeightLine(const LoadSheet& sheet, WeightUnit unit) {
   return "Zero Fuel Weight: " + WeightFigure(*sheet.zfw, unit);
 }
 
+std::string CargoLine(const LoadSheet& sheet, WeightUnit unit) {
+  if (!(sheet.cargo > 0)) return {};
+  return "Cargo: " + WeightFigure(sheet.cargo, unit);
+}
+
 std::string ZfwCgLine(const LoadSheet& sheet) {
   if (!sheet.cgArm) return {};
   std::string line = "ZFW CG: " + ArmText(*sheet.cgArm) + " ft";
@@ -125,6 +130,7 @@ std::string LimitsLine(const AircraftFigures& figures, WeightUnit unit) {
 
 std::vector<std::string> WeightLines(const LoadSheet& sheet, WeightUnit unit) {
   std::vector<std::string> lines = {
+      CargoLine(sheet, unit),
       WeightLine("Dry Operating Weight", sheet.dow, unit),
       CgLine("DOW", sheet.dowCgArm, sheet.dowCgMac),
       ZeroFuelWeightLine(sheet, unit),

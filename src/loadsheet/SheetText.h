@@ -25,6 +25,9 @@ std::vector<std::string> WarningTexts(const LoadSheet& sheet, WeightUnit unit);
 // "Zero Fuel Weight: 137,120 lbs"; "" without a ZFW.
 std::string ZeroFuelWeightLine(const LoadSheet& sheet, WeightUnit unit);
 
+// "Cargo: 5,000 lbs"; "" without cargo.
+std::string CargoLine(const LoadSheet& sheet, WeightUnit unit);
+
 // "ZFW CG: -1.83 ft, 27.4% MAC", or "ZFW CG: -1.83 ft" without MAC
 // figures; "" without a CG.
 std::string ZfwCgLine(const LoadSheet& sheet);
@@ -40,7 +43,7 @@ std::string FuelLine(const LoadSheet& sheet, WeightUnit unit);
 // MAC", with the limits the aircraft has; "" with none.
 std::string LimitsLine(const AircraftFigures& figures, WeightUnit unit);
 
-// The weight lines of the sheet, those it has: "Dry Operating Weight:",
+// The weight lines of the sheet, those it has: "Cargo:", "Dry Operating Weight:",
 // "DOW CG:", "Zero Fuel Weight:", "ZFW CG:", "Take Off Fuel:", "Take Off
 // Weight:", "TOW CG:", "Trip Fuel:", "Landing Weight:", "LW CG:", "Limits:".
 std::vector<std::string> WeightLines(const LoadSheet& sheet, WeightUnit unit);

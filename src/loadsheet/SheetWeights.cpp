@@ -54,11 +54,20 @@ std::optional<double> MacOf(double arm, const AircraftFigures& figures) {
 
 void AddOperatingWeights(const StationPlan& plan, const SheetLoad& load, LoadSheet& sheet) {
   const AircraftFigures& figures = sheet.figures;
+  // The empty aircraft with its crew and ballast: the Fixed stations.
   if (figures.emptyWeight) {
-    sheet.dow = *figures.emptyWeight;
-    if (figures.emptyArm) {
-      sheet.dowCgArm = *figures.emptyArm;
-      sheet.dowCgMac = MacOf(*figures.emptyArm, figures);
+    double dow = *figures.emptyWeight;
+    double moment = figures.emptyArm ? *figures.emptyWeight * *figures.emptyArm : 0;
+    for (const SheetStation& station : sheet.stations) {
+      if (!station.fixed) continue;
+      dow += station.weight;
+      moment += station.weight * station.longitudinal;
+    }
+    sheet.dow = dow;
+    const double arm = moment / dow;
+    if (figures.emptyArm && dow > 0 && std::isfinite(arm)) {
+      sheet.dowCgArm = arm;
+      sheet.dowCgMac = MacOf(arm, figures);
     }
   }
   for (const PlanTank& tank : plan.tanks) {

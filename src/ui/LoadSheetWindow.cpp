@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "aircraftfile/FileSave.h"
+#include "core/Conversions.h"
 #include "loadsheet/FuelAmount.h"
 #include "loadsheet/SheetText.h"
 #include "platform/FileSystem.h"
@@ -209,6 +210,17 @@ void LoadSheetWindow::BuildControls() {
     connect(field, &QLineEdit::editingFinished, this, &LoadSheetWindow::FuelEdited);
     fuel->addWidget(field);
   };
+  fuel->addWidget(Caption("lblCargoCaption", QStringLiteral("Cargo (lbs):"), this));
+  txtCargo_ = new QLineEdit(this);
+  txtCargo_->setObjectName(QStringLiteral("txtCargo"));
+  txtCargo_->setAccessibleName(QStringLiteral("Cargo in lbs"));
+  txtCargo_->setPlaceholderText(QStringLiteral("0"));
+  txtCargo_->setMaximumWidth(TwipsSize(1500, 0).width());
+  SetToolTipAndDescription(*txtCargo_,
+                           QStringLiteral("Freight besides the passengers' bags, shared by the "
+                                          "holds by their max"));
+  connect(txtCargo_, &QLineEdit::editingFinished, this, &LoadSheetWindow::CargoEdited);
+  fuel->addWidget(txtCargo_);
   addField("lblFuelCaption", QStringLiteral("Fuel:"), txtFuel_, "txtFuel");
   addField("lblTripFuelCaption", QStringLiteral("Trip fuel:"), txtTripFuel_, "txtTripFuel");
   fuel->addStretch();
@@ -292,7 +304,8 @@ void LoadSheetWindow::BuildControls() {
   buttons->addWidget(command2_);
   root->addLayout(buttons);
 
-  setTabOrder(tblStations_, txtFuel_);
+  setTabOrder(tblStations_, txtCargo_);
+  setTabOrder(txtCargo_, txtFuel_);
   setTabOrder(txtFuel_, txtTripFuel_);
   setTabOrder(txtTripFuel_, command5_);
   setTabOrder(command5_, lstWarnings_);
@@ -358,7 +371,7 @@ void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
         QString::number(station.index),
         Q(station.name),
         Q(station.carries),
-        station.hold ? QString() : QString::number(station.passengers),
+        station.hold || station.fixed ? QString() : QString::number(station.passengers),
         mark + Q(GroupedPounds(station.weight)),
         mark + Q(GroupedKilograms(station.weight)),
     };
@@ -460,6 +473,11 @@ void LoadSheetWindow::ShowFuel(std::optional<double> fuel, std::optional<double>
   txtTripFuel_->setText(text(trip));
 }
 
+void LoadSheetWindow::ShowCargo(double pounds) {
+  cargo_ = pounds;
+  txtCargo_->setText(pounds > 0 ? Q(FigureText(std::round(pounds))) : QString());
+}
+
 void LoadSheetWindow::FuelEdited() {
   if (tellingFuelSlip_) return;
   std::optional<double> amounts[2];
@@ -531,6 +549,22 @@ void LoadSheetWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   text1_->selectAll();
   text1_->setFocus();
+}
+
+void LoadSheetWindow::CargoEdited() {
+  const std::string typed = txtCargo_->text().trimmed().toStdString();
+  std::optional<double> pounds = typed.empty() ? std::optional<double>(0) : StrictNumber(typed);
+  if (!pounds || !(*pounds >= 0) || *pounds > 1e9) {
+    messages_->Show(
+        "The cargo must be a weight in lbs from 0 to 1000000000, such as 5000. It "
+        "now reads: \"" +
+            typed + "\"",
+        kAppTitle, MessageButtons::Ok, MessageIcon::None);
+    return;
+  }
+  if (*pounds == cargo_) return;
+  cargo_ = *pounds;
+  if (cargoHandler_) cargoHandler_(cargo_);
 }
 
 void LoadSheetWindow::ReadStationsClicked() {

@@ -49,6 +49,9 @@ class LoadSheetWindow final : public QWidget {
   void ShowSheet(const LoadSheet& sheet);
   // What the two file buttons need to know of the sheet's aircraft.
   void SetAircraftFile(const AircraftFileContext& context) { fileContext_ = context; }
+  // Called with the pounds typed into "Cargo (lbs):" when they change and
+  // read; the owner computes the sheet anew and shows it.
+  void SetCargoHandler(std::function<void(double)> handler) { cargoHandler_ = std::move(handler); }
 
   // Shown for an aircraft without stations.
   static const char* const kNoStationsNote;
@@ -60,6 +63,8 @@ class LoadSheetWindow final : public QWidget {
   std::function<void(const FlightPlan& plan)> onFlightPlan;
   // The fuel fields as the owner's load has them.
   void ShowFuel(std::optional<double> fuel, std::optional<double> trip);
+  // The cargo field as the owner's load has it (a flight plan's cargo).
+  void ShowCargo(double pounds);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -78,6 +83,7 @@ class LoadSheetWindow final : public QWidget {
   void SavePdfClicked();
   void PrintClicked();
   SheetHeader Header() const;
+  void CargoEdited();
 
   std::unique_ptr<IFileChooser> ownChooser_;
   std::unique_ptr<IMessageBox> ownMessages_;
@@ -111,6 +117,9 @@ class LoadSheetWindow final : public QWidget {
   // While FuelEdited tells of a typing slip: the box takes the focus, and
   // the field that loses it would tell again.
   bool tellingFuelSlip_ = false;
+  QLineEdit* txtCargo_ = nullptr;
+  std::function<void(double)> cargoHandler_;
+  double cargo_ = 0;
   QListWidget* lstWarnings_ = nullptr;
   StationDiagram* picSideView_ = nullptr;
   EnvelopeDiagram* picEnvelope_ = nullptr;

@@ -153,7 +153,10 @@ void MainWindow::ChooseAircraftClicked() {
   const bool matched = choice.outcome == ChooseOutcome::Matched;
   plan_ = matched ? ReadAircraftPlan(reader_, choice.section, choice.name, state_) : PlanReading{};
   fileContext_ = matched ? FileContextOf(reader_, choice.section, state_) : AircraftFileContext{};
-  choice.messages.insert(choice.messages.end(), plan_.problems.begin(), plan_.problems.end());
+  // One message for the whole plan, however many faults it has.
+  if (const std::string problems = PlanProblemsText(plan_); !problems.empty()) {
+    choice.messages.push_back(problems);
+  }
   presenter_.ShowChoice(choice);
 }
 
@@ -181,10 +184,14 @@ void MainWindow::KeepForSheet(std::size_t passengers) {
 
 LoadSheet MainWindow::CurrentSheet() const {
   Mt64RandomSource seatDraws([seed = seatSeed_] { return seed; });
-  if (sheetLoad_) return ComputeLoadSheet(sheetPlan_, *sheetLoad_, seatDraws);
+  if (sheetLoad_) {
+    SheetLoad load = *sheetLoad_;
+    load.cargo = cargo_;
+    return ComputeLoadSheet(sheetPlan_, load, seatDraws);
+  }
   PlanReading plan = plan_;
   if (plan.aircraft.empty()) plan.aircraft = state_.AircraftName;
-  return ComputeLoadSheet(plan, SheetLoad{"", {}, EntryLine(state_)}, seatDraws);
+  return ComputeLoadSheet(plan, SheetLoad{"", {}, EntryLine(state_), cargo_}, seatDraws);
 }
 
 void MainWindow::PassengerInfoClicked() { PassengerInfo(state_, input_, messages_); }
@@ -257,7 +264,11 @@ void MainWindow::BoardFlightPlan(const FlightPlan& plan) {
   }
   fuel_ = plan.takeoffFuel;
   tripFuel_ = plan.TripFuel();
-  if (loadSheet_) loadSheet_->ShowFuel(fuel_, tripFuel_);
+  cargo_ = plan.cargo;
+  if (loadSheet_) {
+    loadSheet_->ShowFuel(fuel_, tripFuel_);
+    loadSheet_->ShowCargo(cargo_);
+  }
   widgets_.txtPax->SetText(std::to_string(plan.passengers));
   GenerateClicked();
 }
@@ -271,6 +282,10 @@ void MainWindow::ShowLoadSheet() {
     };
     loadSheet_->onFlightPlan = [this](const FlightPlan& plan) { BoardFlightPlan(plan); };
     loadSheet_->ShowFuel(fuel_, tripFuel_);
+    loadSheet_->SetCargoHandler([this](double pounds) {
+      cargo_ = pounds;
+      if (loadSheet_) loadSheet_->ShowSheet(CurrentSheet());
+    });
   }
   loadSheet_->ShowSheet(CurrentSheet());
   loadSheet_->SetAircraftFile(sheetLoad_ ? sheetFileContext_ : fileContext_);

@@ -100,6 +100,8 @@ class MainWindow final : public QWidget {
   // The fuel typed into the load sheet or taken from a flight plan, lbs.
   std::optional<double> fuel_;
   std::optional<double> tripFuel_;
+  // The cargo typed into the Load Sheet window, lbs.
+  double cargo_ = 0;
 };
 
 }  // namespace balvestra

@@ -99,16 +99,20 @@ TEST_F(CliFlightPlanTest, TextEndsWithThePlansHeaderFuelAndZfw) {
       << lines.back();
 }
 
-TEST_F(CliFlightPlanTest, WarnsOfAnotherAircraftTypeAndOfCargoLeftOut) {
+TEST_F(CliFlightPlanTest, LoadsTheCargoAndWarnsOfAnotherAircraftType) {
   std::string plan = Plan("lbs", 3);
   plan.replace(plan.find("<icaocode>A320"), 14, "<icaocode>B744");
   plan.replace(plan.find("<est_zfw>"), 0, "<cargo>500</cargo>");
-  const ProcessResult result = Load(plan, {"--format", "cfg"});
+  const ProcessResult result = Load(plan, {"--format", "json"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err,
-            "Warning: The flight plan is for B744, which does not look like Test A320.\n"
-            "Warning: The plan's cargo of 500 lbs is not loaded: the aircraft's stations take "
-            "passengers and their bags only.\n");
+            "Warning: The flight plan is for B744, which does not look like Test A320.\n");
+  const json document = json::parse(result.out);
+  // The cargo goes to the hold, with the passengers' bags.
+  EXPECT_EQ(document.at("cargo"), 500);
+  EXPECT_EQ(document.at("flight_plan").at("cargo"), 500);
+  EXPECT_EQ(document.at("stations")[2].at("weight").get<double>(),
+            document.at("totals").at("baggage").get<double>() + 500);
 }
 
 TEST_F(CliFlightPlanTest, APlanItCannotUseLoadsNothing) {
