@@ -26,12 +26,15 @@ constexpr const char* kInterface =
     "  balvestra-cli [--config FILE] --aircraft NAME [--profile NAME] [--pax COUNT]\n"
     "                [--seed N] [--station N] [--format text|csv|json|cfg]\n"
     "                [--units lbs|kg] [--apply FILE]\n"
-    "  balvestra-cli [--config FILE] --stations-from FILE --aircraft NAME\n"
+    "                [--send flightgear|xplane|xplane11[:HOST:PORT]]\n"
+    "  balvestra-cli [--config FILE] --stations-from FILE|flightgear[:HOST:PORT]\n"
+    "                --aircraft NAME\n"
     "  balvestra-cli --help | --version\n";
 
 constexpr const char* kExitStatus =
     "Exit status: 0 done; 1 the load could not be built (too many passengers, or a\n"
-    "configuration error), the stations could not be read, or --apply wrote nothing;\n"
+    "configuration error), the stations could not be read, --apply wrote nothing, or\n"
+    "--send sent nothing (the simulator did not answer, or refused the load);\n"
     "2 usage error (unknown option, bad value, unknown aircraft or profile).";
 
 template <typename Number>
@@ -92,6 +95,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   std::string units;
   std::string stationsFrom;
   std::string applyTo;
+  std::string send;
   CLI::Option* configOption =
       app.add_option("--config", configFile,
                      "Configs.ini to read (default: the one beside the program)")
@@ -131,8 +135,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   CLI::Option* stationsFromOption =
       app.add_option("--stations-from", stationsFrom,
                      "Print a StationK= block for the aircraft's section of Configs.ini, guessed "
-                     "from this aircraft.cfg or flight_model.cfg (needs --aircraft)")
-          ->type_name("FILE");
+                     "from this aircraft.cfg or flight_model.cfg, or from the payload stations "
+                     "of the aircraft running in FlightGear (needs --aircraft)")
+          ->type_name("FILE|flightgear[:HOST:PORT]");
+  CLI::Option* sendOption =
+      app.add_option("--send", send,
+                     "Also send the station weights into the running simulator and read them "
+                     "back (the aircraft needs a station plan); HOST defaults to 127.0.0.1, "
+                     "PORT to 8080 (FlightGear's --httpd), 8086 (X-Plane 12) or 49000 "
+                     "(X-Plane 11)")
+          ->type_name("flightgear|xplane|xplane11[:HOST:PORT]");
 
   try {
     app.parse(argc, argv);
@@ -153,7 +165,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                                                        : "give --list or --aircraft NAME");
   }
   const std::initializer_list<const CLI::Option*> loadOptions = {
-      profileOption, paxOption, seedOption, stationOption, formatOption, unitsOption, applyOption};
+      profileOption, paxOption,   seedOption,  stationOption,
+      formatOption,  unitsOption, applyOption, sendOption};
   for (const CLI::Option* loadOption : loadOptions) {
     if (!loadWanted && loadOption->count() > 0) {
       return Refuse(err, loadOption->get_name() + " needs --aircraft");
@@ -163,10 +176,28 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
       return Refuse(err, loadOption->get_name() + " cannot go with --stations-from");
     }
   }
+  // "flightgear" or "flightgear:..." names the simulator; a file of that name
+  // is "./flightgear".
+  const bool stationsFromSim = stationsFromOption->count() > 0 &&
+                               sim::NamesSimulator(stationsFrom, sim::SimKind::FlightGear);
+  if (stationsFromSim) {
+    std::string why;
+    options.stationsFromSim = sim::ParseSimTarget(stationsFrom, why);
+    if (!options.stationsFromSim) return Refuse(err, "--stations-from: " + why);
+  }
+  if (sendOption->count() > 0) {
+    std::string why;
+    options.send = sim::ParseSimTarget(send, why);
+    if (!options.send) {
+      return Refuse(
+          err, "--send: " +
+                   (why.empty() ? Quoted(send) + " is not flightgear, xplane or xplane11" : why));
+    }
+  }
   for (const auto& [option, text, path] :
        {std::tuple{stationsFromOption, &stationsFrom, &options.stationsFrom},
         std::tuple{applyOption, &applyTo, &options.applyTo}}) {
-    if (option->count() == 0) continue;
+    if (option->count() == 0 || (option == stationsFromOption && stationsFromSim)) continue;
     if (text->empty()) return Refuse(err, option->get_name() + " needs a file name");
     *path = platform::PathFromUtf8(*text);
   }

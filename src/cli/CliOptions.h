@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "loadsheet/SheetNumbers.h"
+#include "sim/SimTarget.h"
 
 namespace balvestra::cli {
 
@@ -32,8 +33,14 @@ struct CliOptions {
   // Set: print a station plan guessed from this aircraft.cfg or
   // flight_model.cfg for the aircraft, instead of a load.
   std::filesystem::path stationsFrom;
+  // Set: print a station plan made from the payload stations of the aircraft
+  // running in this simulator (FlightGear only), instead of a load.
+  std::optional<sim::SimTarget> stationsFromSim;
   // Set: write the load's station lines into this file as well.
   std::filesystem::path applyTo;
+  // Set: send the load's station weights into this running simulator and
+  // read them back.
+  std::optional<sim::SimTarget> send;
 };
 
 // Either the options of a load or listing to make, or the exit status of a

@@ -1,0 +1,114 @@
+#include "cli/SimCommands.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "aircraftfile/AircraftFile.h"
+#include "aircraftfile/FileSteps.h"
+#include "aircraftfile/StationsGuess.h"
+#include "cli/ExitCodes.h"
+#include "cli/TextLines.h"
+#include "config/IniReader.h"
+#include "sim/FlightGearLink.h"
+
+namespace balvestra::cli {
+namespace {
+
+void Sleep(std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); }
+
+// A station's name as a field of a station_load line: nothing that would end
+// the field, the line or start a comment.
+std::string FieldText(const std::string& name) {
+  std::string field;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool breaks =
+        byte < 0x20 || byte == 0x7F || c == ',' || c == ';' || c == '|' || c == '"' || c == '/';
+    field += breaks ? ' ' : c;
+  }
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return field.substr(first, field.find_last_not_of(' ') - first + 1);
+}
+
+std::string Number(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, std::isfinite(value) ? value : 0.0);
+  return text;
+}
+
+// The running aircraft's stations as the lines of an aircraft.cfg section,
+// for the same guess that reads an aircraft's own file.
+std::string StationLines(const std::vector<sim::SimStationReading>& stations) {
+  std::string bytes = "[WEIGHT_AND_BALANCE]\n";
+  for (const sim::SimStationReading& station : stations) {
+    bytes += "station_load." + std::to_string(station.index) + " = " +
+             Number(station.weight.value_or(0.0), 1) + ", " +
+             Number(station.longitudinal.value_or(0.0), 3) + ", 0.000, 0.000";
+    if (const std::string name = FieldText(station.name); !name.empty()) bytes += ", " + name;
+    bytes += "\n";
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<sim::SimReport> SendToSimulator(const BuiltLoad& load, const sim::SimTarget& target,
+                                              http::HttpTransport& transport, std::ostream& err) {
+  if (!load.sheet.planned) {
+    err << "Nothing was sent: " << load.aircraft
+        << " has no station plan in Configs.ini (Station1=, Station2=, ...); --stations-from "
+        << sim::SimWord(target.kind) << " makes one from the running aircraft.\n";
+    return std::nullopt;
+  }
+  if (load.sheet.stations.empty()) {
+    err << "Nothing was sent: the station plan of " << load.aircraft
+        << " in Configs.ini cannot be used until it is put right:";
+    for (const std::string& problem : load.sheet.problems) err << '\n' << WithLineFeeds(problem);
+    err << '\n';
+    return std::nullopt;
+  }
+  if (target.kind != sim::SimKind::FlightGear) {
+    err << "Nothing was sent: --send " << sim::SimWord(target.kind)
+        << " is not available in this version; --send flightgear is.\n";
+    return std::nullopt;
+  }
+  const sim::SimLoad simLoad = sim::SimLoadOf(load.sheet);
+  sim::SimReport report =
+      sim::SendToFlightGear(simLoad, transport, target.Address(),
+                            sim::ReadBackWait{20, std::chrono::milliseconds{100}, Sleep});
+  if (!report.error.empty()) err << report.error << '\n';
+  for (const std::string& refusal : report.refusals) err << "Refused: " << refusal << '\n';
+  if (!report.refusals.empty()) err << "Nothing was sent to " << report.name << ".\n";
+  err.flush();
+  return report;
+}
+
+int PrintSimStationsBlock(const CliOptions& options, http::HttpTransport& transport,
+                          std::ostream& out, std::ostream& err) {
+  IniReader reader(options.configFile);
+  int exitCode = kExitDone;
+  const std::optional<ChosenAircraft> chosen = ChooseListed(reader, options, err, exitCode);
+  if (!chosen) return exitCode;
+  std::string message;
+  const std::optional<std::vector<sim::SimStationReading>> stations =
+      sim::ReadFlightGearStations(transport, options.stationsFromSim->Address(), message);
+  if (!stations) {
+    err << message << '\n';
+    return kExitLoadFailed;
+  }
+  const AircraftFile file = ParseAircraftFile(StationLines(*stations));
+  const std::string block = StationsBlock(file, WholeSeatCounts(chosen->state), message);
+  if (block.empty()) {
+    err << "FlightGear at " << options.stationsFromSim->Address()
+        << " has no payload stations to plan (/payload/weight[N]).\n";
+    return kExitLoadFailed;
+  }
+  out << block;
+  return kExitDone;
+}
+
+}  // namespace balvestra::cli
