@@ -148,4 +148,11 @@ if ((status != 0)); then
 fi
 echo "=== FlightGear's figures against Balvestra's"
 "$check" "$work/load.json" "$port"
+# The check itself: a zero-fuel weight 2 lbs off must fail it.
+awk '/^  "zfw": / { sub(/[0-9.]+/, $2 + 2) } { print }' "$work/load.json" >"$work/off.json"
+if "$check" "$work/off.json" "$port" >"$work/off.log"; then
+  echo "FAILED: the check passed a zero-fuel weight 2 lbs off" >&2
+  exit 1
+fi
+echo "the check fails a zero-fuel weight 2 lbs off, as it should"
 echo "FlightGear system test: $((SECONDS - start)) s"
