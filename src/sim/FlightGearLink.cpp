@@ -261,10 +261,9 @@ SimReport SendToFlightGear(const SimLoad& load, http::HttpTransport& transport,
 
   // The flight model takes the new weights up on its next frame: read until
   // the total shows them, a bounded number of times.
-  const std::optional<double> expected =
-      figuresBefore->totalWeight
-          ? std::optional<double>(ExpectedTotal(*figuresBefore->totalWeight, load, *before))
-          : std::nullopt;
+  const bool expecting = figuresBefore->totalWeight.has_value();
+  const double expected =
+      expecting ? ExpectedTotal(*figuresBefore->totalWeight, load, *before) : 0.0;
   std::vector<SimStationReading> after;
   Figures figures;
   for (int attempt = 0; attempt < std::max(1, wait.attempts); ++attempt) {
@@ -278,8 +277,8 @@ SimReport SendToFlightGear(const SimLoad& load, http::HttpTransport& transport,
     if (!readFigures) return report;
     after = std::move(*read);
     figures = *readFigures;
-    if (!expected || !figures.totalWeight ||
-        std::fabs(*figures.totalWeight - *expected) <= kWeightTolerance) {
+    if (!expecting || !figures.totalWeight ||
+        std::fabs(*figures.totalWeight - expected) <= kWeightTolerance) {
       break;
     }
   }
@@ -302,11 +301,11 @@ SimReport SendToFlightGear(const SimLoad& load, http::HttpTransport& transport,
     report.warnings.push_back(
         "FlightGear reports no total weight and CG (/fdm/jsbsim/inertia): only the stations "
         "were read back.");
-  } else if (expected && std::fabs(*figures.totalWeight - *expected) > kWeightTolerance) {
+  } else if (expecting && std::fabs(*figures.totalWeight - expected) > kWeightTolerance) {
     report.warnings.push_back(
         "FlightGear's flight model did not take up the new weights in "
         "time: its total weight is " +
-        Weight(*figures.totalWeight) + ", " + Weight(*expected) + " was expected.");
+        Weight(*figures.totalWeight) + ", " + Weight(expected) + " was expected.");
   }
   return report;
 }

@@ -31,6 +31,15 @@ bool PlainHost(std::string_view host, bool bracketed) {
   return host.front() != '-';
 }
 
+// Built by appending: GCC 12 warns falsely about "literal" + std::string.
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.append(1, '"').append(text).append(1, '"');
+  return quoted;
+}
+
+std::string NotOfForm(std::string_view text, SimKind kind);
+
 }  // namespace
 
 std::string SimTarget::Address() const {
@@ -88,9 +97,8 @@ std::optional<SimTarget> ParseSimTarget(std::string_view text, std::string& why)
     std::string_view rest = text.substr(SimWord(kind).size());
     if (rest.empty()) return target;
     rest.remove_prefix(1);
-    const std::string form = std::string(SimWord(kind)) + "[:HOST]:PORT";
     if (rest.empty()) {
-      why = "\"" + std::string(text) + "\" is not " + form;
+      why = NotOfForm(text, kind);
       return std::nullopt;
     }
     std::string_view portText = rest;
@@ -98,14 +106,14 @@ std::optional<SimTarget> ParseSimTarget(std::string_view text, std::string& why)
       const std::size_t close = rest.find(']');
       if (close == std::string_view::npos || close + 1 >= rest.size() || rest[close + 1] != ':' ||
           !PlainHost(rest.substr(1, close - 1), true)) {
-        why = "\"" + std::string(text) + "\" is not " + form;
+        why = NotOfForm(text, kind);
         return std::nullopt;
       }
       target.host = std::string(rest.substr(1, close - 1));
       portText = rest.substr(close + 2);
     } else if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
       if (!PlainHost(rest.substr(0, colon), false)) {
-        why = "\"" + std::string(text) + "\" is not " + form;
+        why = NotOfForm(text, kind);
         return std::nullopt;
       }
       target.host = std::string(rest.substr(0, colon));
@@ -113,7 +121,7 @@ std::optional<SimTarget> ParseSimTarget(std::string_view text, std::string& why)
     }
     const std::optional<int> port = PortNumber(portText);
     if (!port) {
-      why = "\"" + std::string(text) + "\": the port is not a whole number from 1 to 65535";
+      why = Quoted(text).append(": the port is not a whole number from 1 to 65535");
       return std::nullopt;
     }
     target.port = *port;
@@ -122,4 +130,11 @@ std::optional<SimTarget> ParseSimTarget(std::string_view text, std::string& why)
   return std::nullopt;
 }
 
+namespace {
+
+std::string NotOfForm(std::string_view text, SimKind kind) {
+  return Quoted(text).append(" is not ").append(SimWord(kind)).append("[:HOST]:PORT");
+}
+
+}  // namespace
 }  // namespace balvestra::sim
