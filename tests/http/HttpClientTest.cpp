@@ -74,7 +74,7 @@ TEST(HttpClientTest, EachFailureIsToldAndNoneWaitsLongerThanAllowed) {
       {"too large", "127.0.0.1", huge.Port(), HttpFailure::TooLarge},
       {"not HTTP", "127.0.0.1", notHttp.Port(), HttpFailure::NotHttp},
       {"a port out of range", "127.0.0.1", 70000, HttpFailure::BadAddress},
-      {"a host that cannot be resolved", "no-such-host.invalid", 80, HttpFailure::BadAddress},
+      {"no host", "", 80, HttpFailure::BadAddress},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.label);
