@@ -13,6 +13,7 @@
 #include "cli/TextLines.h"
 #include "config/IniReader.h"
 #include "sim/FlightGearLink.h"
+#include "sim/XPlaneWebLink.h"
 
 namespace balvestra::cli {
 namespace {
@@ -71,15 +72,17 @@ std::optional<sim::SimReport> SendToSimulator(const BuiltLoad& load, const sim::
     err << '\n';
     return std::nullopt;
   }
-  if (target.kind != sim::SimKind::FlightGear) {
-    err << "Nothing was sent: --send " << sim::SimWord(target.kind)
-        << " is not available in this version; --send flightgear is.\n";
+  if (target.kind == sim::SimKind::XPlane11) {
+    err << "Nothing was sent: --send xplane11 is not available in this version; --send "
+           "flightgear and --send xplane (X-Plane 12.1.1 and later) are.\n";
     return std::nullopt;
   }
   const sim::SimLoad simLoad = sim::SimLoadOf(load.sheet);
   sim::SimReport report =
-      sim::SendToFlightGear(simLoad, transport, target.Address(),
-                            sim::ReadBackWait{20, std::chrono::milliseconds{100}, Sleep});
+      target.kind == sim::SimKind::XPlane12
+          ? sim::SendToXPlane12(simLoad, transport, target.Address())
+          : sim::SendToFlightGear(simLoad, transport, target.Address(),
+                                  sim::ReadBackWait{20, std::chrono::milliseconds{100}, Sleep});
   if (!report.error.empty()) err << report.error << '\n';
   for (const std::string& refusal : report.refusals) err << "Refused: " << refusal << '\n';
   if (!report.refusals.empty()) err << "Nothing was sent to " << report.name << ".\n";

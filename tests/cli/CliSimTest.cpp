@@ -13,6 +13,7 @@
 #include "CliProcess.h"
 #include "FakeFlightGear.h"
 #include "FakeHttpServer.h"
+#include "FakeXPlane.h"
 
 namespace balvestra::cli::testing {
 namespace {
@@ -198,6 +199,34 @@ TEST_F(CliSimTest, StationsFromFlightGearMakeAPlanOfTheRunningAircraft) {
             "Station1=station_load.1 = 12.5, 10.000, 0.000, 0.000, Business cabin | Business 4\n"
             "Station2=station_load.2 = 0.0, -5.000, 0.000, 0.000, Coach cabin | Coach 20\n"
             "Station3=station_load.3 = 0.0, -10.000, 0.000, 0.000, Hold | Baggage 100\n");
+}
+
+TEST_F(CliSimTest, XPlaneTwelveGetsTheStationsInKilogramsOverItsWebApi) {
+  balvestra::testing::FakeXPlane xplane;
+  FakeHttpServer server([&](const ReceivedRequest& request) { return xplane.Answer(request); });
+  const std::string port = std::to_string(server.Port());
+  const ProcessResult result = Run({"--aircraft", "Test Jet", "--seed", "7", "--format", "json",
+                                    "--send", "xplane:127.0.0.1:" + port});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const json document = json::parse(result.out);
+  const json& simulator = document.at("simulator");
+  EXPECT_EQ(simulator.at("name"), "X-Plane 12");
+  EXPECT_EQ(simulator.at("address"), "127.0.0.1:" + port);
+  for (std::size_t at = 0; at < 3; ++at) {
+    const json& own = document.at("stations").at(at);
+    const double pounds = own.at("weight").get<double>();
+    EXPECT_NEAR(xplane.stationsKg[own.at("index").get<std::size_t>()], pounds * 0.45359237, 1e-3);
+    EXPECT_EQ(simulator["stations"][at].at("weight"), own.at("weight"));
+  }
+  EXPECT_EQ(simulator.at("cg_arm"), nullptr);
+}
+
+TEST_F(CliSimTest, XPlaneElevenIsNotAvailableAndSaysSo) {
+  const ProcessResult result = Run({"--aircraft", "Test Jet", "--send", "xplane11"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err,
+            "Nothing was sent: --send xplane11 is not available in this version; --send "
+            "flightgear and --send xplane (X-Plane 12.1.1 and later) are.\n");
 }
 
 }  // namespace
