@@ -13,7 +13,7 @@
 #include "cli/TextLines.h"
 #include "config/IniReader.h"
 #include "sim/FlightGearLink.h"
-#include "sim/XPlaneWebLink.h"
+#include "sim/SimSend.h"
 
 namespace balvestra::cli {
 namespace {
@@ -77,12 +77,7 @@ std::optional<sim::SimReport> SendToSimulator(const BuiltLoad& load, const sim::
            "flightgear and --send xplane (X-Plane 12.1.1 and later) are.\n";
     return std::nullopt;
   }
-  const sim::SimLoad simLoad = sim::SimLoadOf(load.sheet);
-  sim::SimReport report =
-      target.kind == sim::SimKind::XPlane12
-          ? sim::SendToXPlane12(simLoad, transport, target.Address())
-          : sim::SendToFlightGear(simLoad, transport, target.Address(),
-                                  sim::ReadBackWait{20, std::chrono::milliseconds{100}, Sleep});
+  sim::SimReport report = sim::SendLoad(sim::SimLoadOf(load.sheet), target, transport, Sleep);
   if (!report.error.empty()) err << report.error << '\n';
   for (const std::string& refusal : report.refusals) err << "Refused: " << refusal << '\n';
   if (!report.refusals.empty()) err << "Nothing was sent to " << report.name << ".\n";

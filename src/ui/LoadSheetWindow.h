@@ -13,6 +13,7 @@
 #include "dialogs/Dialogs.h"
 #include "loadsheet/LoadSheet.h"
 #include "ui/QtControls.h"
+#include "ui/SimulatorPanel.h"
 #include "ui/StationDiagram.h"
 #include "ui/StationsBlockWindow.h"
 #include "ui/WrappingButton.h"
@@ -39,6 +40,12 @@ class LoadSheetWindow final : public QWidget {
   void ShowSheet(const LoadSheet& sheet);
   // What the two file buttons need to know of the sheet's aircraft.
   void SetAircraftFile(const AircraftFileContext& context) { fileContext_ = context; }
+
+  // Lets "Send to simulator" send with `sender`, the choice kept by `store`;
+  // without it the row says sending is not available.
+  void UseSimulator(SimulatorSender sender, std::unique_ptr<SimulatorChoiceStore> store) {
+    simulator_->Use(std::move(sender), std::move(store));
+  }
 
   // Shown for an aircraft without stations.
   static const char* const kNoStationsNote;
@@ -82,6 +89,7 @@ class LoadSheetWindow final : public QWidget {
   WrappingButton* command2_ = nullptr;
   WrappingButton* command3_ = nullptr;
   WrappingButton* command4_ = nullptr;
+  SimulatorPanel* simulator_ = nullptr;
 };
 
 }  // namespace balvestra

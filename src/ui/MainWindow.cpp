@@ -225,7 +225,10 @@ void MainWindow::ShowEntryWindow() {
 
 void MainWindow::ShowLoadSheet() {
   const bool opening = !loadSheet_;
-  if (opening) loadSheet_ = new LoadSheetWindow();
+  if (opening) {
+    loadSheet_ = new LoadSheetWindow();
+    loadSheet_->UseSimulator(NetworkSimulatorSender(), SettingsChoiceStore());
+  }
   loadSheet_->ShowSheet(CurrentSheet());
   loadSheet_->SetAircraftFile(sheetLoad_ ? sheetFileContext_ : fileContext_);
   // Beside the main window rather than over it, whose runs it follows.
