@@ -14,6 +14,7 @@
 #include "config/IniReader.h"
 #include "sim/FlightGearLink.h"
 #include "sim/SimSend.h"
+#include "sim/UdpDatagramLink.h"
 
 namespace balvestra::cli {
 namespace {
@@ -72,12 +73,9 @@ std::optional<sim::SimReport> SendToSimulator(const BuiltLoad& load, const sim::
     err << '\n';
     return std::nullopt;
   }
-  if (target.kind == sim::SimKind::XPlane11) {
-    err << "Nothing was sent: --send xplane11 is not available in this version; --send "
-           "flightgear and --send xplane (X-Plane 12.1.1 and later) are.\n";
-    return std::nullopt;
-  }
-  sim::SimReport report = sim::SendLoad(sim::SimLoadOf(load.sheet), target, transport, Sleep);
+  sim::UdpDatagramLink datagrams(target.host, target.port);
+  sim::SimReport report =
+      sim::SendLoad(sim::SimLoadOf(load.sheet), target, transport, datagrams, Sleep);
   if (!report.error.empty()) err << report.error << '\n';
   for (const std::string& refusal : report.refusals) err << "Refused: " << refusal << '\n';
   if (!report.refusals.empty()) err << "Nothing was sent to " << report.name << ".\n";

@@ -6,19 +6,12 @@
 namespace balvestra::sim {
 
 SimReport SendLoad(const SimLoad& load, const SimTarget& target, http::HttpTransport& transport,
-                   std::function<void(std::chrono::milliseconds)> pause) {
+                   DatagramLink& datagrams, std::function<void(std::chrono::milliseconds)> pause) {
   switch (target.kind) {
     case SimKind::XPlane12:
       return SendToXPlane12(load, transport, target.Address());
-    case SimKind::XPlane11: {
-      SimReport report;
-      report.name = std::string(SimName(target.kind));
-      report.address = target.Address();
-      report.error =
-          "Sending to X-Plane 11 is not available in this version; FlightGear and "
-          "X-Plane 12.1.1 and later are.";
-      return report;
-    }
+    case SimKind::XPlane11:
+      return SendToXPlane11(load, datagrams, target.Address(), UdpWait{});
     case SimKind::FlightGear:
       break;
   }

@@ -14,6 +14,7 @@
 #include "loadsheet/SheetNumbers.h"
 #include "loadsheet/SheetText.h"
 #include "sim/SimSend.h"
+#include "sim/UdpDatagramLink.h"
 
 namespace balvestra {
 
@@ -27,7 +28,8 @@ struct SimulatorPanel::Shared {
 
 namespace {
 
-constexpr sim::SimKind kChoices[] = {sim::SimKind::FlightGear, sim::SimKind::XPlane12};
+constexpr sim::SimKind kChoices[] = {sim::SimKind::FlightGear, sim::SimKind::XPlane12,
+                                     sim::SimKind::XPlane11};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -56,7 +58,8 @@ QString DefaultAddress(sim::SimKind kind) {
 SimulatorSender NetworkSimulatorSender() {
   return [](const sim::SimLoad& load, const sim::SimTarget& target) {
     http::SocketHttpTransport transport(target.host, target.port);
-    return sim::SendLoad(load, target, transport, [](std::chrono::milliseconds pause) {
+    sim::UdpDatagramLink datagrams(target.host, target.port);
+    return sim::SendLoad(load, target, transport, datagrams, [](std::chrono::milliseconds pause) {
       std::this_thread::sleep_for(pause);
     });
   };

@@ -14,6 +14,7 @@
 #include "FakeFlightGear.h"
 #include "FakeHttpServer.h"
 #include "FakeXPlane.h"
+#include "FakeXPlane11.h"
 
 namespace balvestra::cli::testing {
 namespace {
@@ -221,12 +222,15 @@ TEST_F(CliSimTest, XPlaneTwelveGetsTheStationsInKilogramsOverItsWebApi) {
   EXPECT_EQ(simulator.at("cg_arm"), nullptr);
 }
 
-TEST_F(CliSimTest, XPlaneElevenIsNotAvailableAndSaysSo) {
-  const ProcessResult result = Run({"--aircraft", "Test Jet", "--send", "xplane11"});
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err,
-            "Nothing was sent: --send xplane11 is not available in this version; --send "
-            "flightgear and --send xplane (X-Plane 12.1.1 and later) are.\n");
+TEST_F(CliSimTest, XPlaneElevenGetsTheStationsOverUdp) {
+  balvestra::testing::FakeXPlane11 xplane;
+  const std::string port = std::to_string(xplane.Port());
+  const ProcessResult result =
+      Run({"--aircraft", "Test Jet", "--seed", "7", "--send", "xplane11:127.0.0.1:" + port});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_THAT(result.out, HasSubstr("\nSimulator: X-Plane 11 at 127.0.0.1:" + port +
+                                    "\nstation_load.1 (Business cabin): "));
+  EXPECT_GT(xplane.Value(balvestra::testing::FakeXPlane11::Station(2)), 0);
 }
 
 }  // namespace
