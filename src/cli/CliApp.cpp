@@ -53,7 +53,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   bool sendFailed = false;
   if (options.send) {
     http::SocketHttpTransport transport(options.send->host, options.send->port);
-    simulator = SendToSimulator(*result.load, *options.send, transport, err);
+    simulator = SendToSimulator(*result.load, *options.send, transport, err, options.boardMinutes,
+                                options.deboard);
     sendFailed = !simulator || simulator->Failed();
   }
   out << FormatLoad(*result.load, options.format, options.units, simulator ? &*simulator : nullptr);

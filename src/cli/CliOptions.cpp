@@ -27,6 +27,7 @@ constexpr const char* kInterface =
     "                [--seed N] [--station N] [--format text|csv|json|cfg]\n"
     "                [--units lbs|kg] [--apply FILE]\n"
     "                [--send flightgear|xplane|xplane11[:HOST:PORT]]\n"
+    "                [--board-minutes M] [--deboard]\n"
     "  balvestra-cli [--config FILE] --stations-from FILE|flightgear[:HOST:PORT]\n"
     "                --aircraft NAME\n"
     "  balvestra-cli --help | --version\n";
@@ -96,6 +97,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   std::string stationsFrom;
   std::string applyTo;
   std::string send;
+  std::string boardMinutes;
   CLI::Option* configOption =
       app.add_option("--config", configFile,
                      "Configs.ini to read (default: the one beside the program)")
@@ -145,6 +147,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      "PORT to 8080 (FlightGear's --httpd), 8086 (X-Plane 12) or 49000 "
                      "(X-Plane 11)")
           ->type_name("flightgear|xplane|xplane11[:HOST:PORT]");
+  CLI::Option* boardOption =
+      app.add_option("--board-minutes", boardMinutes,
+                     "With --send: board over M minutes (0 to 120), in steps of about 10 s, "
+                     "the aft cabin first, the bags rising with the passengers")
+          ->type_name("M");
+  CLI::Option* deboardOption = app.add_flag(
+      "--deboard", options.deboard,
+      "With --send: take the load off again, back to the stations' fixed weights (over "
+      "--board-minutes when given)");
 
   try {
     app.parse(argc, argv);
@@ -165,8 +176,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                                                        : "give --list or --aircraft NAME");
   }
   const std::initializer_list<const CLI::Option*> loadOptions = {
-      profileOption, paxOption,   seedOption,  stationOption,
-      formatOption,  unitsOption, applyOption, sendOption};
+      profileOption, paxOption,   seedOption, stationOption, formatOption,
+      unitsOption,   applyOption, sendOption, boardOption,   deboardOption};
   for (const CLI::Option* loadOption : loadOptions) {
     if (!loadWanted && loadOption->count() > 0) {
       return Refuse(err, loadOption->get_name() + " needs --aircraft");
@@ -193,6 +204,19 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
           err, "--send: " +
                    (why.empty() ? Quoted(send) + " is not flightgear, xplane or xplane11" : why));
     }
+  }
+  for (const CLI::Option* boarding : {boardOption, deboardOption}) {
+    if (boarding->count() > 0 && sendOption->count() == 0) {
+      return Refuse(err, boarding->get_name() + " needs --send");
+    }
+  }
+  if (boardOption->count() > 0) {
+    const std::optional<double> minutes = StrictNumber(boardMinutes);
+    if (!minutes || *minutes < 0 || *minutes > 120) {
+      return Refuse(err, "--board-minutes: " + Quoted(boardMinutes) +
+                             " is not a number of minutes from 0 to 120");
+    }
+    options.boardMinutes = *minutes;
   }
   for (const auto& [option, text, path] :
        {std::tuple{stationsFromOption, &stationsFrom, &options.stationsFrom},

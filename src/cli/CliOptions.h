@@ -41,6 +41,10 @@ struct CliOptions {
   // Set: send the load's station weights into this running simulator and
   // read them back.
   std::optional<sim::SimTarget> send;
+  // With --send: board over this many minutes (0 to 120), in steps.
+  std::optional<double> boardMinutes;
+  // With --send: take the load off again (back to the stations' fixed weights).
+  bool deboard = false;
 };
 
 // Either the options of a load or listing to make, or the exit status of a

@@ -12,6 +12,8 @@
 #include "cli/ExitCodes.h"
 #include "cli/TextLines.h"
 #include "config/IniReader.h"
+#include "loadsheet/SheetNumbers.h"
+#include "sim/Boarding.h"
 #include "sim/FlightGearLink.h"
 #include "sim/SimSend.h"
 #include "sim/UdpDatagramLink.h"
@@ -59,7 +61,8 @@ std::string StationLines(const std::vector<sim::SimStationReading>& stations) {
 }  // namespace
 
 std::optional<sim::SimReport> SendToSimulator(const BuiltLoad& load, const sim::SimTarget& target,
-                                              http::HttpTransport& transport, std::ostream& err) {
+                                              http::HttpTransport& transport, std::ostream& err,
+                                              std::optional<double> boardMinutes, bool deboard) {
   if (!load.sheet.planned) {
     err << "Nothing was sent: " << load.aircraft
         << " has no station plan in Configs.ini (Station1=, Station2=, ...); --stations-from "
@@ -74,8 +77,24 @@ std::optional<sim::SimReport> SendToSimulator(const BuiltLoad& load, const sim::
     return std::nullopt;
   }
   sim::UdpDatagramLink datagrams(target.host, target.port);
-  sim::SimReport report =
-      sim::SendLoad(sim::SimLoadOf(load.sheet), target, transport, datagrams, Sleep);
+  sim::SimReport report;
+  if (!boardMinutes && !deboard) {
+    report = sim::SendLoad(sim::SimLoadOf(load.sheet), target, transport, datagrams, Sleep);
+  } else {
+    const sim::BoardingPlan plan = sim::PlanBoarding(load.sheet, boardMinutes.value_or(0), deboard);
+    const char* what = deboard ? "Deboarding" : "Boarding";
+    for (std::size_t step = 0; step < plan.steps.size(); ++step) {
+      if (step > 0) Sleep(plan.interval);
+      report = sim::SendLoad(plan.steps[step], target, transport, datagrams, Sleep);
+      double pounds = 0;
+      for (const sim::SimStationLoad& station : plan.steps[step].stations) pounds += station.weight;
+      err << what << ": step " << (step + 1) << " of " << plan.steps.size() << ", "
+          << WeightFigure(pounds, WeightUnit::Pounds) << (report.sent ? " sent" : " not sent")
+          << '\n';
+      err.flush();
+      if (report.Failed()) break;
+    }
+  }
   if (!report.error.empty()) err << report.error << '\n';
   for (const std::string& refusal : report.refusals) err << "Refused: " << refusal << '\n';
   if (!report.refusals.empty()) err << "Nothing was sent to " << report.name << ".\n";

@@ -180,6 +180,10 @@ TEST_F(CliSimTest, TheOptionsAreCheckedBeforeAnythingIsSent) {
       {{"--aircraft", "Test Jet", "--send", "flightgear:localhost:0"},
        "--send: \"flightgear:localhost:0\": the port is not a whole number from 1 to 65535"},
       {{"--send", "flightgear"}, "give --list or --aircraft NAME"},
+      {{"--aircraft", "Test Jet", "--board-minutes", "5"}, "--board-minutes needs --send"},
+      {{"--aircraft", "Test Jet", "--deboard"}, "--deboard needs --send"},
+      {{"--aircraft", "Test Jet", "--send", "flightgear", "--board-minutes", "121"},
+       "--board-minutes: \"121\" is not a number of minutes from 0 to 120"},
       {{"--aircraft", "Test Jet", "--stations-from", "flightgear", "--send", "flightgear"},
        "--send cannot go with --stations-from"},
   };
@@ -200,6 +204,31 @@ TEST_F(CliSimTest, StationsFromFlightGearMakeAPlanOfTheRunningAircraft) {
             "Station1=station_load.1 = 12.5, 10.000, 0.000, 0.000, Business cabin | Business 4\n"
             "Station2=station_load.2 = 0.0, -5.000, 0.000, 0.000, Coach cabin | Coach 20\n"
             "Station3=station_load.3 = 0.0, -10.000, 0.000, 0.000, Hold | Baggage 100\n");
+}
+
+TEST_F(CliSimTest, BoardingSendsTheLoadInStepsAndDeboardingTakesItOffAgain) {
+  const ProcessResult boarded = Run({"--aircraft", "Test Jet", "--seed", "7", "--format", "json",
+                                     "--send", Target(), "--board-minutes", "0.02"});
+  ASSERT_EQ(boarded.exitCode, 0) << boarded.err;
+  const json document = json::parse(boarded.out);
+  double total = 0;
+  for (const json& station : document.at("stations")) total += station.at("weight").get<double>();
+  const std::regex steps(
+      "Boarding: step 1 of 2, ([0-9,]+) lbs sent\nBoarding: step 2 of 2, ([0-9,]+) lbs sent\n");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_match(boarded.err, match, steps)) << boarded.err;
+  EXPECT_EQ(std::stod(std::regex_replace(match[2].str(), std::regex(","), "")), total);
+  EXPECT_LT(std::stod(std::regex_replace(match[1].str(), std::regex(","), "")), total);
+  ASSERT_EQ(Posts().size(), 2u);
+  for (std::size_t at = 0; at < 3; ++at) {
+    EXPECT_EQ(sim_.stations[at].weight, document["stations"][at]["weight"].get<double>());
+  }
+
+  const ProcessResult deboarded =
+      Run({"--aircraft", "Test Jet", "--seed", "7", "--send", Target(), "--deboard"});
+  ASSERT_EQ(deboarded.exitCode, 0) << deboarded.err;
+  EXPECT_THAT(deboarded.err, HasSubstr("Deboarding: step 2 of 2, 0 lbs sent\n"));
+  for (const auto& station : sim_.stations) EXPECT_EQ(station.weight, 0) << station.name;
 }
 
 TEST_F(CliSimTest, XPlaneTwelveGetsTheStationsInKilogramsOverItsWebApi) {
