@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "http/HttpClient.h"
 #include "loadsheet/SheetNumbers.h"
 #include "loadsheet/SheetText.h"
+#include "sim/Boarding.h"
 #include "sim/SimSend.h"
 #include "sim/UdpDatagramLink.h"
 
@@ -24,6 +26,16 @@ namespace balvestra {
 struct SimulatorPanel::Shared {
   std::mutex mutex;
   SimulatorPanel* panel = nullptr;
+  std::atomic<bool> stop{false};
+
+  // Runs `show` on the panel's thread while the panel lives.
+  template <typename Show>
+  void Post(Show show) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!panel) return;
+    QMetaObject::invokeMethod(
+        panel, [panel = panel, show = std::move(show)] { show(*panel); }, Qt::QueuedConnection);
+  }
 };
 
 namespace {
@@ -99,6 +111,33 @@ SimulatorPanel::SimulatorPanel(QWidget* parent)
   row->addWidget(cmdSend_);
   row->addStretch();
   root->addLayout(row);
+  auto* boarding = new QHBoxLayout;
+  auto* boardCaption = new QLabel(QStringLiteral("Board over"), this);
+  boardCaption->setObjectName(QStringLiteral("lblBoardCaption"));
+  boarding->addWidget(boardCaption);
+  spnMinutes_ = new QSpinBox(this);
+  spnMinutes_->setObjectName(QStringLiteral("spnBoardMinutes"));
+  spnMinutes_->setRange(0, 120);
+  spnMinutes_->setSuffix(QStringLiteral(" minutes"));
+  spnMinutes_->setSpecialValueText(QStringLiteral("0 minutes (at once)"));
+  spnMinutes_->setAccessibleName(QStringLiteral("Board over M minutes"));
+  boardCaption->setBuddy(spnMinutes_);
+  boarding->addWidget(spnMinutes_);
+  cmdDeboard_ = new QPushButton(QStringLiteral("Deboard"), this);
+  cmdDeboard_->setObjectName(QStringLiteral("cmdDeboard"));
+  cmdDeboard_->setToolTip(
+      QStringLiteral("Takes the load off again, back to the stations' fixed weights"));
+  boarding->addWidget(cmdDeboard_);
+  prgBoarding_ = new QProgressBar(this);
+  prgBoarding_->setObjectName(QStringLiteral("prgBoarding"));
+  prgBoarding_->setRange(0, 1);
+  prgBoarding_->setValue(0);
+  boarding->addWidget(prgBoarding_, 1);
+  cmdStop_ = new QPushButton(QStringLiteral("Stop"), this);
+  cmdStop_->setObjectName(QStringLiteral("cmdStopBoarding"));
+  cmdStop_->setEnabled(false);
+  boarding->addWidget(cmdStop_);
+  root->addLayout(boarding);
   lblStatus_ = new QLabel(this);
   lblStatus_->setObjectName(QStringLiteral("lblSimulatorStatus"));
   lblStatus_->setWordWrap(true);
@@ -119,8 +158,11 @@ SimulatorPanel::SimulatorPanel(QWidget* parent)
     ChoiceChanged();
   });
   connect(txtAddress_, &QLineEdit::textEdited, this, [this] { ChoiceChanged(); });
-  connect(cmdSend_, &QPushButton::clicked, this, &SimulatorPanel::SendClicked);
+  connect(cmdSend_, &QPushButton::clicked, this, [this] { Start(false); });
+  connect(cmdDeboard_, &QPushButton::clicked, this, [this] { Start(true); });
+  connect(cmdStop_, &QPushButton::clicked, this, &SimulatorPanel::StopClicked);
   cmdSend_->setEnabled(false);
+  cmdDeboard_->setEnabled(false);
   lblStatus_->setText(QStringLiteral("Sending to a simulator is not available here."));
 }
 
@@ -128,6 +170,7 @@ void SimulatorPanel::Use(SimulatorSender sender, std::unique_ptr<SimulatorChoice
   sender_ = std::move(sender);
   store_ = std::move(store);
   cmdSend_->setEnabled(static_cast<bool>(sender_) && !sending_);
+  cmdDeboard_->setEnabled(static_cast<bool>(sender_) && !sending_);
   lblStatus_->setText(sender_ ? QString()
                               : QStringLiteral("Sending to a simulator is not available here."));
   if (!store_) return;
@@ -165,7 +208,7 @@ std::optional<sim::SimTarget> SimulatorPanel::Target(QString& why) const {
   return target;
 }
 
-void SimulatorPanel::SendClicked() {
+void SimulatorPanel::Start(bool deboard) {
   if (sending_ || !sender_) return;
   if (sheet_.stations.empty()) {
     lblStatus_->setText(
@@ -178,28 +221,96 @@ void SimulatorPanel::SendClicked() {
     lblStatus_->setText(why);
     return;
   }
+  const int minutes = spnMinutes_->value();
+  std::vector<sim::SimLoad> steps;
+  std::chrono::milliseconds interval{0};
+  if (minutes == 0 && !deboard) {
+    steps.push_back(sim::SimLoadOf(sheet_));
+  } else {
+    sim::BoardingPlan plan = sim::PlanBoarding(sheet_, minutes, deboard);
+    steps = std::move(plan.steps);
+    interval = plan.interval;
+  }
   sending_ = true;
+  shared_->stop = false;
   cmdSend_->setEnabled(false);
+  cmdDeboard_->setEnabled(false);
+  cmdStop_->setEnabled(steps.size() > 1);
+  prgBoarding_->setRange(0, static_cast<int>(steps.size()));
+  prgBoarding_->setValue(0);
   lstFigures_->clear();
   lstFigures_->hide();
-  lblStatus_->setText(
-      QStringLiteral("Sending to %1 at %2 ...")
-          .arg(Text(std::string(sim::SimName(target->kind))), Text(target->Address())));
-  std::thread([shared = shared_, sender = sender_, load = sim::SimLoadOf(sheet_),
-               target = *target] {
-    sim::SimReport report = sender(load, target);
-    const std::lock_guard<std::mutex> lock(shared->mutex);
-    if (!shared->panel) return;
-    QMetaObject::invokeMethod(
-        shared->panel,
-        [panel = shared->panel, report = std::move(report)] { panel->ShowReport(report); },
-        Qt::QueuedConnection);
+  lblStatus_->setText(QStringLiteral("%1 %2 at %3 ...")
+                          .arg(deboard            ? QStringLiteral("Deboarding in")
+                               : steps.size() > 1 ? QStringLiteral("Boarding in")
+                                                  : QStringLiteral("Sending to"),
+                               Text(std::string(sim::SimName(target->kind))),
+                               Text(target->Address())));
+  std::thread([shared = shared_, sender = sender_, steps = std::move(steps), interval,
+               target = *target, deboard] {
+    const int count = static_cast<int>(steps.size());
+    sim::SimReport report;
+    int done = 0;
+    for (; done < count && !shared->stop; ++done) {
+      if (done > 0) {
+        // The pause between steps, in slices, so that Stop takes effect soon.
+        const auto until = std::chrono::steady_clock::now() + interval;
+        while (!shared->stop && std::chrono::steady_clock::now() < until) {
+          std::this_thread::sleep_for(std::chrono::milliseconds{50});
+        }
+        if (shared->stop) break;
+      }
+      report = sender(steps[static_cast<std::size_t>(done)], target);
+      shared->Post([step = done + 1, count, deboard](SimulatorPanel& panel) {
+        panel.ShowProgress(step, count, deboard);
+      });
+      if (report.Failed()) {
+        ++done;
+        break;
+      }
+    }
+    const bool stopped = shared->stop && done < count;
+    shared->Post([report = std::move(report), stopped, done, count](SimulatorPanel& panel) {
+      panel.Finish(report, stopped, done, count);
+    });
   }).detach();
+}
+
+void SimulatorPanel::StopClicked() {
+  shared_->stop = true;
+  cmdStop_->setEnabled(false);
+}
+
+void SimulatorPanel::ShowProgress(int step, int steps, bool deboard) {
+  prgBoarding_->setValue(step);
+  if (steps > 1) {
+    lblStatus_->setText(
+        QStringLiteral("%1: step %2 of %3 sent")
+            .arg(deboard ? QStringLiteral("Deboarding") : QStringLiteral("Boarding"))
+            .arg(step)
+            .arg(steps));
+  }
+}
+
+void SimulatorPanel::Finish(const sim::SimReport& report, bool stopped, int step, int steps) {
+  cmdStop_->setEnabled(false);
+  if (stopped) {
+    sending_ = false;
+    cmdSend_->setEnabled(true);
+    cmdDeboard_->setEnabled(true);
+    lblStatus_->setText(QStringLiteral("Stopped after step %1 of %2: what boarded stays in the "
+                                       "simulator.")
+                            .arg(step)
+                            .arg(steps));
+    return;
+  }
+  ShowReport(report);
 }
 
 void SimulatorPanel::ShowReport(const sim::SimReport& report) {
   sending_ = false;
   cmdSend_->setEnabled(true);
+  cmdDeboard_->setEnabled(true);
   const QString where = Text(report.name + " at " + report.address);
   if (!report.error.empty()) {
     lblStatus_->setText(Text(report.error));

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -42,9 +44,13 @@ std::unique_ptr<SimulatorChoiceStore> SettingsChoiceStore();
 // The Load Sheet window's "Send to simulator" row: the simulator chosen from
 // a list (cboSimulator) with its address (txtSimulatorAddress), the button
 // (cmdSendToSimulator), a status line (lblSimulatorStatus) and the
-// simulator's figures beside the sheet's (lstSimulatorFigures). The send runs
-// on a worker thread; the window stays responsive and shows the result when
-// it comes. Without a sender the row says sending is not available.
+// simulator's figures beside the sheet's (lstSimulatorFigures). "Board over
+// M minutes" (spnBoardMinutes; 0 sends at once) sends the load in steps with
+// a progress bar (prgBoarding) and a Stop button (cmdStopBoarding), which
+// leaves what boarded; "Deboard" (cmdDeboard) takes the load off the same
+// way. The sends run on a worker thread; the window stays responsive and
+// shows each result when it comes. Without a sender the row says sending is
+// not available.
 class SimulatorPanel final : public QWidget {
   Q_OBJECT
 
@@ -61,7 +67,10 @@ class SimulatorPanel final : public QWidget {
  private:
   struct Shared;
 
-  void SendClicked();
+  void Start(bool deboard);
+  void StopClicked();
+  void ShowProgress(int step, int steps, bool deboard);
+  void Finish(const sim::SimReport& report, bool stopped, int step, int steps);
   void ChoiceChanged();
   void ShowReport(const sim::SimReport& report);
   std::optional<sim::SimTarget> Target(QString& why) const;
@@ -74,6 +83,10 @@ class SimulatorPanel final : public QWidget {
   QComboBox* cboSimulator_ = nullptr;
   QLineEdit* txtAddress_ = nullptr;
   QPushButton* cmdSend_ = nullptr;
+  QSpinBox* spnMinutes_ = nullptr;
+  QPushButton* cmdDeboard_ = nullptr;
+  QPushButton* cmdStop_ = nullptr;
+  QProgressBar* prgBoarding_ = nullptr;
   QLabel* lblStatus_ = nullptr;
   QListWidget* lstFigures_ = nullptr;
 };

@@ -7,12 +7,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <future>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "loadsheet/LoadSheet.h"
@@ -190,6 +193,58 @@ class SimulatorPanelTest final : public QObject {
     QCOMPARE(simulators->currentText(), QStringLiteral("FlightGear"));
     QCOMPARE(saved_.size(), std::size_t{1});
     QCOMPARE(saved_.back(), (std::pair<std::string, std::string>{"flightgear", "127.0.0.1:8080"}));
+  }
+
+  void boardsInStepsAndStopLeavesWhatBoarded() {
+    std::atomic<int> calls{0};
+    std::vector<double> firstStep;
+    std::promise<void> firstSent;
+    window_->UseSimulator(
+        [&](const sim::SimLoad& load, const sim::SimTarget&) {
+          if (calls++ == 0) {
+            for (const sim::SimStationLoad& station : load.stations)
+              firstStep.push_back(station.weight);
+            firstSent.set_value();
+          }
+          sim::SimReport report = ReadBack();
+          return report;
+        },
+        nullptr);
+    Find<QSpinBox>("spnBoardMinutes")->setValue(1);
+    Find<QPushButton>("cmdSendToSimulator")->click();
+    QVERIFY(Find<QPushButton>("cmdStopBoarding")->isEnabled());
+    QCOMPARE(Find<QProgressBar>("prgBoarding")->maximum(), 6);
+    firstSent.get_future().wait();
+    QTRY_COMPARE(Find<QLabel>("lblSimulatorStatus")->text(),
+                 QStringLiteral("Boarding: step 1 of 6 sent"));
+    QCOMPARE(Find<QProgressBar>("prgBoarding")->value(), 1);
+    // A sixth of the cabin's 480 lbs, and of the hold's 120.
+    QCOMPARE(firstStep, (std::vector<double>{80, 20}));
+    Find<QPushButton>("cmdStopBoarding")->click();
+    QTRY_COMPARE(Find<QLabel>("lblSimulatorStatus")->text(),
+                 QStringLiteral("Stopped after step 1 of 6: what boarded stays in the simulator."));
+    QCOMPARE(calls.load(), 1);
+    QVERIFY(Find<QPushButton>("cmdSendToSimulator")->isEnabled());
+  }
+
+  void deboardingSendsTheFixedWeightsLast() {
+    std::vector<std::vector<double>> sent;
+    std::mutex mutex;
+    window_->UseSimulator(
+        [&](const sim::SimLoad& load, const sim::SimTarget&) {
+          std::vector<double> weights;
+          for (const sim::SimStationLoad& station : load.stations)
+            weights.push_back(station.weight);
+          const std::lock_guard<std::mutex> lock(mutex);
+          sent.push_back(weights);
+          return ReadBack();
+        },
+        nullptr);
+    Find<QPushButton>("cmdDeboard")->click();
+    QTRY_VERIFY(Find<QPushButton>("cmdDeboard")->isEnabled());
+    const std::lock_guard<std::mutex> lock(mutex);
+    QCOMPARE(sent, (std::vector<std::vector<double>>{{240, 60}, {0, 0}}));
+    QCOMPARE(Find<QProgressBar>("prgBoarding")->value(), 2);
   }
 
   void closingWhileASendRunsLeavesTheSendToEndQuietly() {
