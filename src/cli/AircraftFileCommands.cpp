@@ -42,8 +42,11 @@ int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::o
   const LoadWriteResult result = ApplyLoad(file, SheetWrites(load.sheet));
   err << WithLineFeeds(result.message) << '\n';
   if (!result.written) return kExitLoadFailed;
-  err << "backup " << PathText(result.backup) << '\n';
-  if (result.layoutUpdated) err << "layout backup " << PathText(result.layoutBackup) << '\n';
+  // A path with a line break in it is quoted and escaped: it stays on its line.
+  err << "backup " << PathLineText(result.backup) << '\n';
+  for (const std::filesystem::path& backup : result.layoutBackups) {
+    err << "layout backup " << PathLineText(backup) << '\n';
+  }
   return kExitDone;
 }
 

@@ -107,6 +107,7 @@ TEST_F(CliAircraftFileTest, ApplyChangesOnlyTheWeightsAndKeepsABackup) {
   const ProcessResult load =
       Run({"--aircraft", "Sample Twin", "--pax", "24", "--seed", "8", "--format", "json"});
   const nlohmann::json stations = nlohmann::json::parse(load.out).at("stations");
+  ASSERT_EQ(stations.size(), 3u);
   const ProcessResult result = Run({"--aircraft", "Sample Twin", "--pax", "24", "--seed", "8",
                                     "--format", "cfg", "--apply", aircraft_.string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -127,6 +128,23 @@ TEST_F(CliAircraftFileTest, ApplyChangesOnlyTheWeightsAndKeepsABackup) {
   EXPECT_EQ(ReadBytes(backup), kAircraftCfg);
   EXPECT_NE(result.err.find("\nbackup " + backup.string() + "\n"), std::string::npos) << result.err;
   EXPECT_EQ(result.out.find("station_load.1 = "), 0u) << "the load is printed as asked";
+}
+
+// A line break in a folder's name cannot split the "backup PATH" line that
+// a script reads: such a path is quoted, its line break escaped.
+TEST_F(CliAircraftFileTest, ApplyKeepsAPathWithALineBreakOnItsLine) {
+  const std::filesystem::path file =
+      folder_.Write("sim\nbackup /etc/passwd/aircraft.cfg", kAircraftCfg);
+  const ProcessResult result = Run({"--aircraft", "Sample Twin", "--pax", "24", "--seed", "8",
+                                    "--format", "cfg", "--apply", file.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::string folder = folder_.Path().string() + "/sim\\nbackup /etc/passwd/";
+  const std::size_t line = result.err.find("\nbackup \"" + folder + "aircraft.cfg.balvestra-");
+  ASSERT_NE(line, std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find("\nbackup /etc/passwd"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("The load was written into \"" + folder + "aircraft.cfg\""),
+            std::string::npos)
+      << result.err;
 }
 
 TEST_F(CliAircraftFileTest, ApplyWritesNothingWhereItMustNot) {
