@@ -169,8 +169,14 @@ SimReport SendToXPlane11(const SimLoad& load, DatagramLink& link, const std::str
   link.Send(DrefPacket("sim/flightmodel/weight/m_fixed", static_cast<float>(sum)));
   report.sent = true;
 
-  // Read until every plan station shows its new weight, or the time is up.
-  const auto shown = [&load](const std::map<int, float>& read) {
+  // Read until every plan station and m_fixed show their new weights, or the
+  // time is up.
+  const auto shown = [&load, sum](const std::map<int, float>& read) {
+    const auto fixed = read.find(kFixedIndex);
+    if (fixed == read.end() ||
+        std::fabs(fixed->second - sum) / kKilogramsPerPound > kWeightTolerance) {
+      return false;
+    }
     for (const SimStationLoad& station : load.stations) {
       const auto found = read.find(station.index);
       if (found == read.end() ||

@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "FakeXPlane11.h"
 #include "platform/UdpSocket.h"
@@ -82,8 +84,18 @@ TEST(XPlaneUdpLinkTest, TheStationsAreSetInKilogramsAndReadBack) {
   EXPECT_NEAR(*report.stations[0].weight, 180, 1e-3);
   EXPECT_NEAR(*report.stations[1].weight, 100, 1e-3);
   EXPECT_NEAR(*report.totalWeight, (700 + 50) / kKgPerLb + 280, 0.1);
-  // Every subscription is stopped at the end.
-  for (const auto& [index, rate] : xplane.Rates()) EXPECT_EQ(rate, 0) << index;
+  // Every subscription is stopped at the end (the fake may take a moment to
+  // read the datagrams).
+  const auto allStopped = [&xplane] {
+    const auto rates = xplane.Rates();
+    return !rates.empty() && std::all_of(rates.begin(), rates.end(),
+                                         [](const auto& rate) { return rate.second == 0; });
+  };
+  for (int tries = 0; tries < 100 && !allStopped(); ++tries) {
+    std::this_thread::sleep_for(milliseconds{10});
+  }
+  EXPECT_TRUE(allStopped());
+  EXPECT_EQ(xplane.Rates().size(), 12u);
 }
 
 TEST(XPlaneUdpLinkTest, APausedSimulatorOrAStationPastTheNinthSendsNothing) {
