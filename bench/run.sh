@@ -60,3 +60,5 @@ echo
 "$bin/balvestra_bench_report" "$results/configuration.json" "warm=$results/configuration-warm.json" \
   "$results/generation.json" "$results/load-sheet.json" \
   "$results/load-sheet-window.json" "$results/start-up.json" "$results/sim-send.json"
+echo
+"$bin/balvestra_bench_boarding_stall"
