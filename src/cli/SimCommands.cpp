@@ -116,7 +116,21 @@ int PrintSimStationsBlock(const CliOptions& options, http::HttpTransport& transp
     return kExitLoadFailed;
   }
   const AircraftFile file = ParseAircraftFile(StationLines(*stations));
-  const std::string block = StationsBlock(file, WholeSeatCounts(chosen->state), message);
+  StationsGuess guess = GuessStations(file, WholeSeatCounts(chosen->state));
+  // Each station gets FlightGear's own max-lb as its limit.
+  std::size_t planned = 0;
+  for (std::string& line : guess.lines) {
+    if (line.rfind("Station", 0) != 0 || planned >= guess.stations.size()) continue;
+    PlannedStation& station = guess.stations[planned++];
+    for (const sim::SimStationReading& reading : *stations) {
+      if (reading.index != station.index || station.maxPounds || !reading.maxPounds) continue;
+      if (*reading.maxPounds >= 1 && *reading.maxPounds < 1e9) {
+        station.maxPounds = static_cast<int>(std::floor(*reading.maxPounds));
+      }
+    }
+    line = "Station" + std::to_string(planned) + "=" + station.line + " | " + station.Carries();
+  }
+  const std::string block = BlockText(guess);
   if (block.empty()) {
     err << "FlightGear at " << options.stationsFromSim->Address()
         << " has no payload stations to plan (/payload/weight[N]).\n";

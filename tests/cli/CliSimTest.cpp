@@ -198,11 +198,13 @@ TEST_F(CliSimTest, TheOptionsAreCheckedBeforeAnythingIsSent) {
 
 TEST_F(CliSimTest, StationsFromFlightGearMakeAPlanOfTheRunningAircraft) {
   sim_.stations[0].weight = 12.5;
+  sim_.stations[2].maxPounds.reset();
   const ProcessResult result = Run({"--aircraft", "Test Jet", "--stations-from", Target()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out,
-            "Station1=station_load.1 = 12.5, 10.000, 0.000, 0.000, Business cabin | Business 4\n"
-            "Station2=station_load.2 = 0.0, -5.000, 0.000, 0.000, Coach cabin | Coach 20\n"
+            "Station1=station_load.1 = 12.5, 10.000, 0.000, 0.000, Business cabin | Business 4 "
+            "max 2000\n"
+            "Station2=station_load.2 = 0.0, -5.000, 0.000, 0.000, Coach cabin | Coach 20 max 8000\n"
             "Station3=station_load.3 = 0.0, -10.000, 0.000, 0.000, Hold | Baggage 100\n");
 }
 
