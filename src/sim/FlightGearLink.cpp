@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "loadsheet/SheetNumbers.h"
 #include "sim/PropertyJson.h"
