@@ -157,7 +157,13 @@ SimulatorPanel::SimulatorPanel(QWidget* parent)
     txtAddress_->setText(DefaultAddress(kChoices[at]));
     ChoiceChanged();
   });
-  connect(txtAddress_, &QLineEdit::textEdited, this, [this] { ChoiceChanged(); });
+  // A typed address is kept once the user leaves the box or presses Enter.
+  connect(txtAddress_, &QLineEdit::textEdited, this, [this] { addressEdited_ = true; });
+  connect(txtAddress_, &QLineEdit::editingFinished, this, [this] {
+    if (!addressEdited_) return;
+    addressEdited_ = false;
+    ChoiceChanged();
+  });
   connect(cmdSend_, &QPushButton::clicked, this, [this] { Start(false); });
   connect(cmdDeboard_, &QPushButton::clicked, this, [this] { Start(true); });
   connect(cmdStop_, &QPushButton::clicked, this, &SimulatorPanel::StopClicked);

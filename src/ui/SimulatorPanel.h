@@ -80,6 +80,7 @@ class SimulatorPanel final : public QWidget {
   std::shared_ptr<Shared> shared_;
   LoadSheet sheet_;
   bool sending_ = false;
+  bool addressEdited_ = false;
   QComboBox* cboSimulator_ = nullptr;
   QLineEdit* txtAddress_ = nullptr;
   QPushButton* cmdSend_ = nullptr;

@@ -193,6 +193,15 @@ class SimulatorPanelTest final : public QObject {
     QCOMPARE(simulators->currentText(), QStringLiteral("FlightGear"));
     QCOMPARE(saved_.size(), std::size_t{1});
     QCOMPARE(saved_.back(), (std::pair<std::string, std::string>{"flightgear", "127.0.0.1:8080"}));
+    // A typed address is kept when the user is done with it, not at each key.
+    QLineEdit* address = Find<QLineEdit>("txtSimulatorAddress");
+    address->setFocus();
+    address->selectAll();
+    QTest::keyClicks(address, QStringLiteral("10.1.1.1:5500"));
+    QCOMPARE(saved_.size(), std::size_t{1});
+    QTest::keyClick(address, Qt::Key_Return);
+    QCOMPARE(saved_.size(), std::size_t{2});
+    QCOMPARE(saved_.back(), (std::pair<std::string, std::string>{"flightgear", "10.1.1.1:5500"}));
   }
 
   void boardsInStepsAndStopLeavesWhatBoarded() {
