@@ -25,11 +25,11 @@ constexpr const char* kInterface =
     "  balvestra-cli [--config FILE] --list\n"
     "  balvestra-cli [--config FILE] --aircraft NAME [--profile NAME] [--pax COUNT]\n"
     "                [--seed N] [--station N] [--format text|csv|json|cfg]\n"
-    "                [--units lbs|kg] [--apply FILE]\n"
+    "                [--units lbs|kg] [--cargo LBS] [--apply FILE]\n"
     "                [--send flightgear|xplane|xplane11[:HOST:PORT]]\n"
     "                [--board-minutes M] [--deboard]\n"
     "  balvestra-cli [--config FILE] --stations-from FILE|flightgear[:HOST:PORT]\n"
-    "                --aircraft NAME\n"
+    "                --aircraft NAME [--format text|json]\n"
     "  balvestra-cli --help | --version\n";
 
 constexpr const char* kExitStatus =
@@ -80,6 +80,12 @@ std::optional<WeightUnit> ParseUnits(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<double> ParseCargo(std::string_view text) {
+  const std::optional<double> pounds = StrictNumber(text);
+  if (!pounds || !(*pounds >= 0) || *pounds > 1e9) return std::nullopt;
+  return pounds;
+}
+
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                                    std::ostream& err) {
   CLI::App app(kInterface, std::string(kProgramName));
@@ -98,6 +104,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   std::string applyTo;
   std::string send;
   std::string boardMinutes;
+  std::string cargo;
   CLI::Option* configOption =
       app.add_option("--config", configFile,
                      "Configs.ini to read (default: the one beside the program)")
@@ -128,6 +135,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      "Weights in text and json (default lbs); kg to two decimals; the lines "
                      "to paste stay in lbs")
           ->type_name("lbs|kg");
+  CLI::Option* cargoOption =
+      app.add_option("--cargo", cargo,
+                     "Freight besides the passengers' bags, in lbs, shared by the holds of the "
+                     "station plan by their max")
+          ->type_name("LBS");
   CLI::Option* applyOption =
       app.add_option("--apply", applyTo,
                      "Also write the load's station lines into this aircraft.cfg or "
@@ -176,16 +188,30 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                                                        : "give --list or --aircraft NAME");
   }
   const std::initializer_list<const CLI::Option*> loadOptions = {
-      profileOption, paxOption,   seedOption, stationOption, formatOption,
-      unitsOption,   applyOption, sendOption, boardOption,   deboardOption};
+      profileOption, paxOption,   seedOption, stationOption, formatOption, unitsOption,
+      cargoOption,   applyOption, sendOption, boardOption,   deboardOption};
   for (const CLI::Option* loadOption : loadOptions) {
     if (!loadWanted && loadOption->count() > 0) {
       return Refuse(err, loadOption->get_name() + " needs --aircraft");
     }
-    // Reading the stations makes no load.
-    if (stationsFromOption->count() > 0 && loadOption->count() > 0) {
+    // Reading the stations makes no load; it prints as text or json.
+    if (stationsFromOption->count() > 0 && loadOption->count() > 0 && loadOption != formatOption) {
       return Refuse(err, loadOption->get_name() + " cannot go with --stations-from");
     }
+  }
+  if (stationsFromOption->count() > 0 && formatOption->count() > 0 && format != "text" &&
+      format != "json") {
+    return Refuse(err, "--format: " + Quoted(format) +
+                           " is not text or json, the formats of "
+                           "--stations-from");
+  }
+  if (cargoOption->count() > 0) {
+    const std::optional<double> pounds = ParseCargo(cargo);
+    if (!pounds) {
+      return Refuse(err,
+                    "--cargo: " + Quoted(cargo) + " is not a weight in lbs from 0 to 1000000000");
+    }
+    options.cargo = *pounds;
   }
   // "flightgear" or "flightgear:..." names the simulator; a file of that name
   // is "./flightgear".
@@ -195,6 +221,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     std::string why;
     options.stationsFromSim = sim::ParseSimTarget(stationsFrom, why);
     if (!options.stationsFromSim) return Refuse(err, "--stations-from: " + why);
+    if (formatOption->count() > 0 && format != "text") {
+      return Refuse(err, "--format: the plan from a running FlightGear prints as text only");
+    }
   }
   if (sendOption->count() > 0) {
     std::string why;

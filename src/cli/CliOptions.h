@@ -45,6 +45,8 @@ struct CliOptions {
   std::optional<double> boardMinutes;
   // With --send: take the load off again (back to the stations' fixed weights).
   bool deboard = false;
+  // Freight for the holds of the station plan, lbs (--cargo).
+  double cargo = 0;
 };
 
 // Either the options of a load or listing to make, or the exit status of a
@@ -63,5 +65,7 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text);
 std::optional<int> ParseStation(std::string_view text);
 std::optional<OutputFormat> ParseFormat(std::string_view text);
 std::optional<WeightUnit> ParseUnits(std::string_view text);
+// A weight in pounds, 0 or more: "5000", "1250.5".
+std::optional<double> ParseCargo(std::string_view text);
 
 }  // namespace balvestra::cli

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/Conversions.h"
 #include "loadsheet/SheetText.h"
 #include "ui/Accessibility.h"
 #include "ui/Placement.h"
@@ -176,6 +177,17 @@ void LoadSheetWindow::BuildControls() {
   addRow(2, "lblCgArmCaption", QStringLiteral("ZFW CG:"), lblCgArm_, "lblCgArm", nullptr, nullptr);
   addRow(3, "lblCgMacCaption", QStringLiteral("ZFW CG in % MAC:"), lblCgMac_, "lblCgMac",
          &lblCgLimits_, "lblCgLimits");
+  figures->addWidget(Caption("lblCargoCaption", QStringLiteral("Cargo (lbs):"), this), 4, 0);
+  txtCargo_ = new QLineEdit(this);
+  txtCargo_->setObjectName(QStringLiteral("txtCargo"));
+  txtCargo_->setAccessibleName(QStringLiteral("Cargo in lbs"));
+  txtCargo_->setPlaceholderText(QStringLiteral("0"));
+  txtCargo_->setMaximumWidth(TwipsSize(1500, 0).width());
+  SetToolTipAndDescription(*txtCargo_,
+                           QStringLiteral("Freight besides the passengers' bags, shared by the "
+                                          "holds by their max"));
+  connect(txtCargo_, &QLineEdit::editingFinished, this, &LoadSheetWindow::CargoEdited);
+  figures->addWidget(txtCargo_, 4, 1, Qt::AlignLeft);
   figures->setColumnStretch(1, 1);
   figures->setHorizontalSpacing(12);
   root->addLayout(figures);
@@ -274,7 +286,7 @@ void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
         QString::number(station.index),
         Q(station.name),
         Q(station.carries),
-        station.hold ? QString() : QString::number(station.passengers),
+        station.hold || station.fixed ? QString() : QString::number(station.passengers),
         mark + Q(GroupedPounds(station.weight)),
         mark + Q(GroupedKilograms(station.weight)),
     };
@@ -377,6 +389,22 @@ void LoadSheetWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   text1_->selectAll();
   text1_->setFocus();
+}
+
+void LoadSheetWindow::CargoEdited() {
+  const std::string typed = txtCargo_->text().trimmed().toStdString();
+  std::optional<double> pounds = typed.empty() ? std::optional<double>(0) : StrictNumber(typed);
+  if (!pounds || !(*pounds >= 0) || *pounds > 1e9) {
+    messages_->Show(
+        "The cargo must be a weight in lbs from 0 to 1000000000, such as 5000. It "
+        "now reads: \"" +
+            typed + "\"",
+        kAppTitle, MessageButtons::Ok, MessageIcon::None);
+    return;
+  }
+  if (*pounds == cargo_) return;
+  cargo_ = *pounds;
+  if (cargoHandler_) cargoHandler_(cargo_);
 }
 
 void LoadSheetWindow::ReadStationsClicked() {

@@ -91,6 +91,8 @@ class MainWindow final : public QWidget {
   PlanReading sheetPlan_;
   AircraftFileContext sheetFileContext_;
   std::uint64_t seatSeed_ = 0;
+  // The cargo typed into the Load Sheet window, lbs.
+  double cargo_ = 0;
 };
 
 }  // namespace balvestra
