@@ -130,6 +130,26 @@ int PrintSimStationsBlock(const CliOptions& options, http::HttpTransport& transp
     }
     line = "Station" + std::to_string(planned) + "=" + station.line + " | " + station.Carries();
   }
+  // The figures a file would state are not FlightGear's to tell: one note
+  // in place of the file's.
+  std::vector<std::string> lines;
+  bool inFigures = false;
+  for (const std::string& line : guess.lines) {
+    if (line == "; The aircraft's figures from the file:") {
+      inFigures = true;
+      lines.push_back(
+          "; The aircraft's figures: add EmptyWeight= (lbs), EmptyArm= (ft forward of the flight "
+          "model's origin, its inches aft / -12), MAC= and CGLimits= from the aircraft's "
+          "documents");
+      continue;
+    }
+    if (inFigures && line.rfind("Station", 0) != 0 && line.rfind("; station_load", 0) != 0) {
+      continue;
+    }
+    inFigures = false;
+    lines.push_back(line);
+  }
+  guess.lines = std::move(lines);
   const std::string block = BlockText(guess);
   if (block.empty()) {
     err << "FlightGear at " << options.stationsFromSim->Address()

@@ -202,10 +202,15 @@ TEST_F(CliSimTest, StationsFromFlightGearMakeAPlanOfTheRunningAircraft) {
   const ProcessResult result = Run({"--aircraft", "Test Jet", "--stations-from", Target()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out,
+            "; The seats of these stations, in place of the section's First=, Business= and "
+            "Coach=:\nFirst=0\nBusiness=4\nCoach=20\n"
             "Station1=station_load.1 = 12.5, 10.000, 0.000, 0.000, Business cabin | Business 4 "
             "max 2000\n"
             "Station2=station_load.2 = 0.0, -5.000, 0.000, 0.000, Coach cabin | Coach 20 max 8000\n"
-            "Station3=station_load.3 = 0.0, -10.000, 0.000, 0.000, Hold | Baggage 100\n");
+            "Station3=station_load.3 = 0.0, -10.000, 0.000, 0.000, Hold | Baggage 100\n"
+            "; The aircraft's figures: add EmptyWeight= (lbs), EmptyArm= (ft forward of the "
+            "flight model's origin, its inches aft / -12), MAC= and CGLimits= from the aircraft's "
+            "documents\n");
 }
 
 TEST_F(CliSimTest, BoardingSendsTheLoadInStepsAndDeboardingTakesItOffAgain) {
