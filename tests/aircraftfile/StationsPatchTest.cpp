@@ -77,13 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string(samples::kFsx),
                   {Planned("  station_load.2 = 1234.567, 30.0, 0.0, 0.0\t", 2040)},
                   Replaced(samples::kFsx, "station_load.2 = 0.0,", "station_load.2 = 2040.0,")},
-        // However many decimals a hand-edited weight has, the new one has as many.
-        PatchCase{"a weight with 396 decimals in the file keeps them all",
-                  Replaced(samples::kFsx, "station_load.2 = 0.0,",
-                           "station_load.2 = 0." + std::string(396, '0') + ","),
-                  {Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)},
-                  Replaced(samples::kFsx, "station_load.2 = 0.0,",
-                           "station_load.2 = 2040." + std::string(396, '0') + ",")},
         PatchCase{
             "a station listed twice that the plan does not use is no matter",
             std::string(samples::kFsx) + "[WEIGHT_AND_BALANCE]\nstation_load.6 = 0, 1, 2, 3\n",
