@@ -256,6 +256,9 @@ void LoadSheetWindow::BuildControls() {
 
   root->addWidget(text1_);
 
+  simulator_ = new SimulatorPanel(this);
+  root->addWidget(simulator_);
+
   auto* buttons = new QHBoxLayout;
   command3_ = new WrappingButton(QStringLiteral("Read stations from the aircraft's file..."), this);
   command3_->setObjectName(QStringLiteral("Command3"));
@@ -316,6 +319,7 @@ void LoadSheetWindow::BuildControls() {
   setTabOrder(command3_, command4_);
   setTabOrder(command4_, command6_);
   setTabOrder(command6_, command7_);
+  setTabOrder(command7_, simulator_);
 }
 
 void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
@@ -327,6 +331,7 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
   ShowMessages(sheet);
   picSideView_->ShowSheet(sheet);
   picEnvelope_->ShowSheet(sheet);
+  simulator_->SetSheet(sheet);
 
   pasteText_ = PasteText(sheet);
   QString lines = Q(pasteText_);
