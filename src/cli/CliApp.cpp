@@ -7,8 +7,10 @@
 #include "cli/ExitCodes.h"
 #include "cli/LoadBuilder.h"
 #include "cli/LoadFormat.h"
+#include "cli/SimCommands.h"
 #include "config/ConfigLookup.h"
 #include "config/FirstStart.h"
+#include "http/HttpClient.h"
 #include "platform/ProgramFolder.h"
 
 namespace balvestra::cli {
@@ -40,18 +42,38 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     out << FormatListing(listing.aircraft);
     return kExitDone;
   }
+  if (options.stationsFromSim) {
+    http::SocketHttpTransport transport(options.stationsFromSim->host,
+                                        options.stationsFromSim->port);
+    return PrintSimStationsBlock(options, transport, out, err);
+  }
   if (!options.stationsFrom.empty()) return PrintStationsBlock(options, out, err);
   const LoadResult result = BuildLoad(options, err);
   if (!result.load) return result.exitCode;
-  out << FormatLoad(*result.load, options.format, options.units);
+  // The send comes first: its figures are part of the text and the json.
+  std::optional<sim::SimReport> simulator;
+  bool sendFailed = false;
+  if (options.send) {
+    http::SocketHttpTransport transport(options.send->host, options.send->port);
+    simulator = SendToSimulator(*result.load, *options.send, transport, err, options.boardMinutes,
+                                options.deboard);
+    sendFailed = !simulator || simulator->Failed();
+  }
+  out << FormatLoad(*result.load, options.format, options.units, simulator ? &*simulator : nullptr);
   out.flush();
+  if (simulator && (options.format == OutputFormat::Csv || options.format == OutputFormat::Cfg)) {
+    err << SimulatorText(*simulator, result.load->sheet, options.units);
+  }
   // csv rows have no place for the seed; a clock seed is still worth knowing
   // to repeat the load.
   if (options.format == OutputFormat::Csv && !options.seed) {
     err << "seed " << result.load->seed << '\n';
   }
-  if (!options.applyTo.empty()) return ApplyToFile(*result.load, options.applyTo, err);
-  return kExitDone;
+  if (!options.applyTo.empty()) {
+    const int applied = ApplyToFile(*result.load, options.applyTo, err);
+    if (applied != kExitDone) return applied;
+  }
+  return sendFailed ? kExitLoadFailed : kExitDone;
 }
 
 }  // namespace balvestra::cli

@@ -9,6 +9,7 @@
 
 #include "generation/StandardWeights.h"
 #include "loadsheet/SheetNumbers.h"
+#include "sim/SimTarget.h"
 
 namespace balvestra::cli {
 
@@ -33,6 +34,9 @@ struct CliOptions {
   // Set: print a station plan guessed from this aircraft.cfg or
   // flight_model.cfg for the aircraft, instead of a load.
   std::filesystem::path stationsFrom;
+  // Set: print a station plan made from the payload stations of the aircraft
+  // running in this simulator (FlightGear only), instead of a load.
+  std::optional<sim::SimTarget> stationsFromSim;
   // Set: write the load's station lines into this file as well.
   std::filesystem::path applyTo;
   // The fuel at take-off and the trip fuel, lbs (--fuel, --trip-fuel).
@@ -42,6 +46,13 @@ struct CliOptions {
   std::filesystem::path flightPlan;
   // The profile's random weights, or a standard's (--pax-weights).
   PassengerWeights paxWeights = PassengerWeights::Random;
+  // Set: send the load's station weights into this running simulator and
+  // read them back.
+  std::optional<sim::SimTarget> send;
+  // With --send: board over this many minutes (0 to 120), in steps.
+  std::optional<double> boardMinutes;
+  // With --send: take the load off again (back to the stations' fixed weights).
+  bool deboard = false;
   // Freight for the holds of the station plan, lbs (--cargo).
   double cargo = 0;
 };

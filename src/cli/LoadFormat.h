@@ -6,6 +6,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/LoadBuilder.h"
+#include "sim/SimLoad.h"
 
 namespace balvestra::cli {
 
@@ -24,12 +25,23 @@ std::string FormatCsv(const BuiltLoad& load);
 // One JSON object with the load, its passengers and its totals; for an
 // aircraft with a station plan also its stations, zfw, cg_arm, cg_mac and
 // warnings, weights of those in `units`.
-std::string FormatJson(const BuiltLoad& load, WeightUnit units);
+std::string FormatJson(const BuiltLoad& load, WeightUnit units,
+                       const sim::SimReport* simulator = nullptr);
 
 // Only the lines to paste: the station lines, or the single station_load line.
 std::string FormatCfg(const BuiltLoad& load);
 
-std::string FormatLoad(const BuiltLoad& load, OutputFormat format, WeightUnit units);
+// `simulator`, when given, is what a --send did: text gets a "Simulator:"
+// block at the end, json a "simulator" object; csv and cfg keep their form.
+std::string FormatLoad(const BuiltLoad& load, OutputFormat format, WeightUnit units,
+                       const sim::SimReport* simulator = nullptr);
+
+// The "Simulator:" block: an empty line, the simulator and its address, each
+// station's weight read back beside Balvestra's, the flight model's total
+// weight and CG beside the sheet's ZFW and CG, and a "Warning: ..." line each
+// ("Nothing was sent." in place of the figures when nothing was: the reason
+// is told on the error output).
+std::string SimulatorText(const sim::SimReport& report, const LoadSheet& sheet, WeightUnit units);
 
 // One line per aircraft: name, First, Business, Coach and maximum seats, tab-separated.
 std::string FormatListing(const std::vector<ListedAircraft>& aircraft);

@@ -246,6 +246,9 @@ void LoadSheetWindow::BuildControls() {
 
   root->addWidget(text1_);
 
+  simulator_ = new SimulatorPanel(this);
+  root->addWidget(simulator_);
+
   auto* buttons = new QHBoxLayout;
   command3_ = new WrappingButton(QStringLiteral("Read stations from the aircraft's file..."), this);
   command3_->setObjectName(QStringLiteral("Command3"));
@@ -288,6 +291,7 @@ void LoadSheetWindow::BuildControls() {
   setTabOrder(command1_, command2_);
   setTabOrder(command2_, command3_);
   setTabOrder(command3_, command4_);
+  setTabOrder(command4_, simulator_);
 }
 
 void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
@@ -298,6 +302,7 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
   ShowFigures(sheet);
   ShowMessages(sheet);
   picSideView_->ShowSheet(sheet);
+  simulator_->SetSheet(sheet);
 
   pasteText_ = PasteText(sheet);
   QString lines = Q(pasteText_);

@@ -282,6 +282,7 @@ void MainWindow::ShowLoadSheet() {
     };
     loadSheet_->onFlightPlan = [this](const FlightPlan& plan) { BoardFlightPlan(plan); };
     loadSheet_->ShowFuel(fuel_, tripFuel_);
+    loadSheet_->UseSimulator(NetworkSimulatorSender(), SettingsChoiceStore());
     loadSheet_->SetCargoHandler([this](double pounds) {
       cargo_ = pounds;
       if (loadSheet_) loadSheet_->ShowSheet(CurrentSheet());
