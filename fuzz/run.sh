@@ -23,7 +23,8 @@ seconds=$1
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/fuzz
-targets=(fuzz_ini_reader fuzz_conversions fuzz_patterns fuzz_aircraft_file fuzz_flight_plan fuzz_sim_answers)
+targets=(fuzz_ini_reader fuzz_conversions fuzz_patterns fuzz_aircraft_file fuzz_sim_answers
+  fuzz_flight_plan)
 
 cd "$root"
 scripts/install-deps.sh --fuzz
