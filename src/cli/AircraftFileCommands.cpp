@@ -13,6 +13,7 @@
 #include "config/IniReader.h"
 
 namespace balvestra::cli {
+
 int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostream& err) {
   IniReader reader(options.configFile);
   int exitCode = kExitDone;
@@ -34,7 +35,9 @@ int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostrea
   return kExitDone;
 }
 
-int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::ostream& err) {
+int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::ostream& err,
+                std::optional<WrittenFiles>& written) {
+  written.reset();
   if (const std::string reason = NothingToWriteReason(load.sheet); !reason.empty()) {
     err << reason << '\n';
     return kExitLoadFailed;
@@ -43,7 +46,11 @@ int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::o
   err << WithLineFeeds(result.message) << '\n';
   if (!result.written) return kExitLoadFailed;
   err << "backup " << PathText(result.backup) << '\n';
-  if (result.layoutUpdated) err << "layout backup " << PathText(result.layoutBackup) << '\n';
+  written = WrittenFiles{result.file, result.backup, std::nullopt};
+  if (result.layoutUpdated) {
+    err << "layout backup " << PathText(result.layoutBackup) << '\n';
+    written->layoutBackup = result.layoutBackup;
+  }
   return kExitDone;
 }
 

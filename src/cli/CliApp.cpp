@@ -1,5 +1,6 @@
 #include "cli/CliApp.h"
 
+#include <optional>
 #include <system_error>
 
 #include "cli/AircraftFileCommands.h"
@@ -35,21 +36,31 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   if (options.list) {
     const ListingResult listing = ListCatalogue(options, err);
     if (listing.exitCode != kExitDone) return listing.exitCode;
-    out << FormatListing(listing.aircraft);
+    out << FormatListing(listing.aircraft, options.format);
     return kExitDone;
   }
   if (!options.stationsFrom.empty()) return PrintStationsBlock(options, out, err);
   const LoadResult result = BuildLoad(options, err);
   if (!result.load) return result.exitCode;
-  out << FormatLoad(*result.load, options.format, options.units);
+  const BuiltLoad& load = *result.load;
+  const bool refused = options.strict && load.warned;
+  int exitCode = refused ? kExitWarned : kExitDone;
+  // The file is written first, so that json can tell what was written.
+  std::optional<std::optional<WrittenFiles>> written;
+  if (!options.applyTo.empty()) {
+    written.emplace();
+    if (refused) {
+      err << "Nothing was written: the load has warnings (--strict).\n";
+    } else {
+      exitCode = ApplyToFile(load, options.applyTo, err, *written);
+    }
+  }
+  out << FormatLoad(load, options.format, options.units, written);
   out.flush();
   // csv rows have no place for the seed; a clock seed is still worth knowing
   // to repeat the load.
-  if (options.format == OutputFormat::Csv && !options.seed) {
-    err << "seed " << result.load->seed << '\n';
-  }
-  if (!options.applyTo.empty()) return ApplyToFile(*result.load, options.applyTo, err);
-  return kExitDone;
+  if (options.format == OutputFormat::Csv && !options.seed) err << "seed " << load.seed << '\n';
+  return exitCode;
 }
 
 }  // namespace balvestra::cli

@@ -34,6 +34,8 @@ struct CliOptions {
   std::filesystem::path stationsFrom;
   // Set: write the load's station lines into this file as well.
   std::filesystem::path applyTo;
+  // A load with warnings exits kExitWarned (and is not written by --apply).
+  bool strict = false;
 };
 
 // Either the options of a load or listing to make, or the exit status of a
@@ -52,5 +54,7 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text);
 std::optional<int> ParseStation(std::string_view text);
 std::optional<OutputFormat> ParseFormat(std::string_view text);
 std::optional<WeightUnit> ParseUnits(std::string_view text);
+// The profile's own name ("Vacation") for a name in any case ("vacation").
+std::optional<std::string> ParseProfile(std::string_view text);
 
 }  // namespace balvestra::cli

@@ -16,11 +16,30 @@
 #include "generation/RandomSource.h"
 #include "generation/SeatAssignment.h"
 #include "loadsheet/LoadOfState.h"
+#include "loadsheet/StationPlan.h"
 #include "platform/FileSystem.h"
 #include "tools/EntryLine.h"
 
 namespace balvestra::cli {
 namespace {
+
+// A double holds every whole number below 2^53 exactly.
+constexpr int kJsonExactBits = 53;
+
+// The window's advice names its box; a script is told of --pax.
+std::vector<std::string> CliRunMessages(const GenerationResult& run, const CliOptions& options,
+                                        const std::string& maximum) {
+  if (run.outcome != RunOutcome::TooMany) return run.messages;
+  if (options.pax) {
+    return {kTooManyPassengers, "Give --pax a count no larger than the aircraft's " + maximum +
+                                    " seats (--list shows them)."};
+  }
+  return {kTooManyPassengers, "The " + options.profile +
+                                  " profile asked for more passengers than the aircraft's " +
+                                  maximum +
+                                  " seats; check its seats in the configuration file "
+                                  "(--list shows them)."};
+}
 
 // What the window would show in message boxes, one message a line.
 void Report(const std::vector<std::string>& messages, std::ostream& err,
@@ -50,6 +69,16 @@ std::optional<AircraftListing> ListOrReport(IniReader& reader, const CliOptions&
   }
   if (listing.names.empty() && !listing.messages.empty()) return std::nullopt;
   return listing;
+}
+
+// A plan whose stations the load can be spread over; its problems are told
+// when the aircraft is loaded, not in the listing.
+bool HasUsablePlan(IniReader& reader, const std::string& section, const std::string& name,
+                   const ClassCounts& seats) {
+  const PlanReading reading = ReadStationPlan(
+      name, {seats.first, seats.business, seats.coach},
+      [&reader, &section](std::string_view key) { return reader.Find(section, key); });
+  return reading.plan && !reading.plan->stations.empty() && reading.problems.empty();
 }
 
 ClassCounts SeatCounts(const LoadState& state) {
@@ -93,6 +122,8 @@ BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
 
 }  // namespace
 
+std::uint64_t CliClockSeed() { return ClockSeed() >> (64 - kJsonExactBits); }
+
 ListingResult ListCatalogue(const CliOptions& options, std::ostream& err) {
   IniReader reader(options.configFile);
   const IniReader::Batch batch(reader);
@@ -113,7 +144,8 @@ ListingResult ListCatalogue(const CliOptions& options, std::ostream& err) {
       }
       *count = LeadingValue(*text);
     }
-    result.aircraft.push_back({listing->names[entry], seats});
+    result.aircraft.push_back({listing->names[entry], seats,
+                               HasUsablePlan(reader, section, listing->names[entry], seats)});
   }
   return result;
 }
@@ -162,13 +194,15 @@ LoadResult BuildLoad(const CliOptions& options, std::ostream& err) {
   // The plan is read with the seats, as the window reads it on choosing.
   const PlanReading plan = ReadAircraftPlan(reader, choice.section, choice.name, state);
   Report(plan.problems, err, "Warning: ");
-  const std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
+  const std::uint64_t seed = options.seed ? *options.seed : CliClockSeed();
   Mt64RandomSource random([seed] { return seed; });
   const GenerationRequest request{options.pax.value_or(""), choice.maximum, options.profile, name};
   const GenerationResult run = Generate(state, request, random);
-  Report(run.messages, err);
+  Report(CliRunMessages(run, options, choice.maximum), err);
   if (run.outcome != RunOutcome::Placed) return {kExitLoadFailed, std::nullopt};
   BuiltLoad load = MakeBuiltLoad(state, run, options, name, plan, seed);
+  load.warned =
+      !choice.messages.empty() || !load.sheet.problems.empty() || !load.sheet.warnings.empty();
   // Problems the plan had are told above; what is left is a load its seats
   // could not take.
   Report({load.sheet.problems.begin() + static_cast<std::ptrdiff_t>(plan.problems.size()),

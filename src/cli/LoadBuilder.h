@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,6 +27,8 @@ struct ListedAircraft {
   std::string name;
   // The leading values of the seat texts, as the seat assignment reads them.
   ClassCounts seats;
+  // Its section has keys of a station plan.
+  bool plan = false;
 };
 
 struct PlacedPassenger {
@@ -56,6 +59,18 @@ struct BuiltLoad {
   // The load over the aircraft's stations; its seat draws are seeded from
   // `seed`. Not `planned` for an aircraft without a station plan.
   LoadSheet sheet;
+
+  // Something was told as a "Warning: " line on the way: the choice, the
+  // plan or the sheet.
+  bool warned = false;
+};
+
+// What --apply wrote: the file (links followed) and its backup, and
+// layout.json's backup when the package's layout.json was brought up to date.
+struct WrittenFiles {
+  std::filesystem::path file;
+  std::filesystem::path backup;
+  std::optional<std::filesystem::path> layoutBackup;
 };
 
 struct ListingResult {
@@ -76,8 +91,12 @@ ListingResult ListCatalogue(const CliOptions& options, std::ostream& err);
 struct ChosenAircraft {
   std::string listedName;  // as listed, which options.aircraft named
   LoadState state;         // its seats
-  AircraftChoice choice;   // Matched
+  AircraftChoice choice;   // Matched; its messages went to `err` as warnings
 };
+
+// A seed from the clock, below 2^53 so that every JSON reader reads it
+// exactly; --seed takes the whole 64-bit range.
+std::uint64_t CliClockSeed();
 
 // Lists the aircraft as the main window does when it opens and chooses the
 // one options.aircraft names. Nothing, with the reason on `err` and
@@ -89,7 +108,9 @@ std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& 
 // options.aircraft, and generates a load with options.profile, options.pax and
 // the seed (options.seed, or one from the clock), and spreads it over the
 // aircraft's station plan. Every message the window would show goes to `err`,
-// one per line, the plan's as warnings; on a failure there is no load.
+// one per line, the plan's as warnings; on a failure there is no load. The
+// window's "too many passengers" advice speaks of its box; here it speaks of
+// --pax.
 LoadResult BuildLoad(const CliOptions& options, std::ostream& err);
 
 }  // namespace balvestra::cli

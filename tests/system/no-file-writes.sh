@@ -111,7 +111,7 @@ case $mode in
     aircraft=$(head -n 1 "$sandbox/list.txt" | cut -f 1)
     [[ -n $aircraft ]] || { echo "FAIL: balvestra-cli --list listed no aircraft"; exit 1; }
     run_and_check load "$sandbox/load.txt" "$cli" --aircraft "$aircraft" --profile Vacation
-    grep -q '^station_load.0=' "$sandbox/load.txt" ||
+    grep -q '^station_load[.][0-9]' "$sandbox/load.txt" ||
       { echo "FAIL: balvestra-cli built no load for $aircraft"; exit 1; }
     ;;
   apply)
