@@ -1,20 +1,26 @@
 #include "ui/LoadSheetWindow.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "loadsheet/SheetText.h"
+#include "tools/HelpSections.h"
 #include "ui/Accessibility.h"
+#include "ui/HelpWindow.h"
 #include "ui/Placement.h"
 #include "ui/QtControls.h"
 #include "ui/QtDialogs.h"
 #include "ui/UiFont.h"
+#include "ui/UnitSetting.h"
 
 namespace balvestra {
 namespace {
@@ -57,9 +63,11 @@ void SetValue(QtLabel& label, const std::string& caption, bool warned) {
   label.setFont(font);
 }
 
-std::string BothUnits(double pounds) {
-  return WeightFigure(pounds, WeightUnit::Pounds) + "   " +
-         WeightFigure(pounds, WeightUnit::Kilograms);
+// The unit chosen first, then the other.
+std::string BothUnits(double pounds, WeightUnit first) {
+  const WeightUnit second =
+      first == WeightUnit::Pounds ? WeightUnit::Kilograms : WeightUnit::Pounds;
+  return WeightFigure(pounds, first) + "   " + WeightFigure(pounds, second);
 }
 
 // The mark of a warned figure and which way it is off; "" when it is not.
@@ -88,6 +96,14 @@ std::string Marked(const std::optional<std::string>& figure, const std::string& 
 
 }  // namespace
 
+const char* const LoadSheetWindow::kWriteTip =
+    "Writes the lines to paste into the aircraft's aircraft.cfg or flight_model.cfg, with a "
+    "backup";
+
+const char* const LoadSheetWindow::kWriteNeedsPlanTip =
+    "Nothing to write yet: this aircraft has no station plan in Configs.ini. Read the stations "
+    "from the aircraft's file first and paste them into its section of Configs.ini.";
+
 const char* const LoadSheetWindow::kNoStationsNote =
     "This aircraft has no stations in Configs.ini, so the whole payload goes into the one line "
     "below. To spread it over the aircraft's own stations, add the keys Station1, Station2, ... "
@@ -112,17 +128,43 @@ LoadSheetWindow::LoadSheetWindow(IFileChooser& chooser, IMessageBox& messages, Q
 LoadSheetWindow::~LoadSheetWindow() = default;
 
 void LoadSheetWindow::Build() {
+  unit_ = UnitSetting::Shared().Unit();
   setObjectName(QStringLiteral("Form4"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Load Sheet"));
   setFont(UiFont(8.25));
   BuildControls();
+  chkKilograms_->setChecked(unit_ == WeightUnit::Kilograms);
+  connect(&UnitSetting::Shared(), &UnitSetting::changed, this, [this](WeightUnit unit) {
+    unit_ = unit;
+    const QSignalBlocker quiet(chkKilograms_);
+    chkKilograms_->setChecked(unit == WeightUnit::Kilograms);
+    ShowSheet(sheet_);
+  });
+  InstallHelpKey(*this, kHelpLoadSheet);
   resize(TwipsSize(11400, 10500));
+  FitToScreen(*this);
   CentreOnScreen(*this);
 }
 
+void LoadSheetWindow::SetWeightUnit(WeightUnit unit) { UnitSetting::Shared().SetUnit(unit); }
+
 void LoadSheetWindow::BuildControls() {
-  auto* root = new QVBoxLayout(this);
+  // Everything but the buttons scrolls where the screen is too small for it,
+  // so that the buttons always stay in the window.
+  auto* outer = new QVBoxLayout(this);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("scrSheet"));
+  scroll->setAccessibleName(QStringLiteral("Load sheet"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  auto* body = new QWidget(scroll);
+  body->setObjectName(QStringLiteral("sheetBody"));
+  scroll->setWidget(body);
+  outer->addWidget(scroll, 1);
+  auto* root = new QVBoxLayout(body);
+  root->setContentsMargins(0, 0, 0, 0);
 
   auto* header = new QHBoxLayout;
   header->addWidget(Caption("lblAircraftCaption", QStringLiteral("Aircraft:"), this));
@@ -156,7 +198,9 @@ void LoadSheetWindow::BuildControls() {
   tblStations_->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
   tblStations_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   tblStations_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
-  root->addWidget(tblStations_);
+  // Tab goes on to the next control, not from cell to cell.
+  tblStations_->setTabKeyNavigation(false);
+  root->addWidget(tblStations_, 1);
 
   auto* figures = new QGridLayout;
   const auto addRow = [&](int row, const char* captionName, const QString& caption, QtLabel*& value,
@@ -198,6 +242,15 @@ void LoadSheetWindow::BuildControls() {
   root->addWidget(text1_);
 
   auto* buttons = new QHBoxLayout;
+  chkKilograms_ = new QCheckBox(QStringLiteral("Weights in kg"), this);
+  chkKilograms_->setObjectName(QStringLiteral("chkKilograms"));
+  chkKilograms_->setAccessibleName(QStringLiteral("Weights in kg"));
+  SetToolTipAndDescription(*chkKilograms_,
+                           QStringLiteral("Shows the weights of the whole program in kilograms "
+                                          "first; the lines to paste stay in pounds."));
+  connect(chkKilograms_, &QCheckBox::toggled, this, [this](bool kilograms) {
+    SetWeightUnit(kilograms ? WeightUnit::Kilograms : WeightUnit::Pounds);
+  });
   command3_ = new WrappingButton(QStringLiteral("Read stations from the aircraft's file..."), this);
   command3_->setObjectName(QStringLiteral("Command3"));
   command3_->setMinimumSize(TwipsSize(2400, 495));
@@ -210,12 +263,11 @@ void LoadSheetWindow::BuildControls() {
   command4_ = new WrappingButton(QStringLiteral("Write into the aircraft's file..."), this);
   command4_->setObjectName(QStringLiteral("Command4"));
   command4_->setMinimumSize(TwipsSize(2400, 495));
-  SetToolTipAndDescription(*command4_,
-                           QStringLiteral("Writes the lines to paste into the aircraft's "
-                                          "aircraft.cfg or flight_model.cfg, with a backup"));
+  SetToolTipAndDescription(*command4_, QString::fromUtf8(kWriteTip));
   connect(command4_, &QPushButton::clicked, this, &LoadSheetWindow::WriteLoadClicked);
   buttons->addWidget(command4_);
   buttons->addStretch();
+  buttons->addWidget(chkKilograms_);
   command1_ = new WrappingButton(QStringLiteral("Copy"), this);
   command1_->setObjectName(QStringLiteral("Command1"));
   command1_->setMinimumSize(TwipsSize(1215, 495));
@@ -227,7 +279,7 @@ void LoadSheetWindow::BuildControls() {
   command2_->setMinimumSize(TwipsSize(1215, 495));
   connect(command2_, &QPushButton::clicked, this, &QWidget::close);
   buttons->addWidget(command2_);
-  root->addLayout(buttons);
+  outer->addLayout(buttons);
 
   setTabOrder(tblStations_, lstWarnings_);
   setTabOrder(lstWarnings_, text1_);
@@ -235,6 +287,7 @@ void LoadSheetWindow::BuildControls() {
   setTabOrder(command1_, command2_);
   setTabOrder(command2_, command3_);
   setTabOrder(command3_, command4_);
+  setTabOrder(command4_, chkKilograms_);
 }
 
 void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
@@ -245,6 +298,8 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
   ShowFigures(sheet);
   ShowMessages(sheet);
   picSideView_->ShowSheet(sheet);
+
+  ShowWriteButton(sheet);
 
   pasteText_ = PasteText(sheet);
   QString lines = Q(pasteText_);
@@ -257,6 +312,21 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
                          static_cast<int>(text1_->document()->documentMargin() * 2) +
                          2 * text1_->frameWidth() +
                          text1_->horizontalScrollBar()->sizeHint().height());
+}
+
+void LoadSheetWindow::ShowWriteButton(const LoadSheet& sheet) {
+  // Only a plan's stations can be written; the pilot's station_load.0 never.
+  command4_->setEnabled(!sheet.stations.empty());
+  QString tip = QString::fromUtf8(kWriteTip);
+  if (!sheet.planned) {
+    tip = QString::fromUtf8(kWriteNeedsPlanTip);
+  } else if (sheet.stations.empty()) {
+    tip = QStringLiteral("Nothing to write: the station plan of ") + Q(sheet.aircraft) +
+          QStringLiteral(
+              " in Configs.ini cannot be used until it is put right (see the note "
+              "above).");
+  }
+  SetToolTipAndDescription(*command4_, tip);
 }
 
 void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
@@ -276,7 +346,7 @@ void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
     QString tip;
     for (const SheetWarning& warning : sheet.warnings) {
       if (warning.figure == SheetFigure::Station && warning.station == i) {
-        tip = Q(WarningText(sheet, warning, WeightUnit::Pounds));
+        tip = Q(WarningText(sheet, warning, unit_));
       }
     }
     const int row = static_cast<int>(i);
@@ -309,14 +379,14 @@ void LoadSheetWindow::ShowFigures(const LoadSheet& sheet) {
     const std::string mark = MarkOf(sheet, figure);
     SetValue(label, Marked(text, mark), !mark.empty());
   };
-  show(*lblPayload_, SheetFigure::Payload, BothUnits(sheet.totalPayload));
+  show(*lblPayload_, SheetFigure::Payload, BothUnits(sheet.totalPayload, unit_));
   lblPayloadLimit_->SetCaption(
-      figures.maxPayload ? "max " + WeightFigure(*figures.maxPayload, WeightUnit::Pounds) : "");
+      figures.maxPayload ? "max " + WeightFigure(*figures.maxPayload, unit_) : "");
 
-  show(*lblZfw_, SheetFigure::Zfw, sheet.zfw ? std::optional(BothUnits(*sheet.zfw)) : std::nullopt);
-  lblZfwLimit_->SetCaption(figures.maxZfw && sheet.zfw
-                               ? "max " + WeightFigure(*figures.maxZfw, WeightUnit::Pounds)
-                               : "");
+  show(*lblZfw_, SheetFigure::Zfw,
+       sheet.zfw ? std::optional(BothUnits(*sheet.zfw, unit_)) : std::nullopt);
+  lblZfwLimit_->SetCaption(
+      figures.maxZfw && sheet.zfw ? "max " + WeightFigure(*figures.maxZfw, unit_) : "");
   show(*lblCgArm_, SheetFigure::CgArm,
        sheet.cgArm
            ? std::optional(ArmText(*sheet.cgArm) + " ft from the datum (forward is positive)")
@@ -357,8 +427,8 @@ void LoadSheetWindow::ShowMessages(const LoadSheet& sheet) {
 
   lstWarnings_->clear();
   for (const SheetWarning& warning : sheet.warnings) {
-    auto* item = new QListWidgetItem(
-        kWarningMark + Q(WarningText(sheet, warning, WeightUnit::Pounds)), lstWarnings_);
+    auto* item =
+        new QListWidgetItem(kWarningMark + Q(WarningText(sheet, warning, unit_)), lstWarnings_);
     item->setForeground(kWarningColour);
   }
   if (sheet.warnings.empty()) lstWarnings_->addItem(QStringLiteral("No warnings."));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include "aircraftfile/FileSteps.h"
 #include "dialogs/Dialogs.h"
 #include "loadsheet/LoadSheet.h"
+#include "loadsheet/SheetNumbers.h"
 #include "ui/QtControls.h"
 #include "ui/StationDiagram.h"
 #include "ui/StationsBlockWindow.h"
@@ -42,6 +44,9 @@ class LoadSheetWindow final : public QWidget {
 
   // Shown for an aircraft without stations.
   static const char* const kNoStationsNote;
+  // The tooltips of "Write into the aircraft's file...", enabled and not.
+  static const char* const kWriteTip;
+  static const char* const kWriteNeedsPlanTip;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -52,6 +57,8 @@ class LoadSheetWindow final : public QWidget {
   void ShowStations(const LoadSheet& sheet);
   void ShowFigures(const LoadSheet& sheet);
   void ShowMessages(const LoadSheet& sheet);
+  void ShowWriteButton(const LoadSheet& sheet);
+  void SetWeightUnit(WeightUnit unit);
   void CopyLines();
   void ReadStationsClicked();
   void WriteLoadClicked();
@@ -61,6 +68,9 @@ class LoadSheetWindow final : public QWidget {
   IFileChooser* chooser_ = nullptr;
   IMessageBox* messages_ = nullptr;
   LoadSheet sheet_;
+  // The weights' unit: shown first in the figures, and in the limits and
+  // warnings.
+  WeightUnit unit_ = WeightUnit::Pounds;
   AircraftFileContext fileContext_;
   QPointer<StationsBlockWindow> blockWindow_;
   std::string pasteText_;
@@ -82,6 +92,7 @@ class LoadSheetWindow final : public QWidget {
   WrappingButton* command2_ = nullptr;
   WrappingButton* command3_ = nullptr;
   WrappingButton* command4_ = nullptr;
+  QCheckBox* chkKilograms_ = nullptr;
 };
 
 }  // namespace balvestra

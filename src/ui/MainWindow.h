@@ -91,6 +91,9 @@ class MainWindow final : public QWidget {
   PlanReading sheetPlan_;
   AircraftFileContext sheetFileContext_;
   std::uint64_t seatSeed_ = 0;
+  // The totals lblTotalPL and the others show, kept to show them again in
+  // the other unit.
+  std::optional<LoadTotals> shownTotals_;
 };
 
 }  // namespace balvestra

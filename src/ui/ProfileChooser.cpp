@@ -9,7 +9,9 @@
 
 #include "generation/LoadProfile.h"
 #include "generation/ProfilePick.h"
+#include "tools/HelpSections.h"
 #include "ui/Accessibility.h"
+#include "ui/HelpWindow.h"
 #include "ui/Placement.h"
 #include "ui/UiFont.h"
 
@@ -121,6 +123,7 @@ ProfileChooser::ProfileChooser(QWidget& mainWindow, QtLabel& lblLoad, QtTimer& t
   }
   for (std::size_t i = 1; i < buttons_.size(); ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
   buttons_[0]->setFocus();
+  InstallHelpKey(*this, kHelpLoadProfiles);
 
   CentreOnScreen(*this);
 }

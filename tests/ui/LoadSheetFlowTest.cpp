@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -6,18 +7,24 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "UiTestSupport.h"
+#include "core/Totals.h"
 #include "loadsheet/StationLine.h"
+#include "tools/WeightConverter.h"
 #include "ui/LoadSheetWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
 #include "ui/QtControls.h"
 #include "ui/QtDialogs.h"
+#include "ui/UnitSetting.h"
 
 namespace balvestra {
 
@@ -100,6 +107,77 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     // The main window goes on working while it is open.
     Generate(0, "24");
     QCOMPARE(form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"))->count(), 24);
+  }
+
+  void theMainWindowsCloseBoxClosesTheSheetAndEndsTheProgram() {
+    Generate(0, "24");
+    QPointer<QWidget> sheet = OpenSheet();
+    QVERIFY(sheet);
+    // The program's own event loop, closed by the close box: it must end by
+    // itself, the last window closed.
+    QTimer::singleShot(0, form_.get(), [this] { form_->close(); });
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    connect(&stillRunning, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    stillRunning.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(stillRunning.isActive());
+    stillRunning.stop();
+    QTRY_VERIFY(sheet.isNull());
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+  }
+
+  void tabLeavesTheStationsTable() {
+    Generate(0, "24");
+    QWidget* sheet = OpenSheet();
+    auto* table = sheet->findChild<QTableWidget*>(QStringLiteral("tblStations"));
+    sheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(),
+             sheet->findChild<QWidget*>(QStringLiteral("lstWarnings")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), table);
+  }
+
+  void oneUnitSwitchForEveryWindowRememberedInTheUsersSettings() {
+    const QString settings = testing::UseFreshSettings();
+    Generate(0, "24");
+    QWidget* sheet = OpenSheet();
+    const std::string pounds = Label("lblTotalPL")->Caption();
+    QVERIFY(pounds.ends_with(" lbs"));
+    QVERIFY(SheetLabel(sheet, "lblPayload").contains(QStringLiteral(" lbs   ")));
+    QVERIFY(!QFile::exists(settings));
+
+    auto* kilograms = sheet->findChild<QCheckBox*>(QStringLiteral("chkKilograms"));
+    QVERIFY(!kilograms->isChecked());
+    kilograms->click();
+    // The main window's totals in whole kilograms, the sheet's kilograms first.
+    const double total = TotalsOf(*Label("lblTotalPL")).totalPayload;
+    QCOMPARE(Label("lblTotalPL")->Caption(), KilogramsCaption(total));
+    QVERIFY(Label("lblTotalPL")->Caption().ends_with(" kg"));
+    QVERIFY(SheetLabel(sheet, "lblPayload").contains(QStringLiteral(" kg   ")));
+    QSettings stored(settings, QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("weightUnit")).toString(), QStringLiteral("kg"));
+    QVERIFY2(!settings.startsWith(directory_.Path()), "never beside the program");
+
+    // A new load keeps the unit; the next start reads it back.
+    Generate(0, "24");
+    QVERIFY(Label("lblTotalPL")->Caption().ends_with(" kg"));
+    form_.reset();
+    UnitSetting::Shared().Reread();
+    form_ = testing::ShowMainWindow(directory_, random_);
+    QCOMPARE(Label("lblTotalPL")->Caption(), std::string("0 kg"));
+    QVERIFY(OpenSheet()->findChild<QCheckBox*>(QStringLiteral("chkKilograms"))->isChecked());
+
+    OpenSheet()->findChild<QCheckBox*>(QStringLiteral("chkKilograms"))->click();
+    QCOMPARE(Label("lblTotalPL")->Caption(), std::string("0 lbs"));
+    QSettings again(settings, QSettings::IniFormat);
+    QCOMPARE(again.value(QStringLiteral("weightUnit")).toString(), QStringLiteral("lbs"));
   }
 
   void followsEveryLoadWhileOpen() {
@@ -271,7 +349,7 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     QCOMPARE(ReadBytes(file), std::string(kFlightModel));
   }
 
-  void writingWithoutAPlanSaysToReadTheStationsFirst() {
+  void writingWithoutAPlanIsDisabledAndSaysWhy() {
     bool chooserShown = false;
     QtFileChooser::SetTestAnswer([&](const FileChooserRequest&) {
       chooserShown = true;
@@ -280,12 +358,20 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     Generate(1, "24");
     QWidget* sheet = OpenSheet();
     dialogs_->Forget();
-    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("Command4")), Qt::LeftButton);
-    QtFileChooser::SetTestAnswer({});
+    auto* write = sheet->findChild<QPushButton*>(QStringLiteral("Command4"));
+    QVERIFY(!write->isEnabled());
+    QCOMPARE(write->toolTip(), QString::fromUtf8(LoadSheetWindow::kWriteNeedsPlanTip));
+    QVERIFY(write->toolTip().contains(
+        QStringLiteral("Read the stations from the aircraft's file first")));
+    QTest::mouseClick(write, Qt::LeftButton);
     QVERIFY(!chooserShown);
-    QCOMPARE(dialogs_->Messages().size(), std::size_t{1});
-    QVERIFY(dialogs_->Messages()[0].text.find("Read the stations from the aircraft's file first") !=
-            std::string::npos);
+    QCOMPARE(dialogs_->Messages().size(), std::size_t{0});
+
+    // An aircraft with a plan enables it, with its own tooltip back.
+    Generate(0, "24");
+    QVERIFY(write->isEnabled());
+    QCOMPARE(write->toolTip(), QString::fromUtf8(LoadSheetWindow::kWriteTip));
+    QtFileChooser::SetTestAnswer({});
   }
 
  private:
@@ -313,6 +399,24 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     return sheet->findChild<QtLabel*>(QLatin1String(name))->text();
   }
   QtLabel* Label(const char* name) { return form_->findChild<QtLabel*>(QLatin1String(name)); }
+  // The totals of the load the main window shows, read from its manifest.
+  LoadTotals TotalsOf(const QtLabel&) {
+    LoadTotals totals;
+    for (const QString& line : ManifestLines()) {
+      // "Passenger # 001 -- Weight: 222 -- Carry-On: 14 -- Baggage: 95 -- Class: 2"
+      const QStringList fields = line.split(QStringLiteral(" -- "));
+      totals.totalPayload += fields[1].section(' ', 1).toDouble() +
+                             fields[2].section(' ', 1).toDouble() +
+                             fields[3].section(' ', 1).toDouble();
+    }
+    return totals;
+  }
+  QStringList ManifestLines() {
+    QStringList lines;
+    auto* list = form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"));
+    for (int row = 0; row < list->count(); ++row) lines << list->item(row)->text();
+    return lines;
+  }
 
   void ExpectOneMessage(const char* text) {
     QCOMPARE(dialogs_->Messages().size(), std::size_t{1});

@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <map>
 
+#include "UiTestSupport.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SideView.h"
 #include "ui/LoadSheetWindow.h"
@@ -57,6 +58,7 @@ class LoadSheetWindowTest final : public QObject {
 
  private slots:
   void init() {
+    testing::UseFreshSettings();
     window_ = new LoadSheetWindow();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
@@ -186,8 +188,12 @@ class LoadSheetWindowTest final : public QObject {
 
   void everyControlHasANameAndAnAccessibleName() {
     window_->ShowSheet(Sheet(kPlanKeys));
+    // The window's own controls: those beside the buttons, and those in the
+    // part that scrolls.
+    const QWidget* body = window_->findChild<QWidget*>(QStringLiteral("sheetBody"));
+    QVERIFY(body);
     for (QWidget* child : window_->findChildren<QWidget*>()) {
-      if (child->parentWidget() != window_) continue;
+      if (child->parentWidget() != window_ && child->parentWidget() != body) continue;
       QVERIFY2(!child->objectName().isEmpty(), child->metaObject()->className());
       const bool valueOrControl =
           qobject_cast<QtLabel*>(child) || qobject_cast<QAbstractButton*>(child) ||

@@ -1,8 +1,12 @@
 #include "UiTestSupport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTest>
+
+#include "ui/UnitSetting.h"
 
 namespace balvestra::testing {
 
@@ -64,7 +68,23 @@ std::unique_ptr<MainWindow> ShowMainWindow(const ProgramDirectory& directory,
   return form;
 }
 
+QString UseFreshSettings() {
+  static QTemporaryDir folder;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+  QFile::remove(UnitSetting::FilePath());
+  UnitSetting::Shared().Reread();
+  UnitSetting::Shared().SetUnit(WeightUnit::Pounds);
+  return UnitSetting::FilePath();
+}
+
+void CopyHowToUse(const QString& folder) {
+  const QString target = QDir(folder).filePath(QStringLiteral("How To Use.txt"));
+  QFile::remove(target);
+  QVERIFY(QFile::copy(QStringLiteral(BALVESTRA_HOW_TO_USE), target));
+}
+
 void MainWindowFixture::init() {
+  UseFreshSettings();
   dialogs_ = std::make_unique<ScriptedDialogs>();
   form_ = ShowMainWindow(directory_, random_);
   QVERIFY(form_);

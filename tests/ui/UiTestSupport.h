@@ -91,6 +91,14 @@ class MainWindowFixture : public QObject {
   void cleanup();
 };
 
+// Points the program's settings (the kg/lbs switch) at a fresh folder of
+// this process, pounds stored, so that no test reads or writes the user's own;
+// returns the settings file.
+QString UseFreshSettings();
+
+// Copies the shipped How To Use.txt into `folder`.
+void CopyHowToUse(const QString& folder);
+
 // The visible top-level window with that object name, or nullptr.
 QWidget* OpenWindow(const char* objectName);
 
