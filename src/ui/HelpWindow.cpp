@@ -79,9 +79,7 @@ void HelpWindow::ShowText(const QString& text, std::string_view section) {
   const std::string utf8 = ToStdString(text);
   const int line = HeadingLine(utf8, section).value_or(0);
   // Unwrapped, the scroll bar counts lines: the heading becomes the first in sight.
-  text_->verticalScrollBar()->setValue(line);
-  QTextCursor cursor(text_->document()->findBlockByNumber(line));
-  text_->setTextCursor(cursor);
+  text_->setTextCursor(QTextCursor(text_->document()->findBlockByNumber(line)));
   text_->verticalScrollBar()->setValue(line);
   text_->setFocus();
 }
@@ -102,7 +100,8 @@ void SetHelpFolder(const QString& folder) { HelpFolder() = folder; }
 void InstallHelpKey(QWidget& window, std::string_view section) {
   auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
   key->setObjectName(QStringLiteral("helpKey"));
-  key->setContext(Qt::WindowShortcut);
+  // Not the window's child windows: the chooser answers F1 with its own section.
+  key->setContext(Qt::WidgetWithChildrenShortcut);
   const std::string title(section);
   QObject::connect(key, &QShortcut::activated, &window,
                    [title, &window] { ShowHelp(title, &window); });
@@ -122,10 +121,11 @@ void ShowHelp(std::string_view section, QWidget* from) {
   const QString text = QString::fromUtf8(file.readAll());
   QPointer<HelpWindow>& window = OpenHelp();
   if (!window) window = new HelpWindow();
-  window->ShowText(text, section);
+  // Shown first: the scroll range is known once the window has its size.
   window->show();
   window->raise();
   window->activateWindow();
+  window->ShowText(text, section);
 }
 
 void CloseHelp() {

@@ -84,6 +84,7 @@ MainWindow::~MainWindow() {
   // entry of its own); they go with the main window.
   delete entryWindow_.data();
   delete loadSheet_.data();
+  CloseHelp();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
-#include <QTimer>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
