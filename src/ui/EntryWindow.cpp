@@ -40,6 +40,7 @@ EntryWindow::EntryWindow(QWidget* parent) : QWidget(parent) {
   done_ = new WrappingButton(QStringLiteral("Done"), this);
   done_->setObjectName(QStringLiteral("Command1"));
   done_->setGeometry(TwipsRect{2640, 1920, 1455, 495}.ToPixels());
+  done_->GrowToFitCaption();
   connect(done_, &QPushButton::clicked, this, &EntryWindow::Done);
 
   // Enter copies the line; Esc closes the window, as Done does.

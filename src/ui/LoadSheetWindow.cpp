@@ -200,7 +200,7 @@ void LoadSheetWindow::BuildControls() {
   tblStations_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
   // Tab goes on to the next control, not from cell to cell.
   tblStations_->setTabKeyNavigation(false);
-  root->addWidget(tblStations_, 1);
+  root->addWidget(tblStations_, 3);
 
   auto* figures = new QGridLayout;
   const auto addRow = [&](int row, const char* captionName, const QString& caption, QtLabel*& value,
@@ -227,7 +227,7 @@ void LoadSheetWindow::BuildControls() {
   lstWarnings_->setObjectName(QStringLiteral("lstWarnings"));
   lstWarnings_->setAccessibleName(QStringLiteral("Warnings"));
   lstWarnings_->setWordWrap(true);
-  root->addWidget(lstWarnings_);
+  root->addWidget(lstWarnings_, 1);
 
   picSideView_ = new StationDiagram(this);
   root->addWidget(picSideView_, 4);
@@ -239,7 +239,7 @@ void LoadSheetWindow::BuildControls() {
                           this));
   text1_ = NewLinesToCopy(QStringLiteral("Lines to paste"), this);
 
-  root->addWidget(text1_);
+  root->addWidget(text1_, 1);
 
   auto* buttons = new QHBoxLayout;
   chkKilograms_ = new QCheckBox(QStringLiteral("Weights in kg"), this);
@@ -306,12 +306,16 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
   if (lines.endsWith(u'\n')) lines.chop(1);
   text1_->setPlainText(lines);
   text1_->selectAll();
-  // Every line in sight up to ten; more scroll.
-  const int shown = std::clamp(static_cast<int>(sheet.pasteLines.size()), 1, 10);
-  text1_->setFixedHeight(text1_->fontMetrics().lineSpacing() * shown +
-                         static_cast<int>(text1_->document()->documentMargin() * 2) +
-                         2 * text1_->frameWidth() +
-                         text1_->horizontalScrollBar()->sizeHint().height());
+  // Up to three lines in sight on the smallest window, every line as it
+  // grows; more scroll.
+  const int count = std::max(static_cast<int>(sheet.pasteLines.size()), 1);
+  const auto heightFor = [this](int shown) {
+    return text1_->fontMetrics().lineSpacing() * shown +
+           static_cast<int>(text1_->document()->documentMargin() * 2) + 2 * text1_->frameWidth() +
+           text1_->horizontalScrollBar()->sizeHint().height();
+  };
+  text1_->setMinimumHeight(heightFor(std::min(count, 3)));
+  text1_->setMaximumHeight(heightFor(count));
 }
 
 void LoadSheetWindow::ShowWriteButton(const LoadSheet& sheet) {
@@ -364,12 +368,18 @@ void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
   for (int column = 0; column < kColumns; ++column) {
     if (column != kName) tblStations_->resizeColumnToContents(column);
   }
-  // As tall as its rows, up to ten; more scroll.
-  const int rows = std::min(tblStations_->rowCount(), 10);
-  int height =
+  // At least as tall as its rows up to four, and as the window grows up to
+  // all of them; rows out of sight scroll.
+  const int frame =
       tblStations_->horizontalHeader()->sizeHint().height() + 2 * tblStations_->frameWidth();
-  for (int row = 0; row < rows; ++row) height += tblStations_->rowHeight(row);
-  tblStations_->setFixedHeight(height);
+  int shown = frame;
+  int all = frame;
+  for (int row = 0; row < tblStations_->rowCount(); ++row) {
+    if (row < 4) shown += tblStations_->rowHeight(row);
+    all += tblStations_->rowHeight(row);
+  }
+  tblStations_->setMinimumHeight(shown);
+  tblStations_->setMaximumHeight(all);
 }
 
 void LoadSheetWindow::ShowFigures(const LoadSheet& sheet) {
@@ -432,10 +442,13 @@ void LoadSheetWindow::ShowMessages(const LoadSheet& sheet) {
     item->setForeground(kWarningColour);
   }
   if (sheet.warnings.empty()) lstWarnings_->addItem(QStringLiteral("No warnings."));
-  // Every warning in sight up to four; more scroll.
-  const int shown = std::min(lstWarnings_->count(), 4);
-  lstWarnings_->setFixedHeight(lstWarnings_->fontMetrics().lineSpacing() * shown +
-                               2 * lstWarnings_->frameWidth() + 6);
+  // Two warnings in sight on the smallest window, up to four as it grows;
+  // more scroll.
+  const auto heightFor = [this](int shown) {
+    return lstWarnings_->fontMetrics().lineSpacing() * shown + 2 * lstWarnings_->frameWidth() + 6;
+  };
+  lstWarnings_->setMinimumHeight(heightFor(std::min(lstWarnings_->count(), 2)));
+  lstWarnings_->setMaximumHeight(heightFor(std::min(lstWarnings_->count(), 4)));
 }
 
 void LoadSheetWindow::showEvent(QShowEvent* event) {

@@ -94,6 +94,7 @@ ProfileChooser::ProfileChooser(QWidget& mainWindow, QtLabel& lblLoad, QtTimer& t
     auto* button = new WrappingButton(QString::fromUtf8(design.caption), this);
     button->setObjectName(QString::fromLatin1(design.name));
     button->setGeometry(design.rect.ToPixels());
+    button->GrowToFitCaption();
     // A screen reader cannot hover: the explanation lblInfo shows on hover is
     // the button's description.
     button->setAccessibleDescription(QString::fromUtf8(design.heading) + '\n' +
