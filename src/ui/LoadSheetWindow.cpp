@@ -306,7 +306,7 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
   if (lines.endsWith(u'\n')) lines.chop(1);
   text1_->setPlainText(lines);
   text1_->selectAll();
-  // Up to three lines in sight on the smallest window, every line as it
+  // Up to six lines in sight on the smallest window, every line as it
   // grows; more scroll.
   const int count = std::max(static_cast<int>(sheet.pasteLines.size()), 1);
   const auto heightFor = [this](int shown) {
@@ -314,7 +314,7 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
            static_cast<int>(text1_->document()->documentMargin() * 2) + 2 * text1_->frameWidth() +
            text1_->horizontalScrollBar()->sizeHint().height();
   };
-  text1_->setMinimumHeight(heightFor(std::min(count, 3)));
+  text1_->setMinimumHeight(heightFor(std::min(count, 6)));
   text1_->setMaximumHeight(heightFor(count));
 }
 
