@@ -407,14 +407,16 @@ void LoadSheetWindow::ShowFigures(const LoadSheet& sheet) {
   lblCgLimits_->SetCaption(sheet.cgMac && !limits.empty() ? "limits " + limits : "");
 
   // A figure the aircraft's section does not allow is left out, caption and all.
-  const auto showRow = [this](QtLabel* value, const char* captionName) {
+  // Its limit goes with it, so that no empty row is left.
+  const auto showRow = [this](QtLabel* value, const char* captionName, QtLabel* limit) {
     const bool shown = !value->text().isEmpty();
     value->setVisible(shown);
     findChild<QLabel*>(QLatin1String(captionName))->setVisible(shown);
+    if (limit) limit->setVisible(shown);
   };
-  showRow(lblZfw_, "lblZfwCaption");
-  showRow(lblCgArm_, "lblCgArmCaption");
-  showRow(lblCgMac_, "lblCgMacCaption");
+  showRow(lblZfw_, "lblZfwCaption", lblZfwLimit_);
+  showRow(lblCgArm_, "lblCgArmCaption", nullptr);
+  showRow(lblCgMac_, "lblCgMacCaption", lblCgLimits_);
 }
 
 void LoadSheetWindow::ShowMessages(const LoadSheet& sheet) {
