@@ -289,6 +289,25 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     QCOMPARE(BesidePosition(QRect(0, 0, 760, 700), anchor, available), expected);
   }
 
+  void isMadeSmallerToFitTheScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("expected");
+    const QSize minimum(520, 400);
+    QTest::newRow("room enough: as designed") << QRect(0, 0, 1920, 1040) << QSize(760, 700);
+    // A title bar of 32 and borders of 8 around the window.
+    QTest::newRow("1366 x 768 with a task bar") << QRect(0, 0, 1366, 728) << QSize(760, 688);
+    QTest::newRow("1920 x 1080 at 150 %") << QRect(0, 0, 1280, 690) << QSize(760, 650);
+    QTest::newRow("never below its smallest") << QRect(0, 0, 400, 300) << minimum;
+    QTest::newRow("a second screen") << QRect(1920, 0, 1280, 690) << QSize(760, 650);
+  }
+
+  void isMadeSmallerToFitTheScreen() {
+    QFETCH(QRect, available);
+    QFETCH(QSize, expected);
+    QCOMPARE(FittedSize(QSize(760, 700), QSize(520, 400), QMargins(8, 32, 8, 8), available),
+             expected);
+  }
+
   void writesTheLoadIntoTheAircraftsFileAfterOneQuestion() {
     const std::filesystem::path folder =
         std::filesystem::path(directory_.Path().toStdString()) / "planned-twin";
