@@ -72,6 +72,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setTabOrder(about_, close_);
   resize(TwipsSize(10200, 9600));
   FitToScreen(*this);
+  CentreOnScreen(*this);
 }
 
 void HelpWindow::ShowText(const QString& text, std::string_view section) {

@@ -297,6 +297,7 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
   ShowStations(sheet);
   ShowFigures(sheet);
   ShowMessages(sheet);
+  picSideView_->SetUnit(unit_);
   picSideView_->ShowSheet(sheet);
 
   ShowWriteButton(sheet);
