@@ -34,8 +34,9 @@ constexpr const char* kExitStatus =
     "Exit status: 0 done; 1 the load could not be built (too many passengers, or a\n"
     "configuration error), the stations could not be read, or --apply wrote nothing;\n"
     "2 usage error (unknown option, bad value, unknown aircraft or profile); 3 with\n"
-    "--strict, the load was printed but has warnings (a station over its maximum, a\n"
-    "limit passed, the CG outside its limits) and --apply wrote nothing.";
+    "--strict, the load was printed but came with warnings (a station over its\n"
+    "maximum, a limit passed, the CG outside its limits, a plan or a seat count that\n"
+    "cannot be read as written) and --apply wrote nothing.";
 
 template <typename Number>
 std::optional<Number> WholeNumber(std::string_view text) {
@@ -153,8 +154,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
           ->type_name("FILE");
   CLI::Option* strictOption = app.add_flag(
       "--strict", options.strict,
-      "Exit 3 when the load has warnings (a station over its maximum, a limit passed, the CG "
-      "outside its limits); --apply then writes nothing");
+      "Exit 3 when the load comes with warnings (any \"Warning:\" line: a station over its "
+      "maximum, a limit passed, the CG outside its limits); --apply then writes nothing");
 
   try {
     app.parse(argc, argv);

@@ -228,6 +228,7 @@ TEST_F(CliSheetTest, StrictExitsThreeOnAnyWarningAndPrintsAsUsual) {
            std::string(withoutHoldMax).replace(withoutHoldMax.find("-1000, 1000"), 11, "90, 95"),
        3},
       {"a plan that cannot be used", std::string(kSeats) + brokenPlan, 3},
+      {"seats read loosely", "First=0\nBusiness=4\nCoach=20.5\n", 3},
       {"a sheet without warnings", std::string(kSeats) + withoutHoldMax, 0},
       {"an aircraft without a plan", kSeats, 0},
   };

@@ -386,6 +386,14 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     QVERIFY(!chooserShown);
     QCOMPARE(dialogs_->Messages().size(), std::size_t{0});
 
+    // A plan that cannot be used: disabled too, and the tooltip says so.
+    Generate(2, "24");
+    QVERIFY(!write->isEnabled());
+    QVERIFY2(
+        write->toolTip().contains(QStringLiteral("Broken Twin in Configs.ini cannot be used until "
+                                                 "it is put right")),
+        qPrintable(write->toolTip()));
+
     // An aircraft with a plan enables it, with its own tooltip back.
     Generate(0, "24");
     QVERIFY(write->isEnabled());
