@@ -17,6 +17,7 @@
 #include "tools/HelpSections.h"
 #include "ui/HelpWindow.h"
 #include "ui/QtControls.h"
+#include "ui/StationsBlockWindow.h"
 
 namespace balvestra {
 
@@ -102,6 +103,14 @@ class WindowKeysTest final : public testing::MainWindowFixture {
     QVERIFY(QTest::qWaitForWindowActive(help));
     QTest::keyClick(help, Qt::Key_Escape);
     QTRY_VERIFY(open.isNull());
+  }
+
+  void f1InTheStationsFromTheFileWindowOpensItsSection() {
+    StationsBlockWindow block;
+    block.ShowBlock("Station1=station_load.1 = 0, 1.0, 0.0, 0.0 | Coach 12\r\n");
+    block.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&block));
+    QCOMPARE(HelpAfterF1(block), QStringLiteral("9. Stations from the aircraft's file"));
   }
 
   void everySectionNamedForAWindowIsInTheShippedFile() {
