@@ -79,13 +79,12 @@ class Parser {
       at = kUtf8Bom.size();
     }
     file_.encoding = IsUtf8Text(all.substr(at)) ? TextEncoding::kUtf8 : TextEncoding::kWindows1252;
+    // A line ends in LF, CR LF or a lone CR (files saved on an old Mac).
     while (at < all.size()) {
-      std::size_t end = all.find('\n', at);
+      std::size_t end = all.find_first_of("\r\n", at);
       if (end == std::string_view::npos) end = all.size();
-      std::size_t length = end - at;
-      if (length > 0 && all[at + length - 1] == '\r') --length;
-      Line(at, all.substr(at, length));
-      at = end + 1;
+      Line(at, all.substr(at, end - at));
+      at = end + (all.substr(end).starts_with("\r\n") ? 2 : 1);
     }
     for (FileStation& station : file_.stations) {
       if (!station.name.empty()) continue;

@@ -17,7 +17,7 @@ namespace balvestra {
 // so that a write can change their weights and nothing else.
 //
 // Reading rules: section and key names compare without regard to case; lines
-// starting with ";" or "//" are comments; lines end in LF or CR LF; the text is
+// starting with ";" or "//" are comments; lines end in LF, CR LF or a lone CR; the text is
 // UTF-8, with or without a byte-order mark, or else Windows-1252 (the choice
 // is made once for the whole file).
 

@@ -61,6 +61,10 @@ std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
   const std::optional<std::filesystem::path> path =
       chooser.Choose(kChooseFileTitle, context.aircraftFile);
   if (!path) return std::nullopt;
+  // A write an earlier run was cut off in is finished first, and told.
+  if (const std::string finished = FinishInterruptedWrite(files, *path); !finished.empty()) {
+    Tell(messages, finished);
+  }
   std::string message;
   const std::optional<AircraftFile> file = ReadAircraftFile(*path, files, message);
   if (!file) {

@@ -1,5 +1,8 @@
 #include "aircraftfile/LoadWrite.h"
 
+#include <memory>
+
+#include "aircraftfile/IntentRecord.h"
 #include "aircraftfile/SafeReplace.h"
 
 namespace balvestra {
@@ -15,68 +18,129 @@ LoadWriteResult NotWritten(const AircraftFile& file, std::string message) {
   return result;
 }
 
-std::string Written(const LoadWriteResult& result, std::size_t stations) {
+std::string Written(const LoadWriteResult& result, std::size_t stations,
+                    const std::vector<std::string>& warnings) {
   std::string message =
       "The load was written into " + QuotedPathText(result.file) + " (" + std::to_string(stations) +
       (stations == 1 ? " station).\n" : " stations).\n") +
       "A backup of the file as it was is kept as " + QuotedPathText(result.backup) + ".";
-  if (result.layoutUpdated) {
-    message +=
-        "\nThe package's layout.json was brought up to date too, so that the simulator "
-        "still loads the package (its backup: " +
-        QuotedPathText(result.layoutBackup) + ").";
+  for (std::size_t i = 0; i < result.layouts.size(); ++i) {
+    message += i == 0 ? "\nThe package's layout.json was brought up to date too, so that the "
+                        "simulator still loads the package (its backup: " +
+                            QuotedPathText(result.layoutBackups[i]) + ")."
+                      : "\nSo was " + QuotedPathText(result.layouts[i]) +
+                            ", the layout.json of the package the link leads into (its backup: " +
+                            QuotedPathText(result.layoutBackups[i]) + ").";
   }
+  for (const std::string& warning : warnings) message += "\n" + warning;
   message += "\nThe simulator reads the file when the aircraft is loaded again.";
   return message;
 }
 
-// Puts the file's original bytes back after layout.json could not follow.
-bool PutBack(FileSystem& files, const AircraftFile& file, const PendingReplace& written) {
+// Whether a layout.json found in `folder` may count: not one that another
+// user could have planted in a folder anyone may write to (the temporary
+// folder, a shared one).
+bool Trusted(FileSystem& files, const std::filesystem::path& folder, const FileStamp& layout) {
+  if (layout.owner == files.UserId() || layout.owner == 0) return true;
+  FileStamp stamp;
+  std::string error;
+  const FileStatus status = files.Stamp(folder, stamp, error);
+  const bool openToAll = (status == FileStatus::kOk || status == FileStatus::kNotRegular) &&
+                         (stamp.permissions & 0002u) != 0;
+  return !openToAll;
+}
+
+std::string PassedOver(const std::filesystem::path& layout, const std::string& why) {
+  return "Note: " + QuotedPathText(layout) + " " + why +
+         ", so it was left as it is; should the aircraft's file belong to its package, the "
+         "simulator may not load that package now.";
+}
+
+// The nearest layout.json above `file` that lists it.
+std::optional<PackageLayout> NearestListing(FileSystem& files, const std::filesystem::path& file,
+                                            std::vector<std::string>& warnings) {
+  std::filesystem::path folder = file.parent_path();
+  for (;;) {
+    const std::filesystem::path candidate = folder / "layout.json";
+    FileRead read = files.Read(candidate, kMaxLayoutBytes);
+    if (read.status == FileStatus::kOk && Trusted(files, folder, read.stamp)) {
+      const std::u8string relative = file.lexically_relative(folder).generic_u8string();
+      std::string entry(relative.begin(), relative.end());
+      LayoutScan scan = ScanLayout(read.bytes, entry);
+      if (!scan.ok) {
+        warnings.push_back(PassedOver(
+            candidate,
+            "is not a layout.json as Microsoft Flight Simulator writes it (" + scan.why + ")"));
+      } else if (!scan.entries.empty()) {
+        return PackageLayout{files.Resolve(candidate), std::move(entry), std::move(read.bytes),
+                             read.stamp, std::move(scan.entries)};
+      }
+    } else if (read.status != FileStatus::kOk && read.status != FileStatus::kNotFound &&
+               read.status != FileStatus::kNotRegular) {
+      warnings.push_back(PassedOver(candidate, "cannot be read (" + read.error + ")"));
+    }
+    const std::filesystem::path parent = folder.parent_path();
+    if (parent == folder || parent.empty()) return std::nullopt;
+    folder = parent;
+  }
+}
+
+// A relative path from the working folder, so that the search can go up
+// beyond it; one from the root ("/x", or "\\x" on Windows) stays as it is.
+std::filesystem::path Absolute(const std::filesystem::path& path) {
+  if (path.has_root_directory()) return path;
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return (error ? path : absolute).lexically_normal();
+}
+
+// Puts the bytes a write replaced back, but only while the file is still as
+// that write left it: a change made since is never overwritten.
+bool PutBack(FileSystem& files, const PendingReplace& written, std::string_view original,
+             std::string& why) {
   PendingReplace undo;
   undo.file = written.file;
   undo.original = written.content;
   undo.stamp = written.temporaryStamp;
-  undo.content = file.bytes;
-  std::string ignored;
-  if (WriteTemporary(files, undo, ignored) && Commit(files, undo, ignored)) return true;
+  undo.content = std::string(original);
+  if (!StillAsRead(files, undo, why)) {
+    why = QuotedPathText(written.file) +
+          " was changed again after Balvestra wrote it, and that change is kept.";
+    return false;
+  }
+  if (WriteTemporary(files, undo, why) && SyncBeforeCommit(files, undo, why) &&
+      StillAsRead(files, undo, why) && Commit(files, undo, why)) {
+    return true;
+  }
   Discard(files, undo);
   return false;
 }
 
 }  // namespace
 
-bool FindPackageLayout(FileSystem& files, const std::filesystem::path& file,
-                       std::optional<PackageLayout>& layout, std::string& message) {
-  layout.reset();
-  std::filesystem::path folder = file.parent_path();
-  for (;;) {
-    const std::filesystem::path candidate = folder / "layout.json";
-    FileRead read = files.Read(candidate, kMaxLayoutBytes);
-    if (read.status == FileStatus::kOk) {
-      const std::u8string relative = file.lexically_relative(folder).generic_u8string();
-      const LayoutScan scan = ScanLayout(read.bytes, std::string(relative.begin(), relative.end()));
-      if (!scan.ok) {
-        message = "Nothing was written: the package's " + QuotedPathText(candidate) +
-                  " is not a layout.json as Microsoft Flight Simulator writes it (" + scan.why +
-                  "), so it could not be brought up to date with the file.";
-        return false;
-      }
-      if (!scan.entries.empty()) {
-        layout = PackageLayout{candidate, std::move(read.bytes), read.stamp, scan.entries};
-      }
-      return true;
-    }
-    if (read.status != FileStatus::kNotFound && read.status != FileStatus::kNotRegular) {
-      message = "Nothing was written: the package's " + QuotedPathText(candidate) +
-                " cannot be read (" + read.error +
-                "), so it could not be brought up to date "
-                "with the file.";
-      return false;
-    }
-    const std::filesystem::path parent = folder.parent_path();
-    if (parent == folder || parent.empty()) return true;
-    folder = parent;
+std::vector<PackageLayout> FindPackageLayouts(FileSystem& files, const std::filesystem::path& given,
+                                              const std::filesystem::path& target,
+                                              std::vector<std::string>& warnings) {
+  std::vector<PackageLayout> layouts;
+  const std::filesystem::path named = Absolute(given);
+  if (std::optional<PackageLayout> layout = NearestListing(files, named, warnings)) {
+    layouts.push_back(std::move(*layout));
   }
+  const std::filesystem::path real = Absolute(target);
+  if (real == named) return layouts;
+  std::vector<std::string> ignored;
+  std::optional<PackageLayout> layout = NearestListing(files, real, ignored);
+  if (!layout) return layouts;
+  if (!layouts.empty() && layouts.front().file == layout->file) {
+    // One layout.json listing the file under both names: one entry more.
+    if (layout->entry != layouts.front().entry) {
+      layouts.front().entries.insert(layouts.front().entries.end(), layout->entries.begin(),
+                                     layout->entries.end());
+    }
+    return layouts;
+  }
+  layouts.push_back(std::move(*layout));
+  return layouts;
 }
 
 PreparedLoad PrepareLoad(const AircraftFile& file, const std::vector<StationWrite>& writes,
@@ -87,17 +151,27 @@ PreparedLoad PrepareLoad(const AircraftFile& file, const std::vector<StationWrit
     prepared.message = std::move(patch.message);
     return prepared;
   }
+  // What the system tells first: a mark or a mount says more than "read-only".
+  prepared.message = WriteBlockedMessage(files, file.target, file.stamp);
+  if (!prepared.message.empty()) return prepared;
   if (!file.stamp.writable) {
     prepared.message = ReadOnlyMessage(file.path);
     return prepared;
   }
-  if (!FindPackageLayout(files, file.target, prepared.layout, prepared.message)) return prepared;
-  if (prepared.layout && !prepared.layout->stamp.writable) {
+  prepared.layouts = FindPackageLayouts(files, file.path, file.target, prepared.warnings);
+  for (const PackageLayout& layout : prepared.layouts) {
     const std::string belongs = " It belongs to the package of " + QuotedPathText(file.path) +
                                 " and would have to change with it.";
-    prepared.message = ReadOnlyMessage(prepared.layout->file, belongs);
-    prepared.layout.reset();
-    return prepared;
+    if (!layout.stamp.writable) {
+      prepared.message = ReadOnlyMessage(layout.file, belongs);
+    } else {
+      prepared.message = WriteBlockedMessage(files, layout.file, layout.stamp);
+      if (!prepared.message.empty()) prepared.message.insert(0, "Its package's layout.json: ");
+    }
+    if (!prepared.message.empty()) {
+      prepared.layouts.clear();
+      return prepared;
+    }
   }
   prepared.content = std::move(patch.bytes);
   prepared.stations = patch.stations;
@@ -107,100 +181,188 @@ PreparedLoad PrepareLoad(const AircraftFile& file, const std::vector<StationWrit
   return prepared;
 }
 
-LoadWriteResult WriteLoad(const AircraftFile& file, const PreparedLoad& prepared,
-                          FileSystem& files) {
+namespace {
+
+// WriteLoad with the file's lock held.
+LoadWriteResult WriteLocked(const AircraftFile& file, const PreparedLoad& prepared,
+                            FileSystem& files) {
   if (!prepared.ok) return NotWritten(file, prepared.message);
   std::string message;
+  std::vector<std::unique_ptr<FileLock>> layoutLocks;
+  for (const PackageLayout& layout : prepared.layouts) {
+    layoutLocks.push_back(LockForWriting(files, layout.file, message));
+    if (!layoutLocks.back()) return NotWritten(file, message);
+  }
+
   PendingReplace aircraft;
   aircraft.file = file.target;
   aircraft.original = file.bytes;
   aircraft.stamp = file.stamp;
   aircraft.content = prepared.content;
-  std::optional<PendingReplace> layout;
-  if (prepared.layout) {
-    layout.emplace();
-    layout->file = prepared.layout->file;
-    layout->original = prepared.layout->bytes;
-    layout->stamp = prepared.layout->stamp;
+  std::vector<PendingReplace> layouts(prepared.layouts.size());
+  for (std::size_t i = 0; i < layouts.size(); ++i) {
+    layouts[i].file = prepared.layouts[i].file;
+    layouts[i].original = prepared.layouts[i].bytes;
+    layouts[i].stamp = prepared.layouts[i].stamp;
   }
+  const auto allAsRead = [&] {
+    if (!StillAsRead(files, aircraft, message)) return false;
+    for (const PendingReplace& layout : layouts) {
+      if (!StillAsRead(files, layout, message)) return false;
+    }
+    return true;
+  };
   // After a check: the message says all. After a failed step: what became of
   // the files.
   const auto refuse = [&] {
     Discard(files, aircraft);
-    if (layout) Discard(files, *layout);
+    for (PendingReplace& layout : layouts) Discard(files, layout);
     return NotWritten(file, message);
   };
   const auto fail = [&] {
-    message += layout ? " Nothing was written; " + QuotedPathText(aircraft.file) + " and " +
-                            QuotedPathText(layout->file) + " are as they were."
-                      : " Nothing was written; " + QuotedPathText(aircraft.file) + " is as it was.";
+    std::string names = QuotedPathText(aircraft.file);
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+      names += (i + 1 == layouts.size() ? " and " : ", ") + QuotedPathText(layouts[i].file);
+    }
+    message += " Nothing was written; " + names + (layouts.empty() ? " is" : " are") + " as " +
+               (layouts.empty() ? "it was." : "they were.");
     return refuse();
   };
 
-  if (!StillAsRead(files, aircraft, message)) return refuse();
-  if (layout && !StillAsRead(files, *layout, message)) return refuse();
-  RemoveStaleTemporaries(files, aircraft.file.parent_path());
-  if (layout) RemoveStaleTemporaries(files, layout->file.parent_path());
+  if (!allAsRead()) return refuse();
+  RemoveStaleTemporaries(files, aircraft.file);
+  for (const PendingReplace& layout : layouts) RemoveStaleTemporaries(files, layout.file);
 
   if (!MakeBackup(files, aircraft, prepared.time, message) ||
       !WriteTemporary(files, aircraft, message)) {
     return fail();
   }
-  if (layout) {
+  for (std::size_t i = 0; i < layouts.size(); ++i) {
     // The renamed temporary file keeps its time: that is the date to list.
-    layout->content =
-        WithLayoutNumbers(layout->original, prepared.layout->entries, aircraft.content.size(),
+    layouts[i].content =
+        WithLayoutNumbers(layouts[i].original, prepared.layouts[i].entries, aircraft.content.size(),
                           FileTimeOf(aircraft.temporaryStamp.modifiedNs));
-    if (!MakeBackup(files, *layout, prepared.time, message) ||
-        !WriteTemporary(files, *layout, message)) {
+    if (!MakeBackup(files, layouts[i], prepared.time, message) ||
+        !WriteTemporary(files, layouts[i], message)) {
       return fail();
     }
   }
   if (!SyncBeforeCommit(files, aircraft, message)) return fail();
-  if (layout && !SyncBeforeCommit(files, *layout, message)) return fail();
-  if (!StillAsRead(files, aircraft, message)) return refuse();
-  if (layout && !StillAsRead(files, *layout, message)) return refuse();
-  if (!Commit(files, aircraft, message)) return fail();
+  for (const PendingReplace& layout : layouts) {
+    if (!SyncBeforeCommit(files, layout, message)) return fail();
+  }
+  if (!allAsRead()) return refuse();
+
+  if (!layouts.empty()) {
+    WriteIntent intent{aircraft.file, aircraft.backup, {}};
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+      intent.layouts.push_back({layouts[i].file, prepared.layouts[i].entry, layouts[i].backup});
+    }
+    std::string error;
+    if (!WriteIntentRecord(files, intent, error)) {
+      message = "Cannot note beside " + QuotedPathText(aircraft.file) +
+                " what is about to change (" + error + ").";
+      return fail();
+    }
+  }
+  if (!Commit(files, aircraft, message)) {
+    RemoveIntentRecord(files, aircraft.file);
+    return fail();
+  }
 
   LoadWriteResult result;
   result.written = true;
   result.file = aircraft.file;
   result.backup = aircraft.backup;
-  if (layout) {
-    if (!Commit(files, *layout, message)) {
-      if (PutBack(files, file, aircraft)) {
-        aircraft.replaced = false;
-        message += " " + QuotedPathText(aircraft.file) +
-                   " was put back as it was, so that the package stays whole.";
-        return fail();
-      }
-      Discard(files, *layout);
-      result.message =
-          "The load was written into " + QuotedPathText(result.file) +
-          ", but the package's layout.json could not be brought up to date: " + message +
-          " The simulator may not load the package like this: copy the backup " +
-          QuotedPathText(result.backup) + " over the file to undo the write.";
-      return result;
+  for (std::size_t i = 0; i < layouts.size(); ++i) {
+    PendingReplace& layout = layouts[i];
+    // Checked once more right before its rename: another program's change
+    // is never overwritten.
+    if (StillAsRead(files, layout, message) && Commit(files, layout, message)) continue;
+    // Back out what was renamed so far, newest first, each only while it is
+    // as this write left it.
+    std::string why;
+    bool undone = true;
+    for (std::size_t j = i; j-- > 0 && undone;) {
+      undone = PutBack(files, layouts[j], layouts[j].original, why);
+      if (undone) layouts[j].replaced = false;
     }
-    result.layoutUpdated = true;
-    result.layout = layout->file;
-    result.layoutBackup = layout->backup;
+    if (undone) undone = PutBack(files, aircraft, file.bytes, why);
+    if (undone) {
+      aircraft.replaced = false;
+      RemoveIntentRecord(files, aircraft.file);
+      message += " " + QuotedPathText(aircraft.file) +
+                 " was put back as it was, so that the package stays whole.";
+      return fail();
+    }
+    for (std::size_t j = i; j < layouts.size(); ++j) Discard(files, layouts[j]);
+    // The intent record stays: the next write finishes what this one began.
+    result.message = "The load was written into " + QuotedPathText(result.file) +
+                     ", but the package's layout.json " + QuotedPathText(layout.file) +
+                     " could not be brought up to date: " + message + " " +
+                     QuotedPathText(result.file) + " is new; " + QuotedPathText(layout.file) +
+                     " is as it was. Putting the file back was not safe: " + why +
+                     " The simulator may not load the package like this: copy the backup " +
+                     QuotedPathText(result.backup) + " over " + QuotedPathText(result.file) +
+                     " to undo the write.";
+    return result;
   }
-  result.message = Written(result, prepared.stations);
+  if (!layouts.empty()) RemoveIntentRecord(files, aircraft.file);
+  for (const PendingReplace& layout : layouts) {
+    result.layouts.push_back(layout.file);
+    result.layoutBackups.push_back(layout.backup);
+  }
+  result.layoutUpdated = !layouts.empty();
+  result.message = Written(result, prepared.stations, prepared.warnings);
   return result;
+}
+
+}  // namespace
+
+LoadWriteResult WriteLoad(const AircraftFile& file, const PreparedLoad& prepared,
+                          FileSystem& files) {
+  if (!prepared.ok) return NotWritten(file, prepared.message);
+  // The whole step, from the check that the files are as read to the last
+  // rename, is one program's at a time.
+  std::string message;
+  const std::unique_ptr<FileLock> lock = LockForWriting(files, file.target, message);
+  if (!lock) return NotWritten(file, message);
+  return WriteLocked(file, prepared, files);
 }
 
 LoadWriteResult ApplyLoad(const std::filesystem::path& path,
                           const std::vector<StationWrite>& writes, FileSystem& files) {
+  LoadWriteResult result;
+  result.file = path;
+  // With nobody to ask in between, the lock is held from the read on: a
+  // second run waits for the first and writes its load into the file as the
+  // first left it.
+  const std::filesystem::path target = files.Resolve(path);
   std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(path, files, message);
-  if (!file) {
-    LoadWriteResult result;
-    result.file = path;
-    result.message = message + " Nothing was written.";
+  const std::unique_ptr<FileLock> lock = LockForWriting(files, target, message);
+  if (!lock) {
+    // A check that fails says more than the lock that could not be made
+    // (in a folder that does not allow new files, say).
+    std::string why;
+    const std::optional<AircraftFile> file = ReadAircraftFile(path, files, why);
+    if (!file) {
+      result.message = why + " Nothing was written.";
+    } else {
+      const PreparedLoad prepared = PrepareLoad(*file, writes, files);
+      result.file = file->target;
+      result.message = prepared.ok ? message : prepared.message;
+    }
     return result;
   }
-  return WriteLoad(*file, PrepareLoad(*file, writes, files), files);
+  const std::string finished = FinishInterruptedWriteLocked(files, target);
+  const std::optional<AircraftFile> file = ReadAircraftFile(path, files, message);
+  if (!file) {
+    result.message = message + " Nothing was written.";
+  } else {
+    result = WriteLocked(*file, PrepareLoad(*file, writes, files), files);
+  }
+  if (!finished.empty()) result.message.insert(0, finished + "\n");
+  return result;
 }
 
 }  // namespace balvestra

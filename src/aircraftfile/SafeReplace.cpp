@@ -1,14 +1,19 @@
 #include "aircraftfile/SafeReplace.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
+#include <optional>
 #include <random>
+
+#include "platform/Process.h"
 
 namespace balvestra {
 namespace {
 
 constexpr std::string_view kUnfinished = ".balvestra-unfinished-";
 constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::string_view kLockEnd = ".balvestra-lock";
 constexpr int kMaxNameTries = 1000;
 
 std::string TwoDigits(int value) {
@@ -17,14 +22,22 @@ std::string TwoDigits(int value) {
   return text.data();
 }
 
-// Creates `path`, writes `bytes` into it and syncs it; on any failure the new
-// file is removed again.
+std::filesystem::path Beside(const std::filesystem::path& file, std::string_view end) {
+  const std::string name = PathText(file.filename()) + std::string(end);
+  return file.parent_path() / std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+// Creates `path`, writes `bytes` into it, gives it the owner, mode and
+// attributes of `like` and syncs it; on any failure the new file is removed
+// again.
 FileStatus WriteNewFile(FileSystem& files, const std::filesystem::path& path,
-                        std::string_view bytes, std::uint32_t permissions, std::string& error) {
+                        std::string_view bytes, const std::filesystem::path& like,
+                        std::uint32_t permissions, bool forBackup, std::string& error) {
   FileStatus status = FileStatus::kFailed;
   std::unique_ptr<WritableFile> file = files.CreateNew(path, permissions, status, error);
   if (!file) return status;
-  if (file->Write(bytes, error) && file->Sync(error) && file->Close(error)) {
+  if (file->Write(bytes, error) && file->TakeAttributesOf(like, forBackup, error) &&
+      file->Sync(error) && file->Close(error)) {
     return FileStatus::kOk;
   }
   file.reset();
@@ -33,11 +46,28 @@ FileStatus WriteNewFile(FileSystem& files, const std::filesystem::path& path,
   return FileStatus::kFailed;
 }
 
-std::string RandomToken() {
+// PID-XXXXXXXX: the process that made the file, and a random part.
+std::string TemporaryToken() {
   static std::mt19937 random{std::random_device{}()};
   std::array<char, 16> text{};
   std::snprintf(text.data(), text.size(), "%08x", static_cast<unsigned>(random()));
-  return text.data();
+  return std::to_string(platform::CurrentProcessId()) + "-" + text.data();
+}
+
+// The process id in a temporary file's name; nothing for a name without one.
+std::optional<std::uint64_t> TemporaryOwner(std::string_view name) {
+  const std::size_t at = name.find(kUnfinished);
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::string_view rest = name.substr(at + kUnfinished.size());
+  std::uint64_t id = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), id);
+  if (error != std::errc{} || end == rest.data() || *end != '-') return std::nullopt;
+  return id;
+}
+
+std::string FolderText(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path();
+  return QuotedPathText(folder.empty() ? std::filesystem::path(".") : folder);
 }
 
 }  // namespace
@@ -68,12 +98,84 @@ bool IsUnfinishedName(const std::filesystem::path& name) {
   return text.find(kUnfinished) != std::string::npos && text.ends_with(kTemporaryEnd);
 }
 
-void RemoveStaleTemporaries(FileSystem& files, const std::filesystem::path& folder) {
+std::filesystem::path LockPath(const std::filesystem::path& file) { return Beside(file, kLockEnd); }
+
+std::unique_ptr<FileLock> LockForWriting(FileSystem& files, const std::filesystem::path& file,
+                                         std::string& message) {
+  FileStatus status = FileStatus::kFailed;
+  std::string error;
+  std::unique_ptr<FileLock> lock = files.Lock(LockPath(file), kLockWait, status, error);
+  if (lock) return lock;
+  if (status == FileStatus::kBusy) {
+    message = QuotedPathText(file) +
+              " is being written by another Balvestra; try again. Nothing was written.";
+  } else if (status == FileStatus::kNotFound) {
+    message =
+        QuotedPathText(file) + " is no longer there: was it moved or deleted? Nothing was written.";
+  } else {
+    message = "Cannot lock " + QuotedPathText(file) + " for writing: the lock file " +
+              QuotedPathText(LockPath(file)) + " cannot be made beside it (" + error +
+              "). Nothing was written.";
+  }
+  return nullptr;
+}
+
+void RemoveStaleTemporaries(FileSystem& files, const std::filesystem::path& file) {
+  const std::string prefix = PathText(file.filename()) + std::string(kUnfinished);
+  const std::filesystem::path folder = file.parent_path();
   for (const std::filesystem::path& name : files.ListFolder(folder)) {
-    if (!IsUnfinishedName(name)) continue;
+    const std::string text = PathText(name);
+    if (!text.starts_with(prefix) || !IsUnfinishedName(name)) continue;
+    // This run's own are still in use.
+    if (TemporaryOwner(text) == platform::CurrentProcessId()) continue;
     std::string ignored;
     files.Remove(folder / name, ignored);
   }
+}
+
+std::string WriteBlockedMessage(FileSystem& files, const std::filesystem::path& file,
+                                const FileStamp& stamp) {
+  constexpr std::string_view kNothing = " Nothing was written.";
+  if (stamp.links > 1) {
+    return QuotedPathText(file) + " has " + std::to_string(stamp.links) +
+           " names (hard links): a safe write makes a new file, which only this name would "
+           "lead to, the other names keeping the old content. Copy the file to a file of its "
+           "own first (copy it, delete it and give the copy its name) if Balvestra is to write "
+           "into it." +
+           std::string(kNothing);
+  }
+  const WriteAccess access = files.CheckWriteAccess(file);
+  switch (access.block) {
+    case WriteBlock::kNone:
+      break;
+    case WriteBlock::kReadOnlyDrive:
+      return QuotedPathText(file) +
+             " is on a drive that is mounted read-only, so no program may change it there." +
+             std::string(kNothing);
+    case WriteBlock::kReadOnlyFile:
+      return ReadOnlyMessage(file);
+    case WriteBlock::kOtherOwner:
+      return QuotedPathText(file) + " belongs to the user " + access.owner +
+             ": a safe write makes a new file, which could not keep that owner. Write it as " +
+             access.owner + ", or make the file your own first." + std::string(kNothing);
+    case WriteBlock::kImmutable:
+      return QuotedPathText(file) +
+             " is marked immutable, so no program may change it: clear the mark first (chattr "
+             "-i) if Balvestra is to write into it." +
+             std::string(kNothing);
+    case WriteBlock::kAppendOnly:
+      return QuotedPathText(file) +
+             " is marked append-only, so no program may change what it holds: clear the mark "
+             "first (chattr -a) if Balvestra is to write into it." +
+             std::string(kNothing);
+    case WriteBlock::kFolderClosed:
+      return QuotedPathText(file) + " may be written, but its folder " + FolderText(file) +
+             " does not allow new files: a safe write puts the new content into a temporary "
+             "file beside it and keeps a backup there. Allow new files in the folder first if "
+             "Balvestra is to write into it." +
+             std::string(kNothing);
+  }
+  return {};
 }
 
 std::string ReadOnlyMessage(const std::filesystem::path& file, std::string_view more) {
@@ -109,6 +211,10 @@ bool StillAsRead(FileSystem& files, const PendingReplace& pending, std::string& 
     message = ReadOnlyMessage(pending.file);
     return false;
   }
+  if (now.stamp.links > 1) {
+    message = WriteBlockedMessage(files, pending.file, now.stamp);
+    return false;
+  }
   return true;
 }
 
@@ -117,8 +223,9 @@ bool MakeBackup(FileSystem& files, PendingReplace& pending, const LocalTime& tim
   for (int number = 1; number < kMaxNameTries; ++number) {
     const std::filesystem::path backup = BackupPath(pending.file, time, number);
     std::string error;
-    const FileStatus status =
-        WriteNewFile(files, backup, pending.original, pending.stamp.permissions, error);
+    // Never setuid or setgid: a copy of a program must not run as its owner.
+    const FileStatus status = WriteNewFile(files, backup, pending.original, pending.file,
+                                           pending.stamp.permissions & 01777u, true, error);
     if (status == FileStatus::kExists) continue;
     if (status != FileStatus::kOk) {
       message = "Cannot make the backup " + QuotedPathText(backup) + ": " + error + ".";
@@ -134,12 +241,14 @@ bool MakeBackup(FileSystem& files, PendingReplace& pending, const LocalTime& tim
 bool WriteTemporary(FileSystem& files, PendingReplace& pending, std::string& message) {
   const std::string prefix = PathText(pending.file.filename()) + std::string(kUnfinished);
   for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
-    const std::string name = prefix + RandomToken() + std::string(kTemporaryEnd);
+    const std::string name = prefix + TemporaryToken() + std::string(kTemporaryEnd);
     const std::filesystem::path temporary =
         pending.file.parent_path() / std::filesystem::path(std::u8string(name.begin(), name.end()));
     std::string error;
-    const FileStatus status =
-        WriteNewFile(files, temporary, pending.content, pending.stamp.permissions, error);
+    // Created without the setuid and setgid bits, which it only gets once it
+    // has the file's owner and group.
+    const FileStatus status = WriteNewFile(files, temporary, pending.content, pending.file,
+                                           pending.stamp.permissions & 01777u, false, error);
     if (status == FileStatus::kExists) continue;
     if (status != FileStatus::kOk) {
       message =
@@ -147,11 +256,19 @@ bool WriteTemporary(FileSystem& files, PendingReplace& pending, std::string& mes
       return false;
     }
     pending.temporary = temporary;
-    if (files.Stamp(temporary, pending.temporaryStamp, error) != FileStatus::kOk) {
-      message =
-          "Cannot check the new content of " + QuotedPathText(pending.file) + ": " + error + ".";
+    // Read back: what takes the file's place is what was meant, byte for byte.
+    const FileRead back = files.Read(temporary, pending.content.size() + 1);
+    if (back.status != FileStatus::kOk) {
+      message = "Cannot check the new content of " + QuotedPathText(pending.file) + ": " +
+                back.error + ".";
       return false;
     }
+    if (back.bytes != pending.content) {
+      message = "The new content of " + QuotedPathText(pending.file) +
+                " did not read back as it was written: is the disk failing?";
+      return false;
+    }
+    pending.temporaryStamp = back.stamp;
     return true;
   }
   message =

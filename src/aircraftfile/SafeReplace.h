@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,17 +10,22 @@
 
 namespace balvestra {
 
-// The steps of replacing a user's file without ever leaving it half written:
-//   1. StillAsRead: the file on disk is still the one read (and writable);
+// The steps of replacing a user's file without ever leaving it half written,
+// all of them while holding the file's lock (LockForWriting), so that two
+// programs never write it at once:
+//   1. StillAsRead: the file on disk is still the one read (and writable,
+//      with one name only);
 //   2. MakeBackup: its bytes as read go into a new backup beside it,
 //      NAME.balvestra-YYYYMMDD-HHMMSS.bak (-2, -3, ... when taken), on disk;
 //   3. WriteTemporary: the new content goes into a new temporary file in the
-//      same folder, NAME.balvestra-unfinished-XXXXXXXX.tmp, on disk;
+//      same folder, NAME.balvestra-unfinished-PID-XXXXXXXX.tmp, with the
+//      file's owner, mode and attributes, on disk, and is read back;
 //   4. StillAsRead once more, then Commit: the temporary file is renamed over
 //      the file in one step and the folder synced.
 // After a failure, Discard removes what was made, so the folder is as it was.
 // A process killed between 3 and 4 leaves the file intact and its temporary
-// file behind; RemoveStaleTemporaries, run before every write, clears those.
+// file behind; RemoveStaleTemporaries, run under the lock before every write,
+// clears those.
 // Messages are sentences for the user; those of StillAsRead end in "Nothing was
 // written.", the others only say what failed, for the caller to say what
 // became of the files.
@@ -43,7 +50,22 @@ std::filesystem::path FreeBackupPath(FileSystem& files, const std::filesystem::p
 // Whether a file name is one of the temporary files made here.
 bool IsUnfinishedName(const std::filesystem::path& name);
 
-void RemoveStaleTemporaries(FileSystem& files, const std::filesystem::path& folder);
+// The lock file beside a file, NAME.balvestra-lock, there while it is written.
+std::filesystem::path LockPath(const std::filesystem::path& file);
+// How long a write waits for another program's write of the same file.
+inline constexpr std::chrono::milliseconds kLockWait{10'000};
+// The lock on `file`; nothing, with the message, when another program holds
+// it for longer than kLockWait or it cannot be taken.
+std::unique_ptr<FileLock> LockForWriting(FileSystem& files, const std::filesystem::path& file,
+                                         std::string& message);
+
+// Removes the temporary files of `file` that earlier runs left behind: with
+// the file's lock held, no other run is writing it.
+void RemoveStaleTemporaries(FileSystem& files, const std::filesystem::path& file);
+// Why `file` cannot be written at all, as a message ending in "Nothing was
+// written."; empty when nothing is seen to stand in the way.
+std::string WriteBlockedMessage(FileSystem& files, const std::filesystem::path& file,
+                                const FileStamp& stamp);
 bool StillAsRead(FileSystem& files, const PendingReplace& pending, std::string& message);
 // "FILE is read-only: ...`more` Nothing was written."
 std::string ReadOnlyMessage(const std::filesystem::path& file, std::string_view more = "");

@@ -1,6 +1,8 @@
 #include "aircraftfile/StationsPatch.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -12,6 +14,31 @@ namespace {
 std::string Shown(std::string_view line) { return std::string(ascii::Trim(line)); }
 
 std::string Key(int index) { return "station_load." + std::to_string(index); }
+
+// More than the heaviest aircraft weighs: no station's load.
+constexpr double kMaxStationPounds = 10'000'000;
+
+// Whether `text` is `pounds` written with `decimals` decimals (-1: without a
+// point, 0: with a point and none after it) and nothing else: digits, the
+// point, the value within half a last digit.
+bool WritesWeight(std::string_view text, double pounds, int decimals) {
+  const std::size_t point = text.find('.');
+  const std::size_t digitsBefore = point == std::string_view::npos ? text.size() : point;
+  if (decimals < 0 ? point != std::string_view::npos
+                   : point == std::string_view::npos ||
+                         text.size() - point - 1 != static_cast<std::size_t>(decimals)) {
+    return false;
+  }
+  if (digitsBefore == 0 || (digitsBefore > 1 && text[0] == '0')) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i != point && !ascii::IsDigit(text[i])) return false;
+  }
+  double value = 0;
+  const std::string_view number = text.substr(0, decimals > 0 ? text.size() : digitsBefore);
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error != std::errc{} || end != number.data() + number.size()) return false;
+  return std::fabs(value - pounds) <= 0.5 * std::pow(10.0, -std::max(decimals, 0)) * 1.000001;
+}
 
 // What differs between two station lines whose weight is not compared.
 std::string HowTheyDiffer(const StationLine& file, const StationLine& plan) {
@@ -90,8 +117,22 @@ class Checker {
               ":\n  file: " + Shown(station.line.text) + "\n  plan: " + Shown(write.planLine));
       return;
     }
-    replacements_.push_back({station.weightAt, station.weightLength,
-                             WeightText(updated->weight, station.weightDecimals)});
+    // Checked before anything is written: what goes into the file is the
+    // weight meant, in the file's own form.
+    const double pounds = updated->weight;
+    if (!std::isfinite(pounds) || pounds < 0 || pounds > kMaxStationPounds) {
+      Problem("The new weight of " + key +
+              " is not a weight a station can carry: " + Shown(write.newLine));
+      return;
+    }
+    std::string text = WeightText(pounds, station.weightDecimals);
+    if (!WritesWeight(text, pounds, station.weightDecimals)) {
+      Problem("The new weight of " + key + " cannot be written with the " +
+              std::to_string(station.weightDecimals) +
+              " decimals of the file's line:\n  file: " + Shown(station.line.text));
+      return;
+    }
+    replacements_.push_back({station.weightAt, station.weightLength, std::move(text)});
   }
 
   const std::vector<std::string>& Problems() const { return problems_; }

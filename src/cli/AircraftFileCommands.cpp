@@ -45,11 +45,11 @@ int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::o
   const LoadWriteResult result = ApplyLoad(file, SheetWrites(load.sheet));
   err << WithLineFeeds(result.message) << '\n';
   if (!result.written) return kExitLoadFailed;
-  err << "backup " << PathText(result.backup) << '\n';
-  written = WrittenFiles{result.file, result.backup, std::nullopt};
-  if (result.layoutUpdated) {
-    err << "layout backup " << PathText(result.layoutBackup) << '\n';
-    written->layoutBackup = result.layoutBackup;
+  // A path with a line break in it is quoted and escaped: it stays on its line.
+  err << "backup " << PathLineText(result.backup) << '\n';
+  written = WrittenFiles{result.file, result.backup, result.layoutBackups};
+  for (const std::filesystem::path& backup : result.layoutBackups) {
+    err << "layout backup " << PathLineText(backup) << '\n';
   }
   return kExitDone;
 }

@@ -25,7 +25,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   if (options.configFile.empty()) {
     options.configFile = DefaultConfigFile(argc > 0 ? argv[0] : "");
     // A fresh portable folder gets its Configs.ini from the shipped list.
-    ProvideConfigFile(options.configFile.parent_path());
+    const std::filesystem::path folder = options.configFile.parent_path();
+    const std::string failed = FirstStartMessage(ProvideConfigFile(folder), folder);
+    if (!failed.empty()) err << failed << '\n';
   }
   // A missing key reads as the file's path: a relative one could read as a
   // number ("--config 250").

@@ -65,12 +65,12 @@ struct BuiltLoad {
   bool warned = false;
 };
 
-// What --apply wrote: the file (links followed) and its backup, and
-// layout.json's backup when the package's layout.json was brought up to date.
+// What --apply wrote: the file (links followed) and its backup, and the
+// backups of the packages' layout.json files brought up to date.
 struct WrittenFiles {
   std::filesystem::path file;
   std::filesystem::path backup;
-  std::optional<std::filesystem::path> layoutBackup;
+  std::vector<std::filesystem::path> layoutBackups;
 };
 
 struct ListingResult {

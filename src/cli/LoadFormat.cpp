@@ -56,10 +56,13 @@ Json Limits(const AircraftFigures& figures, WeightUnit units) {
 
 Json Written(const std::optional<WrittenFiles>& written) {
   if (!written) return nullptr;
+  Json layoutBackups = Json::array();
+  for (const std::filesystem::path& backup : written->layoutBackups) {
+    layoutBackups.push_back(PathText(backup));
+  }
   return {{"file", PathText(written->file)},
           {"backup", PathText(written->backup)},
-          {"layout_backup",
-           written->layoutBackup ? Json(PathText(*written->layoutBackup)) : Json(nullptr)}};
+          {"layout_backups", std::move(layoutBackups)}};
 }
 
 // A CSV field, quoted where it holds a comma, a quote or a line break.

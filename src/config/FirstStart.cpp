@@ -1,10 +1,14 @@
 #include "config/FirstStart.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <random>
 #include <string>
 
 #include "platform/FileCommit.h"
+#include "platform/FileSystem.h"
+#include "platform/Process.h"
 
 namespace balvestra {
 namespace {
@@ -30,15 +34,41 @@ bool NameIsTaken(const fs::path& path, std::error_code& error) {
   return !error;
 }
 
+constexpr std::string_view kTemporaryStart = "Configs.ini.tmp-";
+
 // A name of its own for each start, so that two programs started at once
-// never write into the same temporary file.
+// never write into the same temporary file: Configs.ini.tmp-PID-TAG, the
+// process id telling when it is left over.
 fs::path TemporaryNameIn(const fs::path& folder) {
   std::random_device entropy;
   const std::uint64_t tag = (std::uint64_t{entropy()} << 32) ^ entropy();
   static constexpr char kHex[] = "0123456789abcdef";
-  std::string name = "Configs.ini.tmp-";
+  std::string name =
+      std::string(kTemporaryStart) + std::to_string(platform::CurrentProcessId()) + "-";
   for (int shift = 60; shift >= 0; shift -= 4) name += kHex[(tag >> shift) & 0xF];
   return folder / name;
+}
+
+// Removes the temporary files of starts that were cut off: those whose
+// process has ended. Another program starting at the same moment keeps its own.
+void RemoveLeftoverCopies(const fs::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!name.starts_with(kTemporaryStart)) continue;
+    const std::string_view rest = std::string_view(name).substr(kTemporaryStart.size());
+    std::uint64_t id = 0;
+    const auto [at, failed] = std::from_chars(rest.data(), rest.data() + rest.size(), id);
+    if (failed != std::errc{} || at == rest.data() || at == rest.data() + rest.size() ||
+        *at != '-') {
+      continue;
+    }
+    if (id == platform::CurrentProcessId() || platform::ProcessRunning(id)) continue;
+    std::error_code ignored;
+    if (entry->is_regular_file(ignored) || entry->is_symlink(ignored))
+      fs::remove(entry->path(), ignored);
+  }
 }
 
 FirstStartResult Failure(std::error_code error) { return {FirstStartOutcome::Failed, error}; }
@@ -54,6 +84,7 @@ FirstStartResult ProvideConfigFile(const fs::path& programFolder, ICommitSteps& 
   const fs::path config = programFolder / "Configs.ini";
   const fs::path shipped = programFolder / kShippedConfigName;
 
+  RemoveLeftoverCopies(programFolder);
   std::error_code error;
   if (NameIsTaken(config, error)) return {FirstStartOutcome::AlreadyThere, {}};
   if (error) return Failure(error);
@@ -86,6 +117,17 @@ FirstStartResult ProvideConfigFile(const fs::path& programFolder, ICommitSteps& 
   if (error == std::errc::file_exists) return {FirstStartOutcome::AlreadyThere, {}};
   if (error) return Failure(error);
   return {FirstStartOutcome::Provided, {}};
+}
+
+std::string FirstStartMessage(const FirstStartResult& result, const fs::path& programFolder) {
+  if (result.outcome != FirstStartOutcome::Failed) return {};
+  std::string reason = result.error ? result.error.message() : "the system did not say why";
+  if (!reason.empty())
+    reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+  return "Cannot make Configs.ini in " + QuotedPathText(programFolder) +
+         " from the shipped Configs.ini.new: " + reason +
+         ". Copy Configs.ini.new to Configs.ini there by hand, or start Balvestra from a folder "
+         "you may write to.";
 }
 
 }  // namespace balvestra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -40,8 +41,15 @@ class ICommitSteps {
 // same folder, flushed to the disk and then given its name, never over a file
 // that has it, so a half-written Configs.ini can never appear. After a
 // failure no temporary file is left, and the program goes on without
-// Configs.ini as it would without this step.
+// Configs.ini as it would without this step. A start that was cut off may
+// have left its temporary file, Configs.ini.tmp-PID-...: the next start
+// removes those whose process has ended.
 FirstStartResult ProvideConfigFile(const std::filesystem::path& programFolder);
 FirstStartResult ProvideConfigFile(const std::filesystem::path& programFolder, ICommitSteps& steps);
+
+// For a failed result, a sentence saying where Configs.ini was to be made,
+// why it could not be and what the user can do; empty otherwise.
+std::string FirstStartMessage(const FirstStartResult& result,
+                              const std::filesystem::path& programFolder);
 
 }  // namespace balvestra

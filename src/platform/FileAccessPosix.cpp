@@ -37,6 +37,9 @@ FileStamp StampOf(const struct stat& info, const std::filesystem::path& path) {
       // user marked it so on purpose.
       .writable = (info.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0,
       .permissions = static_cast<std::uint32_t>(info.st_mode & 07777),
+      .links = static_cast<std::uint32_t>(info.st_nlink),
+      .owner = static_cast<std::uint32_t>(info.st_uid),
+      .group = static_cast<std::uint32_t>(info.st_gid),
   };
 }
 

@@ -98,6 +98,7 @@ RegularFileStatus StatusOf(const FileHandle& file) {
       .fileId = Join(info.nFileIndexHigh, info.nFileIndexLow),
       .writable = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0,
       .permissions = 0,
+      .links = static_cast<std::uint32_t>(info.nNumberOfLinks),
   };
   return status;
 }

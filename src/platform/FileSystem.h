@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +25,9 @@ struct FileStamp {
   std::uint64_t fileId = 0;       // inode (POSIX) or file index (Windows)
   bool writable = true;           // false: marked read-only, or not writable for us
   std::uint32_t permissions = 0;  // POSIX mode bits (07777); 0 on Windows
+  std::uint32_t links = 1;        // how many names the file has (hard links)
+  std::uint32_t owner = 0;        // POSIX user and group ids; 0 on Windows
+  std::uint32_t group = 0;
 
   friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
@@ -41,6 +45,7 @@ enum class FileStatus {
   kExists,      // CreateNew: the name is taken
   kNotRegular,  // a folder, device, pipe, ...
   kTooLarge,    // Read: more than the bytes asked for at most
+  kBusy,        // Lock: another program held the lock for all the time waited
   kFailed,      // anything else; the error text says what
 };
 
@@ -59,6 +64,37 @@ class WritableFile {
   // Waits until what was written is on the disk (fsync, FlushFileBuffers).
   virtual bool Sync(std::string& error) = 0;
   virtual bool Close(std::string& error) = 0;
+  // Gives the file the owner, group, mode bits, access control list and
+  // extended attributes of `original` (called before Close). A backup
+  // (`forBackup`) gets no setuid or setgid bit. False, with the reason, when
+  // one of them cannot be kept: then the file must not take the original's
+  // place. Where the system keeps them by itself (Windows' ReplaceFileW), a
+  // no-op.
+  virtual bool TakeAttributesOf(const std::filesystem::path& original, bool forBackup,
+                                std::string& error) = 0;
+};
+
+// An exclusive lock held on a lock file until destroyed.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+// Why a file cannot be written the safe way, as far as can be seen before
+// trying.
+enum class WriteBlock {
+  kNone,
+  kReadOnlyDrive,  // the drive (mount) it is on is read-only
+  kReadOnlyFile,   // the file has no write permission for us, or is marked read-only
+  kOtherOwner,     // owned by another user: the new file could not keep that owner
+  kImmutable,      // marked immutable (chattr +i)
+  kAppendOnly,     // marked append-only (chattr +a)
+  kFolderClosed,   // its folder does not allow new files (the temporary file beside it)
+};
+
+struct WriteAccess {
+  WriteBlock block = WriteBlock::kNone;
+  std::string owner;  // kOtherOwner: the owner's user name (or number)
 };
 
 // A local date and time, for names such as backups.
@@ -99,6 +135,16 @@ class FileSystem {
   // The names of the entries of a folder; none when it cannot be listed.
   virtual std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder) = 0;
   virtual LocalTime Now() = 0;
+  // Takes an exclusive lock on `lockFile` (made, empty, when missing; a link
+  // there is not followed), waiting at most `wait` for another holder to let
+  // go: kBusy then. The lock ends with the process, however it ends.
+  virtual std::unique_ptr<FileLock> Lock(const std::filesystem::path& lockFile,
+                                         std::chrono::milliseconds wait, FileStatus& status,
+                                         std::string& error) = 0;
+  // What stands in the way of replacing `file` by a new file beside it.
+  virtual WriteAccess CheckWriteAccess(const std::filesystem::path& file) = 0;
+  // The user id this program runs as (FileStamp::owner's terms; 0 on Windows).
+  virtual std::uint32_t UserId() = 0;
 };
 
 // The computer's own file system.
@@ -110,12 +156,17 @@ inline std::string PathText(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
-// A path as UTF-8 text in double quotes, for messages. (Appended piece by
-// piece: "\"" + std::string trips a false -Wrestrict of GCC 12 at -O2.)
-inline std::string QuotedPathText(const std::filesystem::path& path) {
-  std::string text(1, '"');
-  text.append(PathText(path)).push_back('"');
-  return text;
-}
+// Whether a path holds a line break or another control character, which
+// would break a line of output apart.
+bool HasControlCharacters(const std::filesystem::path& path);
+
+// A path as UTF-8 text in double quotes, for messages, a control character
+// written as an escape (\n, \t, \x01) and a backslash or double quote in the
+// name of such a path escaped too, so that it stays on its line.
+std::string QuotedPathText(const std::filesystem::path& path);
+
+// A path for a line of output of its own ("backup PATH"): as it is, or
+// quoted and escaped when it holds a control character.
+std::string PathLineText(const std::filesystem::path& path);
 
 }  // namespace balvestra

@@ -1,11 +1,20 @@
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/FileSystemRead.h"
@@ -50,6 +59,9 @@ FileStamp StampOf(const struct stat& info, const std::filesystem::path& file) {
   stamp.volume = static_cast<std::uint64_t>(info.st_dev);
   stamp.fileId = static_cast<std::uint64_t>(info.st_ino);
   stamp.permissions = static_cast<std::uint32_t>(info.st_mode & 07777);
+  stamp.links = static_cast<std::uint32_t>(info.st_nlink);
+  stamp.owner = static_cast<std::uint32_t>(info.st_uid);
+  stamp.group = static_cast<std::uint32_t>(info.st_gid);
   // A file without any write bit counts as read-only even for root: the user
   // marked it so on purpose.
   stamp.writable = (info.st_mode & 0222) != 0 && access(file.c_str(), W_OK) == 0;
@@ -69,6 +81,90 @@ class Descriptor {
 
  private:
   int fd_;
+};
+
+// The names of a file's extended attributes (the access control list is one
+// of them: system.posix_acl_access); none where the file system has none.
+std::vector<std::string> AttributeNames(const std::filesystem::path& file) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const ssize_t size = listxattr(file.c_str(), nullptr, 0);
+    if (size <= 0) return {};
+    std::string list(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = listxattr(file.c_str(), list.data(), list.size());
+    if (got < 0 && errno == ERANGE) continue;  // it grew meanwhile
+    if (got < 0) return {};
+    list.resize(static_cast<std::size_t>(got));
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at < list.size();) {
+      const std::size_t end = list.find('\0', at);
+      names.push_back(list.substr(at, end - at));
+      at = end == std::string::npos ? list.size() : end + 1;
+    }
+    return names;
+  }
+  return {};
+}
+
+// The value of one attribute of a path (`fd` < 0) or of an open file.
+bool AttributeValue(const std::filesystem::path& file, int fd, const std::string& name,
+                    std::string& value) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const ssize_t size = fd < 0 ? getxattr(file.c_str(), name.c_str(), nullptr, 0)
+                                : fgetxattr(fd, name.c_str(), nullptr, 0);
+    if (size < 0) return false;
+    value.assign(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = fd < 0 ? getxattr(file.c_str(), name.c_str(), value.data(), value.size())
+                               : fgetxattr(fd, name.c_str(), value.data(), value.size());
+    if (got < 0 && errno == ERANGE) continue;
+    if (got < 0) return false;
+    value.resize(static_cast<std::size_t>(got));
+    return true;
+  }
+  return false;
+}
+
+bool CopyAttributes(const std::filesystem::path& original, int fd, std::string& error) {
+  for (const std::string& name : AttributeNames(original)) {
+    std::string value;
+    if (!AttributeValue(original, -1, name, value)) continue;  // removed meanwhile
+    std::string present;
+    // The system may have given the new file the same already (an SELinux label).
+    if (AttributeValue({}, fd, name, present) && present == value) continue;
+    if (fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) {
+      error = "its extended attribute " + name + " cannot be kept (" + Reason(errno) + ")";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string UserName(uid_t user) {
+  std::vector<char> buffer(16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  if (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->pw_name != nullptr) {
+    return found->pw_name;
+  }
+  return "user " + std::to_string(user);
+}
+
+// Removes the lock file while still holding the lock, then lets go: a
+// program waiting on the removed file sees that it is no longer the one at
+// the name and tries again.
+class PosixFileLock final : public FileLock {
+ public:
+  PosixFileLock(int fd, std::filesystem::path file) : fd_(fd), file_(std::move(file)) {}
+  ~PosixFileLock() override {
+    unlink(file_.c_str());
+    close(fd_);
+  }
+  PosixFileLock(const PosixFileLock&) = delete;
+  PosixFileLock& operator=(const PosixFileLock&) = delete;
+
+ private:
+  int fd_;
+  std::filesystem::path file_;
 };
 
 class PosixWritableFile final : public WritableFile {
@@ -102,6 +198,33 @@ class PosixWritableFile final : public WritableFile {
     if (result == 0) return true;
     error = Reason(errno);
     return false;
+  }
+
+  bool TakeAttributesOf(const std::filesystem::path& original, bool forBackup,
+                        std::string& error) override {
+    struct stat from {};
+    struct stat made {};
+    if (stat(original.c_str(), &from) != 0 || fstat(fd_, &made) != 0) {
+      error = Reason(errno);
+      return false;
+    }
+    // A run as root on a user's file leaves the file the user's.
+    if ((made.st_uid != from.st_uid || made.st_gid != from.st_gid) &&
+        fchown(fd_, from.st_uid, from.st_gid) != 0) {
+      error = "its owner " + UserName(from.st_uid) + " and group cannot be kept (" + Reason(errno) +
+              ")";
+      return false;
+    }
+    if (!CopyAttributes(original, fd_, error)) return false;
+    // After the owner (a new owner clears setuid) and the access control
+    // list (whose mask is the group's bits).
+    mode_t mode = from.st_mode & 07777;
+    if (forBackup) mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+    if (fchmod(fd_, mode) != 0) {
+      error = Reason(errno);
+      return false;
+    }
+    return true;
   }
 
  private:
@@ -139,7 +262,9 @@ class PosixFileSystem final : public FileSystem {
                                           std::uint32_t permissions, FileStatus& status,
                                           std::string& error) override {
     const mode_t mode = permissions != 0 ? static_cast<mode_t>(permissions) : 0666;
-    Descriptor fd(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode));
+    // O_EXCL: a link planted at the name is not followed, the name is taken.
+    Descriptor fd(
+        open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode));
     if (fd.get() < 0) {
       status = StatusOf(errno);
       error = status == FileStatus::kExists ? "the name is taken" : Reason(errno);
@@ -198,6 +323,76 @@ class PosixFileSystem final : public FileSystem {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
             local.tm_hour,        local.tm_min,     local.tm_sec};
   }
+
+  std::unique_ptr<FileLock> Lock(const std::filesystem::path& lockFile,
+                                 std::chrono::milliseconds wait, FileStatus& status,
+                                 std::string& error) override {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      // O_NONBLOCK: a pipe planted at the name does not hold the program up.
+      Descriptor fd(open(lockFile.c_str(),
+                         O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                         0644));
+      if (fd.get() < 0) {
+        status = StatusOf(errno);
+        error = Reason(errno);
+        return nullptr;
+      }
+      struct stat held {};
+      if (fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode)) {
+        status = FileStatus::kNotRegular;
+        error = "it is not a regular file";
+        return nullptr;
+      }
+      if (flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
+        // The holder before may have removed the file meanwhile: only the
+        // lock on the file at the name counts.
+        struct stat now {};
+        if (stat(lockFile.c_str(), &now) == 0 && now.st_dev == held.st_dev &&
+            now.st_ino == held.st_ino) {
+          status = FileStatus::kOk;
+          return std::make_unique<PosixFileLock>(fd.release(), lockFile);
+        }
+        continue;
+      }
+      if (errno != EWOULDBLOCK && errno != EINTR) {
+        status = FileStatus::kFailed;
+        error = Reason(errno);
+        return nullptr;
+      }
+      if (std::chrono::steady_clock::now() >= until) {
+        status = FileStatus::kBusy;
+        error = "another program holds it";
+        return nullptr;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+  WriteAccess CheckWriteAccess(const std::filesystem::path& file) override {
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0) return {};
+    struct statvfs volume {};
+    if (statvfs(file.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0) {
+      return {WriteBlock::kReadOnlyDrive, {}};
+    }
+    const Descriptor fd(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    int flags = 0;
+    if (fd.get() >= 0 && ioctl(fd.get(), FS_IOC_GETFLAGS, &flags) == 0) {
+      if ((flags & FS_IMMUTABLE_FL) != 0) return {WriteBlock::kImmutable, {}};
+      if ((flags & FS_APPEND_FL) != 0) return {WriteBlock::kAppendOnly, {}};
+    }
+    if ((info.st_mode & 0222) == 0) return {WriteBlock::kReadOnlyFile, {}};
+    const uid_t user = geteuid();
+    if (user != 0 && info.st_uid != user) return {WriteBlock::kOtherOwner, UserName(info.st_uid)};
+    if (access(file.c_str(), W_OK) != 0) return {WriteBlock::kReadOnlyFile, {}};
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return {WriteBlock::kFolderClosed, {}};
+    return {};
+  }
+
+  std::uint32_t UserId() override { return static_cast<std::uint32_t>(geteuid()); }
 };
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/FileSystem.h"
@@ -94,6 +96,7 @@ bool StampOf(HANDLE handle, FileStamp& stamp, DWORD& error) {
   stamp.fileId = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
   stamp.writable = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
   stamp.permissions = 0;
+  stamp.links = static_cast<std::uint32_t>(info.nNumberOfLinks);
   return true;
 }
 
@@ -139,6 +142,22 @@ class WindowsWritableFile final : public WritableFile {
     error = Reason(GetLastError());
     return false;
   }
+
+  // Replace's ReplaceFileW gives the new file the replaced one's access
+  // control list and attributes.
+  bool TakeAttributesOf(const std::filesystem::path&, bool, std::string&) override { return true; }
+
+ private:
+  HANDLE handle_;
+};
+
+// The lock file is deleted when the last handle on it closes.
+class WindowsFileLock final : public FileLock {
+ public:
+  explicit WindowsFileLock(HANDLE handle) : handle_(handle) {}
+  ~WindowsFileLock() override { CloseHandle(handle_); }
+  WindowsFileLock(const WindowsFileLock&) = delete;
+  WindowsFileLock& operator=(const WindowsFileLock&) = delete;
 
  private:
   HANDLE handle_;
@@ -186,6 +205,15 @@ class WindowsFileSystem final : public FileSystem {
 
   bool Replace(const std::filesystem::path& from, const std::filesystem::path& to,
                std::string& error) override {
+    // ReplaceFileW keeps the replaced file's access control list; without a
+    // backup name a failure leaves it as it was, and the plain move is tried.
+    if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                     nullptr)) {
+      Handle written(CreateFileW(to.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (written.valid()) FlushFileBuffers(written.get());
+      return true;
+    }
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       return true;
     }
@@ -219,6 +247,60 @@ class WindowsFileSystem final : public FileSystem {
     GetLocalTime(&local);
     return {local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute, local.wSecond};
   }
+
+  std::unique_ptr<FileLock> Lock(const std::filesystem::path& lockFile,
+                                 std::chrono::milliseconds wait, FileStatus& status,
+                                 std::string& error) override {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      // A link planted at the name is neither followed nor, on close, deleted.
+      const DWORD attributes = GetFileAttributesW(lockFile.c_str());
+      if (attributes != INVALID_FILE_ATTRIBUTES &&
+          (attributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+        status = FileStatus::kNotRegular;
+        error = "it is not a regular file";
+        return nullptr;
+      }
+      Handle handle(CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE,
+                                nullptr));
+      DWORD code = handle.valid() ? 0 : GetLastError();
+      if (handle.valid()) {
+        OVERLAPPED whole{};
+        if (LockFileEx(handle.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
+                       MAXDWORD, MAXDWORD, &whole)) {
+          status = FileStatus::kOk;
+          return std::make_unique<WindowsFileLock>(handle.release());
+        }
+        code = GetLastError();
+      }
+      // A lock file that is being deleted cannot be opened for a moment.
+      const bool held = code == ERROR_LOCK_VIOLATION || code == ERROR_SHARING_VIOLATION ||
+                        code == ERROR_ACCESS_DENIED || code == ERROR_IO_PENDING;
+      if (!held) {
+        status = StatusOf(code);
+        error = Reason(code);
+        return nullptr;
+      }
+      if (std::chrono::steady_clock::now() >= until) {
+        status = code == ERROR_ACCESS_DENIED ? FileStatus::kFailed : FileStatus::kBusy;
+        error = code == ERROR_ACCESS_DENIED ? Reason(code) : "another program holds it";
+        return nullptr;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+  WriteAccess CheckWriteAccess(const std::filesystem::path& file) override {
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+      return {WriteBlock::kReadOnlyFile, {}};
+    }
+    return {};
+  }
+
+  std::uint32_t UserId() override { return 0; }
 };
 
 }  // namespace

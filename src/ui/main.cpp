@@ -2,6 +2,8 @@
 #include <QDir>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "config/FirstStart.h"
 #include "generation/RandomSource.h"
@@ -37,8 +39,11 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   // A fresh portable folder gets its Configs.ini from the shipped list.
-  balvestra::ProvideConfigFile(
-      QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath());
+  const std::filesystem::path programFolder =
+      QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath();
+  const std::string failed =
+      balvestra::FirstStartMessage(balvestra::ProvideConfigFile(programFolder), programFolder);
+  if (!failed.empty()) std::fprintf(stderr, "balvestra: %s\n", failed.c_str());
   // Every run and the chooser's random pick reseed it from the clock.
   balvestra::Mt64RandomSource random;
   balvestra::MainWindow mainWindow(QCoreApplication::applicationDirPath(), random);

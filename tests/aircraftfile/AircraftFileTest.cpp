@@ -62,7 +62,8 @@ TEST_P(AircraftFileRulesTest, FindsEveryStationLineByteForByte) {
     // the weight's digits within it.
     const std::string raw = row.bytes.substr(station.lineAt, station.lineLength);
     EXPECT_EQ(raw.find_first_of("\r\n"), std::string::npos);
-    EXPECT_TRUE(station.lineAt == 0 || row.bytes[station.lineAt - 1] == '\n');
+    EXPECT_TRUE(station.lineAt == 0 || row.bytes[station.lineAt - 1] == '\n' ||
+                row.bytes[station.lineAt - 1] == '\r');
     const char after = station.lineAt + station.lineLength < row.bytes.size()
                            ? row.bytes[station.lineAt + station.lineLength]
                            : '\n';
@@ -88,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                  kMsfsNames},
         FileCase{
             "CR LF line ends", samples::WithCrLf(samples::kFsx), {0, 1, 2, 3, 4, 5, 6}, kFsxNames},
+        FileCase{"CR line ends, as an old Mac saves them",
+                 Replaced(samples::WithCrLf(samples::kFsx), "\r\n", "\r"),
+                 {0, 1, 2, 3, 4, 5, 6},
+                 kFsxNames},
         FileCase{"a byte-order mark and CR LF",
                  samples::WithBom(samples::WithCrLf(samples::kMsfs)),
                  {0, 1, 2, 3, 4, 5, 6, 7},

@@ -5,10 +5,12 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -18,6 +20,8 @@
 #include "AircraftSamples.h"
 #include "SampleLoads.h"
 #include "TempFolder.h"
+#include "Unprivileged.h"
+#include "Watchdog.h"
 #include "aircraftfile/LoadWrite.h"
 #include "aircraftfile/SafeReplace.h"
 
@@ -112,8 +116,9 @@ TEST_F(DiskWriteTest, ChangesExactlyTheFileLayoutJsonAndTheirBackups) {
   const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
   ASSERT_TRUE(result.written) << result.message;
   ASSERT_TRUE(result.layoutUpdated);
+  ASSERT_EQ(result.layoutBackups.size(), 1u);
   EXPECT_EQ(result.backup.parent_path(), folder_);
-  EXPECT_EQ(result.layoutBackup.parent_path(), package_);
+  EXPECT_EQ(result.layoutBackups[0].parent_path(), package_);
   EXPECT_TRUE(result.backup.filename().string().starts_with("flight_model.cfg.balvestra-2"));
   EXPECT_TRUE(result.backup.filename().string().ends_with(".bak"));
 
@@ -125,7 +130,7 @@ TEST_F(DiskWriteTest, ChangesExactlyTheFileLayoutJsonAndTheirBackups) {
   // The date of the file's entry (the first) is the file's new time.
   newLayout.replace(newLayout.find("133500000000000000"), 18,
                     std::to_string(FileTimeOf(ModifiedNs(file_))));
-  expected[Relative(result.layoutBackup)] = layout;
+  expected[Relative(result.layoutBackups[0])] = layout;
   EXPECT_EQ(Files(), expected);
   EXPECT_EQ(fs::status(file_).permissions(), fs::perms(0640));
 }
@@ -160,17 +165,187 @@ TEST_F(DiskWriteTest, RefusesAReadOnlyFileEvenForAnAdministrator) {
 }
 
 TEST_F(DiskWriteTest, LeavesAReadOnlyFolderAsItWas) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
   PutPackage();
-  fs::permissions(folder_, fs::perms(0555));
+  testing::AsUnprivilegedUser(root_, [&] {
+    fs::permissions(folder_, fs::perms(0555));
+    const Contents before = Files();
+    const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.message,
+              "\"" + file_.string() + "\" may be written, but its folder \"" + folder_.string() +
+                  "\" does not allow new files: a safe write puts the new content into a "
+                  "temporary file beside it and keeps a backup there. Allow new files in the "
+                  "folder first if Balvestra is to write into it. Nothing was written.");
+    EXPECT_EQ(Files(), before);
+    fs::permissions(folder_, fs::perms(0755));
+  });
+}
+
+TEST_F(DiskWriteTest, NamesTheOwnerOfAFileOfAnotherUser) {
+  testing::AsUnprivilegedUser(root_, [] {
+    const WriteAccess access = SystemFileSystem().CheckWriteAccess("/etc/passwd");
+    EXPECT_EQ(access.block, WriteBlock::kOtherOwner);
+    EXPECT_EQ(access.owner, "root");
+  });
+}
+
+TEST_F(DiskWriteTest, KeepsOwnerModeAttributesAndAccessListButNoSetuidInTheBackup) {
+  PutPackage();
+  // A root run on a user's file: the file stays the user's.
+  uid_t user = geteuid();
+  gid_t group = getegid();
+  if (user == 0) ASSERT_TRUE(testing::UnprivilegedIds(user, group));
+  ASSERT_EQ(::chown(file_.c_str(), user, group), 0);
+  ASSERT_EQ(::chmod(file_.c_str(), 06754), 0);
+  const std::string attribute = "a note of the user's";
+  ASSERT_EQ(::setxattr(file_.c_str(), "user.balvestra-test", attribute.data(), attribute.size(), 0),
+            0)
+      << std::strerror(errno);
+  // An access list: the owner rw, user "nobody" r, the group r, the mask r, others none.
+  const auto entry = [](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
+    std::string bytes(8, '\0');
+    std::memcpy(bytes.data(), &tag, 2);
+    std::memcpy(bytes.data() + 2, &perm, 2);
+    std::memcpy(bytes.data() + 4, &id, 4);
+    return bytes;
+  };
+  std::string acl(4, '\0');
+  const std::uint32_t version = 2;
+  std::memcpy(acl.data(), &version, 4);
+  acl += entry(0x01, 6, 0xFFFFFFFF) + entry(0x02, 4, 65534) + entry(0x04, 4, 0xFFFFFFFF) +
+         entry(0x10, 4, 0xFFFFFFFF) + entry(0x20, 0, 0xFFFFFFFF);
+  const bool aclWorks =
+      ::setxattr(file_.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+  struct stat before {};
+  ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  ASSERT_TRUE(result.written) << result.message;
+  struct stat after {};
+  struct stat backup {};
+  ASSERT_EQ(::stat(file_.c_str(), &after), 0);
+  ASSERT_EQ(::stat(result.backup.c_str(), &backup), 0);
+  EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the name";
+  EXPECT_EQ(after.st_uid, user);
+  EXPECT_EQ(after.st_gid, group);
+  EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+  EXPECT_EQ(backup.st_uid, user);
+  EXPECT_EQ(backup.st_gid, group);
+  EXPECT_EQ(backup.st_mode & 07777, before.st_mode & 01777) << "no setuid or setgid bit";
+  const auto value = [](const fs::path& file, const char* name) {
+    std::string bytes(256, '\0');
+    const ssize_t size = ::getxattr(file.c_str(), name, bytes.data(), bytes.size());
+    bytes.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+    return bytes;
+  };
+  EXPECT_EQ(value(file_, "user.balvestra-test"), attribute);
+  if (aclWorks) EXPECT_EQ(value(file_, "system.posix_acl_access"), acl);
+  for (const fs::path& layout : result.layoutBackups) {
+    struct stat info {};
+    ASSERT_EQ(::stat(layout.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, geteuid());
+  }
+}
+
+TEST_F(DiskWriteTest, RefusesAFileWithMoreThanOneName) {
+  PutPackage();
+  ASSERT_EQ(::link(file_.c_str(), (root_ / "another name.cfg").c_str()), 0);
   const Contents before = Files();
   const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
   EXPECT_FALSE(result.written);
-  EXPECT_TRUE(result.message.starts_with("Cannot make the backup \"" + folder_.string()))
-      << result.message;
-  EXPECT_NE(result.message.find(": permission denied. Nothing was written;"), std::string::npos)
-      << result.message;
+  EXPECT_EQ(result.message,
+            "\"" + file_.string() +
+                "\" has 2 names (hard links): a safe write makes a new file, which only this name "
+                "would lead to, the other names keeping the old content. Copy the file to a file "
+                "of its own first (copy it, delete it and give the copy its name) if Balvestra is "
+                "to write into it. Nothing was written.");
   EXPECT_EQ(Files(), before);
+}
+
+TEST_F(DiskWriteTest, ALinkedLayoutJsonStaysALink) {
+  PutPackage();
+  const fs::path real = root_ / "layouts" / "balvestra-twin.json";
+  fs::create_directories(real.parent_path());
+  fs::rename(package_ / "layout.json", real);
+  fs::create_symlink(real, package_ / "layout.json");
+  const std::string layout = ReadBytes(real);
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  ASSERT_TRUE(result.written) << result.message;
+  ASSERT_EQ(result.layouts, std::vector<fs::path>{real});
+  EXPECT_TRUE(fs::is_symlink(package_ / "layout.json"));
+  EXPECT_EQ(fs::read_symlink(package_ / "layout.json"), real);
+  EXPECT_NE(ReadBytes(real), layout);
+  EXPECT_NE(ReadBytes(real).find("\"size\": " + std::to_string(written_.size())),
+            std::string::npos);
+}
+
+// The file reached through a link into another package: each package's
+// layout.json that lists it is brought up to date.
+TEST_F(DiskWriteTest, UpdatesTheLayoutJsonOfTheNamedPackageAndOfTheLinkedOne) {
+  PutPackage();
+  const fs::path other = root_ / "Library" / "twin-files";
+  const fs::path real = other / "SimObjects" / "flight_model.cfg";
+  fs::create_directories(real.parent_path());
+  fs::rename(file_, real);
+  fs::create_symlink(real, file_);
+  WriteBytes(
+      other / "layout.json",
+      samples::Replaced(samples::PackageLayout("SimObjects/flight_model.cfg"),
+                        std::to_string(samples::kMsfs.size()), std::to_string(original_.size())));
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  ASSERT_TRUE(result.written) << result.message;
+  EXPECT_EQ(result.layouts,
+            (std::vector<fs::path>{package_ / "layout.json", other / "layout.json"}));
+  EXPECT_TRUE(fs::is_symlink(file_));
+  for (const fs::path& layout : result.layouts) {
+    EXPECT_NE(ReadBytes(layout).find("\"size\": " + std::to_string(written_.size())),
+              std::string::npos)
+        << layout;
+  }
+}
+
+// Someone else's layout.json in a folder anyone may write to (the temporary
+// folder) is no part of the package, whatever it says.
+TEST_F(DiskWriteTest, APlantedLayoutJsonChangesNothing) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can plant a file owned by another user";
+  PutPackage();
+  fs::remove(package_ / "layout.json");
+  fs::permissions(root_ / "Community", fs::perms(01777));
+  const fs::path planted = root_ / "Community" / "layout.json";
+  WriteBytes(planted, "not JSON: a refusal to write would be a denial of service");
+  uid_t user = 0;
+  gid_t group = 0;
+  ASSERT_TRUE(testing::UnprivilegedIds(user, group));
+  ASSERT_EQ(::chown(planted.c_str(), user, group), 0);
+  Contents expected = Files();
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  ASSERT_TRUE(result.written) << result.message;
+  EXPECT_EQ(result.message.find("layout.json"), std::string::npos) << result.message;
+  expected[Relative(file_)] = written_;
+  expected[Relative(result.backup)] = original_;
+  EXPECT_EQ(Files(), expected);
+}
+
+TEST_F(DiskWriteTest, SaysSoOfAnImmutableOrAppendOnlyFile) {
+  PutPackage();
+  for (const auto& [flag, text] : {std::pair{"+i",
+                                             "is marked immutable, so no program may change it: "
+                                             "clear the mark first (chattr -i)"},
+                                   std::pair{"+a",
+                                             "is marked append-only, so no program may change "
+                                             "what it holds: clear the mark first (chattr -a)"}}) {
+    const std::string command =
+        std::string("chattr ") + flag + " '" + file_.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+      GTEST_SKIP() << "chattr " << flag << " is not permitted here";
+    const Contents before = Files();
+    const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+    std::system(("chattr -i -a '" + file_.string() + "'").c_str());
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.message, "\"" + file_.string() + "\" " + text +
+                                  " if Balvestra is to write into it. Nothing was written.");
+    EXPECT_EQ(Files(), before);
+  }
 }
 
 TEST_F(DiskWriteTest, NoticesAChangeThatKeptSizeAndTime) {
@@ -199,6 +374,7 @@ TEST_F(DiskWriteTest, NoticesAChangeThatKeptSizeAndTime) {
 TEST_F(DiskWriteTest, NeverBlocksOnAPipeAndRefusesAHugeFile) {
   fs::create_directories(folder_);
   ASSERT_EQ(mkfifo(file_.c_str(), 0644), 0);
+  const testing::Watchdog watchdog(5);
   std::string message;
   EXPECT_FALSE(ReadAircraftFile(file_, message));
   EXPECT_EQ(message, "\"" + file_.string() +
@@ -247,8 +423,18 @@ TEST_F(DiskWriteTest, AProcessKilledBeforeTheRenameLeavesTheFileIntact) {
   EXPECT_EQ(after.at(layout), before.at(layout));
   int temporaries = 0;
   int backups = 0;
+  // The note of the write in progress, made just before the first rename.
+  const fs::path intent = Relative(folder_ / "flight_model.cfg.balvestra-intent");
+  EXPECT_TRUE(after.count(intent));
+  int locks = 0;
   for (const auto& [path, bytes] : after) {
-    if (before.count(path)) continue;
+    if (before.count(path) || path == intent) continue;
+    // The empty lock files the killed run held; the lock itself ended with it.
+    if (path.string().ends_with(".balvestra-lock")) {
+      ++locks;
+      EXPECT_EQ(bytes, "") << path;
+      continue;
+    }
     const bool ofTheFile = path.parent_path() == Relative(folder_);
     EXPECT_TRUE(ofTheFile || path.parent_path() == Relative(package_)) << path;
     if (IsUnfinishedName(path)) {
@@ -264,13 +450,23 @@ TEST_F(DiskWriteTest, AProcessKilledBeforeTheRenameLeavesTheFileIntact) {
   }
   EXPECT_EQ(temporaries, 2);
   EXPECT_EQ(backups, 2);
+  EXPECT_EQ(locks, 2);
 
-  // The next write clears it away.
+  // The next write clears it away, and says what became of the cut-off one.
   const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
   ASSERT_TRUE(result.written) << result.message;
+  EXPECT_TRUE(result.message.starts_with(
+      "An earlier write into \"" + file_.string() +
+      "\" was cut off before it changed the file: the file and its package's layout.json are as "
+      "they were before it.\nThe load was written into"))
+      << result.message;
   after = Files();
   EXPECT_EQ(after.at(Relative(file_)), written_);
-  for (const auto& [path, bytes] : after) EXPECT_FALSE(IsUnfinishedName(path)) << path;
+  EXPECT_FALSE(after.count(intent));
+  for (const auto& [path, bytes] : after) {
+    EXPECT_FALSE(IsUnfinishedName(path)) << path;
+    EXPECT_FALSE(path.string().ends_with(".balvestra-lock")) << path;
+  }
 }
 
 }  // namespace

@@ -30,12 +30,68 @@ class FakeWritableFile final : public WritableFile {
     return !system_.Fails(FakeFileSystem::Step::kClose, path_, error);
   }
 
+  bool TakeAttributesOf(const std::filesystem::path& original, bool forBackup,
+                        std::string& error) override {
+    if (system_.Fails(FakeFileSystem::Step::kAttributes, path_, error)) return false;
+    const auto from = system_.files.find(original);
+    const auto to = system_.files.find(path_);
+    if (from == system_.files.end() || to == system_.files.end()) {
+      error = "no such file or folder";
+      return false;
+    }
+    to->second.stamp.owner = from->second.stamp.owner;
+    to->second.stamp.group = from->second.stamp.group;
+    to->second.stamp.permissions = from->second.stamp.permissions & (forBackup ? 01777u : 07777u);
+    return true;
+  }
+
+ private:
+  FakeFileSystem& system_;
+  std::filesystem::path path_;
+};
+
+class FakeFileLock final : public FileLock {
+ public:
+  FakeFileLock(FakeFileSystem& system, std::filesystem::path path)
+      : system_(system), path_(std::move(path)) {}
+  ~FakeFileLock() override {
+    std::string ignored;
+    system_.Fails(FakeFileSystem::Step::kUnlock, path_, ignored);
+    system_.locks.erase(path_);
+  }
+  FakeFileLock(const FakeFileLock&) = delete;
+  FakeFileLock& operator=(const FakeFileLock&) = delete;
+
  private:
   FakeFileSystem& system_;
   std::filesystem::path path_;
 };
 
 }  // namespace
+
+std::unique_ptr<FileLock> FakeFileSystem::Lock(const std::filesystem::path& lockFile,
+                                               std::chrono::milliseconds, FileStatus& status,
+                                               std::string& error) {
+  status = FileStatus::kFailed;
+  if (Fails(Step::kLock, lockFile, error)) return nullptr;
+  if (!folders.count(lockFile.parent_path())) {
+    status = FileStatus::kNotFound;
+    error = "no such file or folder";
+    return nullptr;
+  }
+  if (!locks.insert(lockFile).second) {
+    status = FileStatus::kBusy;
+    error = "another program holds it";
+    return nullptr;
+  }
+  status = FileStatus::kOk;
+  return std::make_unique<FakeFileLock>(*this, lockFile);
+}
+
+WriteAccess FakeFileSystem::CheckWriteAccess(const std::filesystem::path& file) {
+  const auto block = blocks.find(file);
+  return block == blocks.end() ? WriteAccess{} : block->second;
+}
 
 void FakeFileSystem::Put(const std::filesystem::path& path, std::string bytes) {
   for (std::filesystem::path folder = path.parent_path(); !folder.empty();
@@ -47,6 +103,8 @@ void FakeFileSystem::Put(const std::filesystem::path& path, std::string bytes) {
   file.bytes = std::move(bytes);
   file.stamp.fileId = nextId_++;
   file.stamp.permissions = 0644;
+  file.stamp.owner = userId;
+  file.stamp.group = userId;
   Touch(file);
 }
 
@@ -71,6 +129,7 @@ void FakeFileSystem::FailAt(Step step, std::string nameContains, int occurrence,
 }
 
 bool FakeFileSystem::Fails(Step step, const std::filesystem::path& file, std::string& error) {
+  steps.emplace_back(step, file);
   if (beforeStep) beforeStep(step, file);
   const std::string name = file.filename().string();
   for (Fault& fault : faults_) {
@@ -112,6 +171,13 @@ FileStatus FakeFileSystem::Stamp(const std::filesystem::path& path, FileStamp& s
                                  std::string& error) {
   if (Fails(Step::kStamp, path, error)) return FileStatus::kFailed;
   const auto file = files.find(path);
+  if (file == files.end() && folders.count(path)) {
+    const auto mode = folderModes.find(path);
+    stamp = FileStamp{};
+    stamp.permissions = mode == folderModes.end() ? 0755u : mode->second;
+    error = "it is not a regular file";
+    return FileStatus::kNotRegular;
+  }
   if (file == files.end()) {
     error = "no such file or folder";
     return FileStatus::kNotFound;

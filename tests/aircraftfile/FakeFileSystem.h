@@ -16,7 +16,20 @@ namespace balvestra::testing {
 // Files in memory, with any step able to fail on purpose.
 class FakeFileSystem final : public FileSystem {
  public:
-  enum class Step { kRead, kStamp, kCreate, kWrite, kSync, kClose, kReplace, kSyncFolder, kRemove };
+  enum class Step {
+    kRead,
+    kStamp,
+    kCreate,
+    kWrite,
+    kSync,
+    kClose,
+    kReplace,
+    kSyncFolder,
+    kRemove,
+    kAttributes,
+    kLock,
+    kUnlock,
+  };
 
   struct File {
     std::string bytes;
@@ -25,10 +38,19 @@ class FakeFileSystem final : public FileSystem {
 
   // Folders that exist; every file's folder must be one of them.
   std::set<std::filesystem::path> folders;
+  // Their mode bits where not 0755 (Stamp of a folder: kNotRegular, with them).
+  std::map<std::filesystem::path, std::uint32_t> folderModes;
   std::map<std::filesystem::path, File> files;
   LocalTime now{2024, 6, 11, 14, 25, 30};
   // Called before each step, e.g. to change a file behind the program's back.
   std::function<void(Step, const std::filesystem::path&)> beforeStep;
+  // Every step taken, in order.
+  std::vector<std::pair<Step, std::filesystem::path>> steps;
+  // What CheckWriteAccess says of a file; nothing in the way for the others.
+  std::map<std::filesystem::path, WriteAccess> blocks;
+  // Lock files held now, by this program or (put in by a test) another one.
+  std::set<std::filesystem::path> locks;
+  std::uint32_t userId = 1000;
 
   // Makes a file (and its folders) with a fresh stamp.
   void Put(const std::filesystem::path& path, std::string bytes);
@@ -55,6 +77,11 @@ class FakeFileSystem final : public FileSystem {
   bool Remove(const std::filesystem::path& file, std::string& error) override;
   std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder) override;
   LocalTime Now() override { return now; }
+  std::unique_ptr<FileLock> Lock(const std::filesystem::path& lockFile,
+                                 std::chrono::milliseconds wait, FileStatus& status,
+                                 std::string& error) override;
+  WriteAccess CheckWriteAccess(const std::filesystem::path& file) override;
+  std::uint32_t UserId() override { return userId; }
 
   // For the fake's own writable files.
   bool Fails(Step step, const std::filesystem::path& file, std::string& error);

@@ -14,6 +14,7 @@
 
 #include "TempFolder.h"
 #include "aircraftfile/FileSteps.h"
+#include "aircraftfile/IntentRecord.h"
 #include "aircraftfile/StationsPatch.h"
 #include "dialogs/MemoryDialogs.h"
 #include "generation/RandomSource.h"
@@ -104,6 +105,27 @@ TEST_F(FileStepsTest, WritesAfterOneQuestionAndReportsWhatItDid) {
   EXPECT_EQ(ReadBytes(file_), expected);
   EXPECT_EQ(ReadBytes(result->backup), kFile);
   EXPECT_EQ(Names(file_.parent_path()).size(), 2u);
+}
+
+// A write an earlier run was cut off in is found and told before the question.
+TEST_F(FileStepsTest, TellsOfAnInterruptedWriteFirst) {
+  const std::filesystem::path backup =
+      folder_.Write("aircraft/flight_model.cfg.balvestra-20240611-142530.bak", kFile);
+  // As a write notes it: the file with links followed.
+  const std::filesystem::path target = SystemFileSystem().Resolve(file_);
+  WriteIntent intent{target, SystemFileSystem().Resolve(backup), {}};
+  folder_.Write("aircraft/flight_model.cfg.balvestra-intent", IntentText(intent));
+  chooser_.ScriptAnswer(file_);
+  const std::optional<LoadWriteResult> result =
+      WriteLoadStep(Sheet(kPlan), context_, chooser_, messages_);
+  ASSERT_TRUE(result && result->written) << (result ? result->message : "not tried");
+  ASSERT_EQ(messages_.Shown().size(), 3u);
+  EXPECT_EQ(messages_.Shown()[0].text,
+            "An earlier write into \"" + target.string() +
+                "\" was cut off before it changed the file: the file and its package's "
+                "layout.json are as they were before it.");
+  EXPECT_THAT(messages_.Shown()[1].text, StartsWith("Write the load of 3 passengers"));
+  EXPECT_FALSE(std::filesystem::exists(IntentPath(target)));
 }
 
 TEST_F(FileStepsTest, WritesNothingUnlessEveryStepAgrees) {

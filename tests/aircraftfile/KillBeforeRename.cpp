@@ -50,6 +50,15 @@ class KillingFileSystem final : public FileSystem {
     return real_.ListFolder(folder);
   }
   LocalTime Now() override { return real_.Now(); }
+  std::unique_ptr<FileLock> Lock(const std::filesystem::path& lockFile,
+                                 std::chrono::milliseconds wait, FileStatus& status,
+                                 std::string& error) override {
+    return real_.Lock(lockFile, wait, status, error);
+  }
+  WriteAccess CheckWriteAccess(const std::filesystem::path& file) override {
+    return real_.CheckWriteAccess(file);
+  }
+  std::uint32_t UserId() override { return real_.UserId(); }
 
  private:
   FileSystem& real_ = SystemFileSystem();

@@ -64,8 +64,8 @@ TEST_F(LoadWriteTest, WritesTheFileAndLayoutJsonEachWithABackup) {
   EXPECT_EQ(result.file, kFile);
   EXPECT_EQ(result.backup, kBackup);
   EXPECT_TRUE(result.layoutUpdated);
-  EXPECT_EQ(result.layout, kLayout);
-  EXPECT_EQ(result.layoutBackup, kLayoutBackup);
+  EXPECT_EQ(result.layouts, std::vector<std::filesystem::path>{kLayout});
+  EXPECT_EQ(result.layoutBackups, std::vector<std::filesystem::path>{kLayoutBackup});
   EXPECT_EQ(result.message,
             "The load was written into \"" + kFile.string() +
                 "\" (5 stations).\nA backup of the file as it was is kept as \"" +
@@ -88,29 +88,47 @@ TEST_F(LoadWriteTest, NeverOverwritesAnEarlierBackup) {
   EXPECT_EQ(files_.files.at(kBackup).bytes, "an earlier backup");
 }
 
-TEST_F(LoadWriteTest, ALayoutJsonThatDoesNotListTheFileStaysAsItIs) {
+TEST_F(LoadWriteTest, OnlyALayoutJsonThatListsTheFileCounts) {
+  // The package's layout.json lists another aircraft; nearer the file, one
+  // that is no layout.json, or cannot be read, is passed over with a note.
   files_.Change(kLayout, samples::PackageLayout("SimObjects/Airplanes/Other/flight_model.cfg"));
-  files_.Put(kFolder / "layout.json", "not even JSON, but above the file's folder it is not");
-  before_ = files_.Contents();
-  // The first layout.json up from the file's folder wins; broken, it stops the write.
-  LoadWriteResult result = Apply();
-  EXPECT_FALSE(result.written);
-  EXPECT_EQ(result.message,
-            "Nothing was written: the package's \"" + (kFolder / "layout.json").string() +
-                "\" is not a layout.json as Microsoft Flight Simulator writes it (it does not "
-                "begin with \"{\"), so it could not be brought up to date with the file.");
-  EXPECT_EQ(files_.Contents(), before_);
-
-  files_.files.erase(kFolder / "layout.json");
-  before_ = files_.Contents();
-  result = Apply();
-  ASSERT_TRUE(result.written) << result.message;
-  EXPECT_FALSE(result.layoutUpdated);
-  Contents expected = before_;
-  expected[kFile] = samples::MsfsAfter(samples::kMsfs);
-  expected[kBackup] = std::string(samples::kMsfs);
-  EXPECT_EQ(files_.Contents(), expected);
-  EXPECT_EQ(result.message.find("layout.json"), std::string::npos);
+  const std::filesystem::path nearer = kFolder / "layout.json";
+  const struct {
+    const char* text;
+    bool unreadable;
+    std::string note;
+  } rows[] = {
+      {"not even JSON", false,
+       "is not a layout.json as Microsoft Flight Simulator writes it (it does not begin with "
+       "\"{\")"},
+      {"{\"content\": []}", true, "cannot be read (the disk is full)"},
+      {"{\"content\": [{\"path\": \"../Other/flight_model.cfg\", \"size\": 1, \"date\": 2}]}",
+       false, ""},
+  };
+  for (const auto& row : rows) {
+    files_.files.erase(kBackup);
+    files_.Put(kFile, std::string(samples::kMsfs));
+    files_.Put(nearer, row.text);
+    if (row.unreadable) files_.FailAt(Step::kRead, "layout.json", 1);
+    before_ = files_.Contents();
+    const LoadWriteResult result = Apply();
+    ASSERT_TRUE(result.written) << result.message;
+    EXPECT_FALSE(result.layoutUpdated);
+    Contents expected = before_;
+    expected[kFile] = samples::MsfsAfter(samples::kMsfs);
+    expected[kBackup] = std::string(samples::kMsfs);
+    EXPECT_EQ(files_.Contents(), expected) << row.text;
+    const std::string note =
+        row.note.empty() ? ""
+                         : "\nNote: \"" + nearer.string() + "\" " + row.note +
+                               ", so it was left as it is; should the aircraft's file belong to "
+                               "its package, the simulator may not load that package now.";
+    EXPECT_EQ(result.message, "The load was written into \"" + kFile.string() +
+                                  "\" (5 stations).\nA backup of the file as it was is kept as \"" +
+                                  kBackup.string() + "\"." + note +
+                                  "\nThe simulator reads the file when the aircraft is loaded "
+                                  "again.");
+  }
 }
 
 TEST_F(LoadWriteTest, ClearsTemporaryFilesLeftByAnEarlierRun) {
@@ -192,9 +210,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "json.balvestra-unfinished", 1,
                   "Cannot write the new content of \"LAYOUT\": the disk is full." +
                       std::string(kAsItWas)},
-        FaultCase{"layout.json cannot be read", Step::kRead, "layout.json", 1,
-                  "Nothing was written: the package's \"LAYOUT\" cannot be read (the disk is "
-                  "full), so it could not be brought up to date with the file."},
+        FaultCase{
+            "the temporary file cannot keep the file's owner", Step::kAttributes,
+            "cfg.balvestra-unfinished", 1,
+            "Cannot write the new content of \"FILE\": the disk is full." + std::string(kAsItWas)},
+        FaultCase{"the backup cannot keep the file's owner", Step::kAttributes, "cfg.balvestra-2",
+                  1,
+                  "Cannot make the backup \"BACKUP\": the disk is full." + std::string(kAsItWas)},
+        FaultCase{"the note of the write in progress cannot be made", Step::kCreate,
+                  "balvestra-intent", 1,
+                  "Cannot note beside \"FILE\" what is about to change (the disk is full)." +
+                      std::string(kAsItWas)},
+        FaultCase{"the file's lock cannot be taken", Step::kLock, "cfg.balvestra-lock", 1,
+                  "Cannot lock \"FILE\" for writing: the lock file \"FILE.balvestra-lock\" cannot "
+                  "be made beside it (the disk is full). Nothing was written."},
         FaultCase{"layout.json cannot be renamed: the file is put back", Step::kReplace,
                   "layout.json", 1,
                   "Cannot replace \"LAYOUT\" with its new content: the disk is full. \"FILE\" "
@@ -207,15 +236,145 @@ TEST_F(LoadWriteTest, SaysSoWhenTheFileCannotBePutBack) {
   const LoadWriteResult result = Apply();
   EXPECT_TRUE(result.written);
   EXPECT_FALSE(result.layoutUpdated);
-  EXPECT_EQ(result.message,
-            WithPaths("The load was written into \"FILE\", but the package's layout.json could not "
-                      "be brought up to date: Cannot replace \"LAYOUT\" with its new content: the "
-                      "disk is full. The simulator may not load the package like this: copy the "
-                      "backup \"BACKUP\" over the file to undo the write."));
+  EXPECT_EQ(
+      result.message,
+      WithPaths("The load was written into \"FILE\", but the package's layout.json \"LAYOUT\" "
+                "could not be brought up to date: Cannot replace \"LAYOUT\" with its new "
+                "content: the disk is full. \"FILE\" is new; \"LAYOUT\" is as it was. "
+                "Putting the file back was not safe: Cannot replace \"FILE\" with its new "
+                "content: the disk is full. The simulator may not load the package like "
+                "this: copy the backup \"BACKUP\" over \"FILE\" to undo the write."));
   Contents expected = before_;
   expected[kFile] = samples::MsfsAfter(samples::kMsfs);
   expected[kBackup] = std::string(samples::kMsfs);
+  // The note of the write stays, for the next run to finish it.
+  const std::filesystem::path intent = kFolder / "flight_model.cfg.balvestra-intent";
+  ASSERT_TRUE(files_.files.count(intent));
+  expected[intent] = files_.files.at(intent).bytes;
   EXPECT_EQ(files_.Contents(), expected);
+
+  // The next run brings layout.json up to date with the file as it is, and says so.
+  files_.now.second = 59;
+  const std::string finished = FinishInterruptedWrite(files_, kFile);
+  const std::filesystem::path layoutBackup = kPackage / "layout.json.balvestra-20240611-142559.bak";
+  EXPECT_EQ(finished,
+            WithPaths("An earlier write into \"FILE\" was cut off after the file was written "
+                      "and before its package's layout.json was: Balvestra finished it now and "
+                      "brought \"LAYOUT\" (its backup: \"" +
+                      layoutBackup.string() + "\") up to date with the file."));
+  expected = Written();
+  expected.erase(kLayoutBackup);
+  expected[layoutBackup] = kLayoutText;
+  EXPECT_EQ(files_.Contents(), expected);
+  EXPECT_EQ(FinishInterruptedWrite(files_, kFile), "");
+}
+
+// A layout.json that another user could have put into a folder anyone may
+// write to is none of the package's; the user's own there counts.
+TEST_F(LoadWriteTest, ALayoutJsonPlantedInAFolderOpenToAllIsPassedOver) {
+  files_.Change(kLayout, samples::PackageLayout("SimObjects/Airplanes/Other/flight_model.cfg"));
+  files_.folderModes["/Community"] = 01777;
+  const std::filesystem::path planted = "/Community/layout.json";
+  files_.Put(planted, "planted: not even JSON");
+  files_.files.at(planted).stamp.owner = 4242;
+  before_ = files_.Contents();
+  LoadWriteResult result = Apply();
+  ASSERT_TRUE(result.written) << result.message;
+  EXPECT_EQ(result.message.find("layout.json"), std::string::npos) << result.message;
+  EXPECT_EQ(files_.files.at(planted).bytes, "planted: not even JSON");
+
+  // The user's own layout.json in that folder lists the file: it counts.
+  const std::string own =
+      samples::PackageLayout("balvestra-twin/SimObjects/Airplanes/Balvestra Twin/flight_model.cfg");
+  files_.Put(planted, own);
+  result = Apply();
+  ASSERT_TRUE(result.written) << result.message;
+  EXPECT_EQ(result.layouts, std::vector<std::filesystem::path>{planted});
+  EXPECT_NE(files_.files.at(planted).bytes, own);
+}
+
+// What the system says stands in the way, told before anything is written.
+TEST_F(LoadWriteTest, SaysWhatStandsInTheWayOfAWrite) {
+  const struct {
+    WriteBlock block;
+    const char* owner;
+    std::string message;
+  } rows[] = {
+      {WriteBlock::kReadOnlyDrive, "",
+       "\"FILE\" is on a drive that is mounted read-only, so no program may change it there. "
+       "Nothing was written."},
+      {WriteBlock::kOtherOwner, "ingrid",
+       "\"FILE\" belongs to the user ingrid: a safe write makes a new file, which could not keep "
+       "that owner. Write it as ingrid, or make the file your own first. Nothing was written."},
+  };
+  for (const auto& row : rows) {
+    files_.blocks[kFile] = WriteAccess{row.block, row.owner};
+    const LoadWriteResult result = Apply();
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.message, WithPaths(row.message));
+    EXPECT_EQ(files_.Contents(), before_);
+  }
+}
+
+TEST_F(LoadWriteTest, PutsNothingBackOverAChangeMadeAfterTheWrite) {
+  files_.FailAt(Step::kReplace, "layout.json", 1);
+  // Another program edits the file the moment Balvestra renamed it.
+  files_.beforeStep = [this](Step step, const std::filesystem::path& path) {
+    if (step == Step::kReplace && path == kLayout) {
+      files_.Change(kFile, "edited by another program");
+    }
+  };
+  const LoadWriteResult result = Apply();
+  EXPECT_TRUE(result.written);
+  EXPECT_NE(result.message.find("Putting the file back was not safe: \"" + kFile.string() +
+                                "\" was changed again after Balvestra wrote it, and that change "
+                                "is kept."),
+            std::string::npos)
+      << result.message;
+  EXPECT_EQ(files_.files.at(kFile).bytes, "edited by another program");
+  EXPECT_EQ(files_.files.at(kLayout).bytes, kLayoutText);
+}
+
+TEST_F(LoadWriteTest, ASecondWriterWaitsAndIsRefused) {
+  files_.locks.insert(kFolder / "flight_model.cfg.balvestra-lock");
+  LoadWriteResult result = Apply();
+  EXPECT_FALSE(result.written);
+  EXPECT_EQ(result.message,
+            WithPaths("\"FILE\" is being written by another Balvestra; try again. Nothing was "
+                      "written."));
+  EXPECT_EQ(files_.Contents(), before_);
+  // layout.json is locked too: a write into another file of the package waits for it.
+  files_.locks = {kPackage / "layout.json.balvestra-lock"};
+  result = Apply();
+  EXPECT_FALSE(result.written);
+  EXPECT_EQ(result.message,
+            WithPaths("\"LAYOUT\" is being written by another Balvestra; try again. Nothing was "
+                      "written."));
+  EXPECT_EQ(files_.Contents(), before_);
+  files_.locks.clear();
+  ASSERT_TRUE(Apply().written);
+  EXPECT_TRUE(files_.locks.empty());
+}
+
+// The order that makes the new file last a crash: its bytes on the disk
+// before the rename, the folder's list of names after it.
+TEST_F(LoadWriteTest, FlushesTheNewFileBeforeTheRenameAndTheFolderAfterIt) {
+  ASSERT_TRUE(Apply().written);
+  for (const std::filesystem::path& file : {kFile, kLayout}) {
+    std::vector<Step> order;
+    for (const auto& [step, path] : files_.steps) {
+      const std::string name = path.filename().string();
+      const bool temporary = name.starts_with(file.filename().string() + ".balvestra-unfinished");
+      if ((temporary && step != Step::kRead) || (step == Step::kReplace && path == file) ||
+          (step == Step::kSyncFolder && path == file.parent_path() && !order.empty() &&
+           order.back() == Step::kReplace)) {
+        order.push_back(step);
+      }
+    }
+    EXPECT_EQ(order, (std::vector<Step>{Step::kCreate, Step::kWrite, Step::kAttributes, Step::kSync,
+                                        Step::kClose, Step::kReplace, Step::kSyncFolder}))
+        << file;
+  }
 }
 
 struct ChangeCase {

@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         PatchCase{"CR LF and a byte-order mark kept",
                   samples::WithBom(samples::WithCrLf(samples::kMsfs)), kMsfsWrites,
                   samples::WithBom(samples::WithCrLf(MsfsAfter(samples::kMsfs)))},
+        PatchCase{"CR line ends kept", Replaced(samples::WithCrLf(samples::kMsfs), "\r\n", "\r"),
+                  kMsfsWrites,
+                  Replaced(samples::WithCrLf(MsfsAfter(samples::kMsfs)), "\r\n", "\r")},
         PatchCase{
             "a Windows-1252 file stays Windows-1252, its plan line being UTF-8",
             kMsfs1252,
@@ -145,6 +148,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "station_load.7 cannot be read in the file (it has fewer than four fields "
                      "after \"=\"):\n  file: station_load.7 = 0.0, -31.0, 0.0\n"
                      "  plan: station_load.7 = 0.0, -31.0, 0.0, -4.0"}},
+        RefusalCase{
+            "a new weight that is no weight: negative, not finite, absurd",
+            std::string(samples::kFsx),
+            {{"station_load.2 = 0.0, 30.0, 0.0, 0.0", "station_load.2 = -5.0, 30.0, 0.0, 0.0"},
+             {"station_load.3 = 0.0, 5.0, 0.0, 0.0",
+              "station_load.3 = 123456789012, 5.0, 0.0, 0.0"},
+             Planned("station_load.4 = 0.0, -25.0, 0.0, 0.0", 2e7)},
+            {"The new weight of station_load.2 is not a weight a station can carry: "
+             "station_load.2 = -5.0, 30.0, 0.0, 0.0",
+             "The new weight of station_load.3 is not a weight a station can carry: "
+             "station_load.3 = 123456789012, 5.0, 0.0, 0.0",
+             "The new weight of station_load.4 is not a weight a station can carry: "
+             "station_load.4 = 20000000.0, -25.0, 0.0, 0.0"}},
+        // More decimals than a weight is written with: the text would not fit.
+        RefusalCase{"a weight with 396 decimals in the file",
+                    Replaced(samples::kFsx, "station_load.2 = 0.0,",
+                             "station_load.2 = 0." + std::string(396, '0') + ","),
+                    {Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)},
+                    {"The new weight of station_load.2 cannot be written with the 396 decimals "
+                     "of the file's line:\n  file: station_load.2 = 0." +
+                     std::string(396, '0') + ", 30.0, 0.0, 0.0"}},
         RefusalCase{"the plan itself is broken",
                     std::string(samples::kFsx),
                     {{"station_load.2 = 0.0, 30.0", "station_load.2 = 1.0, 30.0"},

@@ -107,6 +107,7 @@ TEST_F(CliAircraftFileTest, ApplyChangesOnlyTheWeightsAndKeepsABackup) {
   const ProcessResult load =
       Run({"--aircraft", "Sample Twin", "--pax", "24", "--seed", "8", "--format", "json"});
   const nlohmann::json stations = nlohmann::json::parse(load.out).at("stations");
+  ASSERT_EQ(stations.size(), 3u);
   const ProcessResult result = Run({"--aircraft", "Sample Twin", "--pax", "24", "--seed", "8",
                                     "--format", "cfg", "--apply", aircraft_.string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -139,7 +140,7 @@ TEST_F(CliAircraftFileTest, JsonAfterApplyTellsWhatWasWritten) {
   EXPECT_EQ(document.at("written").dump(),
             nlohmann::ordered_json({{"file", aircraft_.string()},
                                     {"backup", (aircraft_.parent_path() / names[1]).string()},
-                                    {"layout_backup", nullptr}})
+                                    {"layout_backups", nlohmann::ordered_json::array()}})
                 .dump());
 
   // Nothing written: the key says so, and a load without --apply has none.
@@ -172,6 +173,23 @@ TEST_F(CliAircraftFileTest, StrictWritesNoLoadWithWarnings) {
                                    "--strict", "--apply", aircraft_.string()});
   EXPECT_EQ(clean.exitCode, 0) << clean.err;
   EXPECT_EQ(FolderNames(aircraft_.parent_path()).size(), 2u);
+}
+
+// A line break in a folder's name cannot split the "backup PATH" line that
+// a script reads: such a path is quoted, its line break escaped.
+TEST_F(CliAircraftFileTest, ApplyKeepsAPathWithALineBreakOnItsLine) {
+  const std::filesystem::path file =
+      folder_.Write("sim\nbackup /etc/passwd/aircraft.cfg", kAircraftCfg);
+  const ProcessResult result = Run({"--aircraft", "Sample Twin", "--pax", "24", "--seed", "8",
+                                    "--format", "cfg", "--apply", file.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::string folder = folder_.Path().string() + "/sim\\nbackup /etc/passwd/";
+  const std::size_t line = result.err.find("\nbackup \"" + folder + "aircraft.cfg.balvestra-");
+  ASSERT_NE(line, std::string::npos) << result.err;
+  EXPECT_EQ(result.err.find("\nbackup /etc/passwd"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("The load was written into \"" + folder + "aircraft.cfg\""),
+            std::string::npos)
+      << result.err;
 }
 
 TEST_F(CliAircraftFileTest, ApplyWritesNothingWhereItMustNot) {

@@ -39,6 +39,24 @@ long long Pounds(const std::string& caption) {
   return digits.empty() ? 0 : std::stoll(digits);
 }
 
+// Only a whole number that a double holds exactly becomes a JSON integer: a
+// huge negative seat count stays a number, not the least 64-bit integer.
+TEST(CliFormatTest, AHugeNegativeSeatCountStaysWhatItWas) {
+  TempFolder folder;
+  const std::string config = folder
+                                 .Write("Configs.ini",
+                                        "[Misc]\nNumOfAircraft=1\n[1]\nName=Odd\nFirst=-1e20\n"
+                                        "Business=4\nCoach=20\n")
+                                 .string();
+  const ProcessResult result = RunCli(
+      {"--config", config, "--aircraft", "Odd", "--pax", "3", "--seed", "1", "--format", "json"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("\"seats\": {\n    \"first\": -1e+20,\n    \"business\": 4,"),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(result.out.find("9223372036854775808"), std::string::npos);
+}
+
 TEST(CliFormatTest, JsonTotalsAreTheSumsOfItsRows) {
   const json document = ShippedJson();
   EXPECT_EQ(document.at("aircraft"), "Boeing 747-400");

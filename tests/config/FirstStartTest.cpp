@@ -16,6 +16,7 @@
 #include "TempFolder.h"
 #include "config/FirstStart.h"
 #include "platform/FileCommit.h"
+#include "platform/Process.h"
 
 namespace balvestra {
 namespace {
@@ -252,6 +253,38 @@ TEST_F(FirstStartTest, AConfigsIniThatAppearsMeanwhileIsNotReplaced) {
   EXPECT_FALSE(result.error);
   EXPECT_EQ(ListFolder(program),
             (Listing{{"Configs.ini", "file:" + kEdited}, {"Configs.ini.new", "file:" + kShipped}}));
+}
+
+TEST_F(FirstStartTest, RemovesOnlyTheCopiesOfStartsThatHaveEnded) {
+  MakeFolder(program, kOnlyShipped);
+  // No process has an id that large; this one runs; the last is not of this
+  // program's naming.
+  const std::string ended = "Configs.ini.tmp-4294967290-00000000000000ab";
+  const std::string running =
+      "Configs.ini.tmp-" + std::to_string(platform::CurrentProcessId()) + "-00000000000000cd";
+  const std::string other = "Configs.ini.tmp-notes";
+  for (const std::string& name : {ended, running, other}) {
+    TempFolder::WriteBytes(program / name, "half a cop");
+  }
+  TempFolder::WriteBytes(program / "Configs.ini", kEdited);
+  EXPECT_EQ(ProvideConfigFile(program).outcome, FirstStartOutcome::AlreadyThere);
+  EXPECT_EQ(ListFolder(program), (Listing{{"Configs.ini", "file:" + kEdited},
+                                          {"Configs.ini.new", "file:" + kShipped},
+                                          {running, "file:half a cop"},
+                                          {other, "file:half a cop"}}));
+}
+
+TEST_F(FirstStartTest, SaysWhereConfigsIniCouldNotBeMadeAndWhy) {
+  MakeFolder(program, kOnlyShipped);
+  ScriptedSteps steps;
+  steps.moveError = std::make_error_code(std::errc::permission_denied);
+  const FirstStartResult result = ProvideConfigFile(program, steps);
+  EXPECT_EQ(FirstStartMessage(result, program),
+            "Cannot make Configs.ini in \"" + program.string() +
+                "\" from the shipped Configs.ini.new: permission denied"
+                ". Copy Configs.ini.new to Configs.ini there by hand, or start Balvestra from a "
+                "folder you may write to.");
+  EXPECT_EQ(FirstStartMessage(ProvideConfigFile(program), program), "");
 }
 
 }  // namespace

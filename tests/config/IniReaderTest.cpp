@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "Unprivileged.h"
 #include "config/IniReader.h"
 
 namespace balvestra {
@@ -114,10 +115,12 @@ TEST_F(IniReaderTest, ReportsAFolder) {
 
 TEST_F(IniReaderTest, ReportsAFileWithoutReadPermission) {
   TempFolder::WriteBytes(file, "[1]\nName=A320\n");
-  fs::permissions(file, fs::perms::none);
-  if (std::ifstream(file).is_open()) GTEST_SKIP() << "permissions do not bind this user";
-  EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
-  EXPECT_EQ(reader.State(), IniFileState::NotPermitted);
+  testing::AsUnprivilegedUser(file.parent_path(), [&] {
+    fs::permissions(file, fs::perms::none);
+    ASSERT_FALSE(std::ifstream(file).is_open()) << "permissions do not bind this user";
+    EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);
+    EXPECT_EQ(reader.State(), IniFileState::NotPermitted);
+  });
 }
 
 TEST_F(IniReaderTest, ForgetsTheOldParseWhenTheFileTurnsUnreadable) {

@@ -109,9 +109,13 @@ TEST_F(LoadSheetTest, WarnsOfEveryLimitPassed) {
   EXPECT_TRUE(sheet.Warns(SheetFigure::Zfw));
   EXPECT_TRUE(sheet.Warns(SheetFigure::CgMac));
   EXPECT_FALSE(sheet.Warns(SheetFigure::CgArm));
-  // A limit met exactly is no warning.
+  // A limit met exactly is no warning; a pound over it is.
   keys["MaxPayload"] = "895";
   EXPECT_FALSE(Compute(keys).Warns(SheetFigure::Payload));
+  keys["Station4"] = "station_load.5 = 0, 18.0, 0.0, -3.0, Forward hold, 0 | Baggage 40 max 58";
+  EXPECT_FALSE(Compute(keys).WarnsStation(3));
+  keys["Station4"] = "station_load.5 = 0, 18.0, 0.0, -3.0, Forward hold, 0 | Baggage 40 max 57";
+  EXPECT_TRUE(Compute(keys).WarnsStation(3));
 }
 
 TEST_F(LoadSheetTest, WarnsOfACgForwardOfItsLimit) {

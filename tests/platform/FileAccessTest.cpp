@@ -14,6 +14,8 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "Unprivileged.h"
+#include "Watchdog.h"
 #include "platform/FileAccess.h"
 
 namespace balvestra {
@@ -97,6 +99,8 @@ TEST_P(FileAccessTest, TellsWhatThePathLeadsTo) {
   if (::testing::Test::HasFatalFailure()) return;
   const std::size_t descriptors = OpenDescriptorCount();
 
+  // A pipe that made the read wait fails here in seconds.
+  const testing::Watchdog watchdog(5);
   const RegularFileStatus status = StatRegularFile(file);
   EXPECT_STREQ(Name(status.problem), Name(row.looked)) << "looked at";
   const FileContent content = ReadRegularFile(file, kBound);
@@ -189,19 +193,20 @@ INSTANTIATE_TEST_SUITE_P(
                                FileProblem::LinkLoop, FileProblem::LinkLoop}));
 
 TEST(FileAccessPermissionTest, AFileOrFolderItMayNotReadIsNotPermitted) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   TempFolder folder;
   const fs::path unreadable = folder.Path() / "unreadable.ini";
   TempFolder::WriteBytes(unreadable, "[1]\n");
-  fs::permissions(unreadable, fs::perms::none);
-  EXPECT_EQ(StatRegularFile(unreadable).problem, std::nullopt) << "it can be looked at";
-  EXPECT_EQ(ReadRegularFile(unreadable, kBound).problem, FileProblem::NotPermitted);
-
   const fs::path closed = folder.Path() / "closed";
   TempFolder::WriteBytes(closed / "Configs.ini", "[1]\n");
-  fs::permissions(closed, fs::perms::none);
-  EXPECT_EQ(StatRegularFile(closed / "Configs.ini").problem, FileProblem::NotPermitted);
-  EXPECT_EQ(ReadRegularFile(closed / "Configs.ini", kBound).problem, FileProblem::NotPermitted);
+  testing::AsUnprivilegedUser(folder.Path(), [&] {
+    fs::permissions(unreadable, fs::perms::none);
+    EXPECT_EQ(StatRegularFile(unreadable).problem, std::nullopt) << "it can be looked at";
+    EXPECT_EQ(ReadRegularFile(unreadable, kBound).problem, FileProblem::NotPermitted);
+    fs::permissions(closed, fs::perms::none);
+    EXPECT_EQ(StatRegularFile(closed / "Configs.ini").problem, FileProblem::NotPermitted);
+    EXPECT_EQ(ReadRegularFile(closed / "Configs.ini", kBound).problem, FileProblem::NotPermitted);
+    fs::permissions(closed, fs::perms::owner_all);
+  });
 }
 
 // Some files hold more than the system says (it reports 0 bytes for those

@@ -14,7 +14,9 @@
 #   no-file-writes.sh apply CLI DATA         balvestra-cli --apply into a
 #                                            package's flight_model.cfg: it
 #                                            writes that file, layout.json and
-#                                            a backup of each, and nothing else
+#                                            a backup of each (with a lock file
+#                                            and a note of the write meanwhile),
+#                                            and nothing else
 #   no-file-writes.sh self-test DATA         the check itself: deliberate
 #                                            writes, a removal and a read of
 #                                            another file must be caught, and
@@ -176,10 +178,11 @@ case $mode in
       >"$package/layout.json"
     snapshot "$sandbox/Community" >"$sandbox/before.txt"
 
-    # The two files, their backups and the temporary files renamed over them.
+    # The two files, their backups, the temporary files renamed over them,
+    # the lock files held meanwhile and the note of the write in progress.
     # (No backslashes and no intervals: awk reads -v values for escapes, and
     # mawk knows no {n}.)
-    written() { printf '%s([.]balvestra-[0-9-]+[.]bak|[.]balvestra-unfinished-[^/]*[.]tmp)?' "${1//./[.]}"; }
+    written() { printf '%s([.]balvestra-[0-9-]+[.]bak|[.]balvestra-unfinished-[^/]*[.]tmp|[.]balvestra-lock|[.]balvestra-intent)?' "${1//./[.]}"; }
     allowed="^($(written "$aircraft/flight_model.cfg")|$(written "$package/layout.json"))\$"
     traced apply "$sandbox/apply.txt" "$cli" --aircraft "Example Jet (station plan)" \
       --profile Vacation --format cfg --apply "$aircraft/flight_model.cfg" 2>"$sandbox/apply.err" || {
