@@ -154,11 +154,14 @@ std::optional<StationLine> ParseStationLine(std::string_view line, std::string* 
 }
 
 std::string WeightText(double pounds, int decimals) {
-  std::array<char, 400> buffer{};
   if (pounds == 0 || !std::isfinite(pounds)) pounds = 0;  // no "-0"
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), pounds,
-                                    std::chars_format::fixed, decimals < 0 ? 0 : decimals);
-  std::string text(buffer.data(), result.ptr);
+  const int places = decimals < 0 ? 0 : decimals;
+  // Room for the sign, the 309 digits of the largest double, the point and
+  // every decimal the file's weight had, however many that is.
+  std::string text(static_cast<std::size_t>(places) + 320, '\0');
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), pounds,
+                                    std::chars_format::fixed, places);
+  text.resize(result.ec == std::errc{} ? static_cast<std::size_t>(result.ptr - text.data()) : 0);
   if (decimals == 0) text += '.';
   return text;
 }

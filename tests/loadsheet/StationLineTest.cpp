@@ -114,5 +114,14 @@ TEST(StationLineTest, WeightTextKeepsTheDecimalsAsked) {
   EXPECT_EQ(WeightText(-0.0, -1), "0");
 }
 
+// A hand-edited weight may carry hundreds of decimals; the line to paste keeps
+// them all and never holds a NUL byte.
+TEST(StationLineTest, WeightTextKeepsAnyNumberOfDecimals) {
+  const std::string text = WeightText(1234, 500);
+  EXPECT_EQ(text, "1234." + std::string(500, '0'));
+  EXPECT_EQ(text.find('\0'), std::string::npos);
+  EXPECT_EQ(WeightText(1e300, 2).size(), 301u + 3u);
+}
+
 }  // namespace
 }  // namespace balvestra
