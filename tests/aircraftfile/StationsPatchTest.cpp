@@ -82,7 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
             std::string(samples::kFsx) + "[WEIGHT_AND_BALANCE]\nstation_load.6 = 0, 1, 2, 3\n",
             {Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)},
             Replaced(samples::kFsx, "station_load.2 = 0.0,", "station_load.2 = 2040.0,") +
-                "[WEIGHT_AND_BALANCE]\nstation_load.6 = 0, 1, 2, 3\n"}));
+                "[WEIGHT_AND_BALANCE]\nstation_load.6 = 0, 1, 2, 3\n"},
+        // A hand-edited weight with hundreds of decimals keeps them all.
+        PatchCase{"a weight with 396 decimals in the file keeps them",
+                  Replaced(samples::kFsx, "station_load.2 = 0.0,",
+                           "station_load.2 = 0." + std::string(396, '0') + ","),
+                  {Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)},
+                  Replaced(samples::kFsx, "station_load.2 = 0.0,",
+                           "station_load.2 = 2040." + std::string(396, '0') + ",")}));
 
 struct RefusalCase {
   const char* rule;
@@ -161,14 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
              "station_load.3 = 123456789012, 5.0, 0.0, 0.0",
              "The new weight of station_load.4 is not a weight a station can carry: "
              "station_load.4 = 20000000.0, -25.0, 0.0, 0.0"}},
-        // More decimals than a weight is written with: the text would not fit.
-        RefusalCase{"a weight with 396 decimals in the file",
-                    Replaced(samples::kFsx, "station_load.2 = 0.0,",
-                             "station_load.2 = 0." + std::string(396, '0') + ","),
-                    {Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)},
-                    {"The new weight of station_load.2 cannot be written with the 396 decimals "
-                     "of the file's line:\n  file: station_load.2 = 0." +
-                     std::string(396, '0') + ", 30.0, 0.0, 0.0"}},
         RefusalCase{"the plan itself is broken",
                     std::string(samples::kFsx),
                     {{"station_load.2 = 0.0, 30.0", "station_load.2 = 1.0, 30.0"},
