@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
             {Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)},
             Replaced(samples::kFsx, "station_load.2 = 0.0,", "station_load.2 = 2040.0,") +
                 "[WEIGHT_AND_BALANCE]\nstation_load.6 = 0, 1, 2, 3\n"},
-        // A hand-edited weight with hundreds of decimals keeps them all.
-        PatchCase{"a weight with 396 decimals in the file keeps them",
+        // A weight written with every one of its hundreds of decimals.
+        PatchCase{"a weight with 396 decimals in the file keeps them all",
                   Replaced(samples::kFsx, "station_load.2 = 0.0,",
                            "station_load.2 = 0." + std::string(396, '0') + ","),
                   {Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)},
