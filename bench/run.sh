@@ -52,10 +52,11 @@ GLIBC_TUNABLES=glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=
   measure configuration-warm balvestra_bench_config "--fleets=$results/fleets"
 measure generation balvestra_bench_generation
 measure load-sheet balvestra_bench_load_sheet
+measure stations-from balvestra_bench_stations_from
 measure load-sheet-window balvestra_bench_load_sheet_window
 measure start-up balvestra_bench_startup "--fleets=$results/fleets"
 
 echo
 "$bin/balvestra_bench_report" "$results/configuration.json" "warm=$results/configuration-warm.json" \
-  "$results/generation.json" "$results/load-sheet.json" \
+  "$results/generation.json" "$results/load-sheet.json" "$results/stations-from.json" \
   "$results/load-sheet-window.json" "$results/start-up.json"

@@ -23,7 +23,7 @@ seconds=$1
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/fuzz
-targets=(fuzz_ini_reader fuzz_conversions fuzz_patterns)
+targets=(fuzz_ini_reader fuzz_conversions fuzz_patterns fuzz_aircraft_file)
 
 cd "$root"
 scripts/install-deps.sh --fuzz
@@ -32,7 +32,7 @@ cmake --build --preset fuzz
 
 max_len() {
   case $1 in
-    fuzz_ini_reader) echo 65536 ;;
+    fuzz_ini_reader | fuzz_aircraft_file) echo 65536 ;;
     *) echo 4096 ;;
   esac
 }

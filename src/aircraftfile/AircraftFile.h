@@ -35,10 +35,37 @@ struct FileStation {
   int weightDecimals = -1;  // as StationLine::weightDecimals
   // The line as UTF-8 text, its fields read.
   StationLine line;
-  // What the station is called: the fifth field of the line (MSFS form),
-  // else the value of station_name.N (FSX form), else the text of a comment
-  // after the fields (older FSX aircraft), else "".
+  // What the station is called: the fifth field of the line (MSFS form;
+  // without the double quotes some files put around it), else the value of station_name.N (FSX
+  // form), else the text of a comment after the fields (older FSX aircraft), else "".
   std::string name;
+  // The text of a comment after the line's fields ("; 28 PAX"), "" without one.
+  std::string comment;
+};
+
+// The aircraft's own figures as its file states them, each when its key is
+// there and its value starts with a number. Keys of [WEIGHT_AND_BALANCE]
+// unless said otherwise.
+struct FileFigures {
+  std::optional<double> emptyWeight;        // empty_weight, lbs
+  std::optional<double> emptyArm;           // empty_weight_CG_position, its longitudinal ft
+  std::optional<double> maxGrossWeight;     // max_gross_weight, lbs
+  std::optional<double> maxZeroFuelWeight;  // max_zero_fuel_weight (or max_zerofuel_weight,
+                                            // or a comment), lbs
+  std::optional<double> cgForwardLimit;     // CG_forward_limit as written
+  std::optional<double> cgAftLimit;         // CG_aft_limit as written
+  // Stated only in comments of the two sections, as many files do: comment
+  // lines ("; MZFW = 64300 kg/141757 lbs", "; Max Payload = 21800 kg/48060
+  // lbs") and comments after the figures above ("wing_root_chord = 39.2 //
+  // 278.5in MAC").
+  std::optional<double> maxPayload;  // lbs
+  std::optional<double> macChord;    // ft
+  // [AIRPLANE_GEOMETRY]: the wing the mean aerodynamic chord comes from.
+  std::optional<double> wingArea;       // wing_area, sq ft
+  std::optional<double> wingSpan;       // wing_span, ft
+  std::optional<double> wingRootChord;  // wing_root_chord, ft
+  std::optional<double> wingApexLon;    // wing_pos_apex_lon, ft
+  std::optional<double> wingSweep;      // wing_sweep, degrees
 };
 
 // A line whose key is station_load.N but whose fields cannot be read.
@@ -60,6 +87,7 @@ struct AircraftFile {
   // repeated index as often as it is repeated.
   std::vector<FileStation> stations;
   std::vector<UnreadableStation> unreadable;
+  FileFigures figures;
 
   // How many lines the section has for station_load.`index`.
   int CountOf(int index) const;

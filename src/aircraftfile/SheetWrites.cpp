@@ -6,7 +6,7 @@ std::vector<StationWrite> SheetWrites(const LoadSheet& sheet) {
   std::vector<StationWrite> writes;
   writes.reserve(sheet.stations.size());
   for (const SheetStation& station : sheet.stations) {
-    writes.push_back({station.planLine, station.line});
+    writes.push_back({station.planLine, station.line, station.fixed});
   }
   return writes;
 }

@@ -117,6 +117,8 @@ class Checker {
               ":\n  file: " + Shown(station.line.text) + "\n  plan: " + Shown(write.planLine));
       return;
     }
+    // A Fixed station keeps the weight the file gives it.
+    if (write.keepWeight) return;
     // Checked before anything is written: what goes into the file is the
     // weight meant, in the file's own form.
     const double pounds = updated->weight;

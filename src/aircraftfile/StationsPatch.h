@@ -22,6 +22,9 @@ inline constexpr const char* kNoPlanMessage =
 struct StationWrite {
   std::string planLine;
   std::string newLine;
+  // A Fixed station: checked against the file like the others, but its line
+  // keeps the weight the file gives it.
+  bool keepWeight = false;
 };
 
 struct StationsPatch {

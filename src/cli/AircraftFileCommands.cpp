@@ -1,5 +1,8 @@
 #include "cli/AircraftFileCommands.h"
 
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -13,6 +16,75 @@
 #include "config/IniReader.h"
 
 namespace balvestra::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Whole values as JSON integers (170, not 170.0); nothing is null.
+Json Number(double value) {
+  if (!std::isfinite(value)) return nullptr;
+  if (value == std::floor(value) && std::fabs(value) < 9007199254740992.0) {
+    return static_cast<std::int64_t>(value);
+  }
+  return value;
+}
+
+Json Optional(const std::optional<double>& value) { return value ? Number(*value) : nullptr; }
+
+// The guess as data: what the block says, for scripts.
+std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
+                      const std::filesystem::path& file) {
+  Json stations = Json::array();
+  for (std::size_t i = 0; i < guess.stations.size(); ++i) {
+    const PlannedStation& station = guess.stations[i];
+    const int seats = station.Seats();
+    stations.push_back(
+        {{"key", "Station" + std::to_string(i + 1)},
+         {"index", station.index},
+         {"name", station.name},
+         {"type_code", station.typeCode ? Json(*station.typeCode) : Json(nullptr)},
+         {"carries", station.CarriesKind()},
+         {"plan", station.Carries()},
+         {"seats", seats > 0 ? Json(seats) : Json(nullptr)},
+         {"classes",
+          {{"first", station.first}, {"business", station.business}, {"coach", station.coach}}},
+         {"baggage_percent",
+          station.baggage ? Number(station.baggageTenths / 10.0) : Json(nullptr)},
+         {"max", station.maxPounds ? Json(*station.maxPounds) : Json(nullptr)},
+         {"weight", Number(station.weight)},
+         {"arm", Number(station.longitudinal)},
+         {"line", station.line}});
+  }
+  const GuessedFigures& figures = guess.figures;
+  Json limits = nullptr;
+  if (figures.cgForwardLimit && figures.cgAftLimit) {
+    limits = Json::array({Number(*figures.cgForwardLimit), Number(*figures.cgAftLimit)});
+  }
+  Json seats = nullptr;
+  if (guess.seats) {
+    seats = {{"first", guess.seats->first},
+             {"business", guess.seats->business},
+             {"coach", guess.seats->coach}};
+  }
+  const Json document{{"aircraft", aircraft},
+                      {"file", PathText(file)},
+                      {"seats", seats},
+                      {"stations", stations},
+                      {"figures",
+                       {{"empty_weight", Optional(figures.emptyWeight)},
+                        {"empty_arm", Optional(figures.emptyArm)},
+                        {"mac", Optional(figures.macChord)},
+                        {"mac_leading_edge", Optional(figures.macLeadingEdge)},
+                        {"cg_limits", limits},
+                        {"max_gross_weight", Optional(figures.maxGrossWeight)},
+                        {"max_zfw", Optional(figures.maxZfw)},
+                        {"max_payload", Optional(figures.maxPayload)}}},
+                      {"notes", guess.notes},
+                      {"block", BlockText(guess)}};
+  return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace
 
 int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostream& err) {
   IniReader reader(options.configFile);
@@ -26,12 +98,16 @@ int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostrea
     return kExitLoadFailed;
   }
   const SeatCounts seats = WholeSeatCounts(chosen->state);
-  const std::string block = StationsBlock(*file, seats, message);
-  if (block.empty()) {
-    err << WithLineFeeds(message) << '\n';
+  const StationsGuess guess = GuessStations(*file, seats);
+  if (!guess.ok) {
+    err << WithLineFeeds(guess.message) << '\n';
     return kExitLoadFailed;
   }
-  out << block;
+  if (options.format == OutputFormat::Json) {
+    out << GuessJson(guess, chosen->listedName, options.stationsFrom);
+  } else {
+    out << BlockText(guess);
+  }
   return kExitDone;
 }
 

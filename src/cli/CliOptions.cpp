@@ -26,8 +26,9 @@ constexpr const char* kInterface =
     "  balvestra-cli [--config FILE] --list [--format text|csv|json]\n"
     "  balvestra-cli [--config FILE] --aircraft NAME [--profile NAME] [--pax COUNT]\n"
     "                [--seed N] [--station N] [--format text|csv|json|cfg]\n"
-    "                [--units lbs|kg] [--apply FILE] [--strict]\n"
+    "                [--units lbs|kg] [--cargo LBS] [--apply FILE] [--strict]\n"
     "  balvestra-cli [--config FILE] --stations-from FILE --aircraft NAME\n"
+    "                [--format text|json]\n"
     "  balvestra-cli --help | --version\n";
 
 constexpr const char* kExitStatus =
@@ -95,6 +96,12 @@ std::optional<std::string> ParseProfile(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<double> ParseCargo(std::string_view text) {
+  const std::optional<double> pounds = StrictNumber(text);
+  if (!pounds || !(*pounds >= 0) || *pounds > 1e9) return std::nullopt;
+  return pounds;
+}
+
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                                    std::ostream& err) {
   CLI::App app(kInterface, std::string(kProgramName));
@@ -111,6 +118,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   std::string units;
   std::string stationsFrom;
   std::string applyTo;
+  std::string cargo;
   CLI::Option* configOption =
       app.add_option("--config", configFile,
                      "Configs.ini to read (default: the one beside the program)")
@@ -141,6 +149,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      "Weights in text and json (default lbs); kg to two decimals; the lines "
                      "to paste stay in lbs")
           ->type_name("lbs|kg");
+  CLI::Option* cargoOption =
+      app.add_option("--cargo", cargo,
+                     "Freight besides the passengers' bags, in lbs, shared by the holds of the "
+                     "station plan by their max")
+          ->type_name("LBS");
   CLI::Option* applyOption =
       app.add_option("--apply", applyTo,
                      "Also write the load's station lines into this aircraft.cfg or "
@@ -176,17 +189,31 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                                                        : "give --list or --aircraft NAME");
   }
   const std::initializer_list<const CLI::Option*> loadOptions = {
-      profileOption, paxOption,   seedOption,  stationOption,
-      formatOption,  unitsOption, applyOption, strictOption};
+      profileOption, paxOption,   seedOption,  stationOption, formatOption,
+      unitsOption,   cargoOption, applyOption, strictOption};
   for (const CLI::Option* loadOption : loadOptions) {
     // The listing has formats of its own.
     if (!loadWanted && loadOption->count() > 0 && loadOption != formatOption) {
       return Refuse(err, loadOption->get_name() + " needs --aircraft");
     }
-    // Reading the stations makes no load.
-    if (stationsFromOption->count() > 0 && loadOption->count() > 0) {
+    // Reading the stations makes no load; it prints as text or json.
+    if (stationsFromOption->count() > 0 && loadOption->count() > 0 && loadOption != formatOption) {
       return Refuse(err, loadOption->get_name() + " cannot go with --stations-from");
     }
+  }
+  if (stationsFromOption->count() > 0 && formatOption->count() > 0 && format != "text" &&
+      format != "json") {
+    return Refuse(err, "--format: " + Quoted(format) +
+                           " is not text or json, the formats of "
+                           "--stations-from");
+  }
+  if (cargoOption->count() > 0) {
+    const std::optional<double> pounds = ParseCargo(cargo);
+    if (!pounds) {
+      return Refuse(err,
+                    "--cargo: " + Quoted(cargo) + " is not a weight in lbs from 0 to 1000000000");
+    }
+    options.cargo = *pounds;
   }
   for (const auto& [option, text, path] :
        {std::tuple{stationsFromOption, &stationsFrom, &options.stationsFrom},

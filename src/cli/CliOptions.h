@@ -36,6 +36,8 @@ struct CliOptions {
   std::filesystem::path applyTo;
   // A load with warnings exits kExitWarned (and is not written by --apply).
   bool strict = false;
+  // Freight for the holds of the station plan, lbs (--cargo).
+  double cargo = 0;
 };
 
 // Either the options of a load or listing to make, or the exit status of a
@@ -56,5 +58,7 @@ std::optional<OutputFormat> ParseFormat(std::string_view text);
 std::optional<WeightUnit> ParseUnits(std::string_view text);
 // The profile's own name ("Vacation") for a name in any case ("vacation").
 std::optional<std::string> ParseProfile(std::string_view text);
+// A weight in pounds, 0 or more: "5000", "1250.5".
+std::optional<double> ParseCargo(std::string_view text);
 
 }  // namespace balvestra::cli

@@ -115,8 +115,9 @@ BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
   // The seat draws have a source of their own: the manifest is the same with
   // or without a plan, and the same seed gives the same station figures.
   Mt64RandomSource seatDraws([seed] { return SeatDrawSeed(seed); });
-  load.sheet = ComputeLoadSheet(
-      plan, SheetLoadOf(state, load.manifest.size(), options.profile, load.entryLine), seatDraws);
+  SheetLoad sheetLoad = SheetLoadOf(state, load.manifest.size(), options.profile, load.entryLine);
+  sheetLoad.cargo = options.cargo;
+  load.sheet = ComputeLoadSheet(plan, sheetLoad, seatDraws);
   return load;
 }
 
@@ -201,8 +202,13 @@ LoadResult BuildLoad(const CliOptions& options, std::ostream& err) {
   Report(CliRunMessages(run, options, choice.maximum), err);
   if (run.outcome != RunOutcome::Placed) return {kExitLoadFailed, std::nullopt};
   BuiltLoad load = MakeBuiltLoad(state, run, options, name, plan, seed);
-  load.warned =
-      !choice.messages.empty() || !load.sheet.problems.empty() || !load.sheet.warnings.empty();
+  const bool cargoUnloaded = options.cargo > 0 && !load.sheet.planned;
+  if (cargoUnloaded) {
+    Report({name + ": --cargo needs a station plan in Configs.ini; the cargo is not loaded."}, err,
+           "Warning: ");
+  }
+  load.warned = cargoUnloaded || !choice.messages.empty() || !load.sheet.problems.empty() ||
+                !load.sheet.warnings.empty();
   // Problems the plan had are told above; what is left is a load its seats
   // could not take.
   Report({load.sheet.problems.begin() + static_cast<std::ptrdiff_t>(plan.problems.size()),

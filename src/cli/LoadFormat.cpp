@@ -83,17 +83,21 @@ void AddSheet(Json& document, const LoadSheet& sheet, WeightUnit units) {
   if (!sheet.stations.empty()) {
     stations = Json::array();
     for (const SheetStation& station : sheet.stations) {
-      stations.push_back({{"line", station.line},
-                          {"index", station.index},
-                          {"name", station.name},
-                          {"carries", station.carries},
-                          {"passengers", station.passengers},
-                          {"weight", JsonNumber(InUnit(station.weight, units))},
-                          {"arm", JsonNumber(station.longitudinal)},
-                          {"max", WeightOrNull(station.maxPounds, units)}});
+      Json entry = {{"line", station.line},
+                    {"index", station.index},
+                    {"name", station.name},
+                    {"carries", station.carries},
+                    {"passengers", station.passengers},
+                    {"weight", JsonNumber(InUnit(station.weight, units))},
+                    {"arm", JsonNumber(station.longitudinal)},
+                    {"max", WeightOrNull(station.maxPounds, units)}};
+      // A station that keeps the weight of its line (crew, ballast).
+      if (station.fixed) entry["fixed"] = true;
+      stations.push_back(std::move(entry));
     }
   }
   document["stations"] = std::move(stations);
+  if (sheet.cargo > 0) document["cargo"] = JsonNumber(InUnit(sheet.cargo, units));
   document["zfw"] = sheet.zfw ? JsonNumber(InUnit(*sheet.zfw, units)) : Json(nullptr);
   document["cg_arm"] = sheet.cgArm ? JsonNumber(RoundTo(*sheet.cgArm, 1000.0)) : Json(nullptr);
   document["cg_mac"] = sheet.cgMac ? JsonNumber(RoundTo(*sheet.cgMac, 100.0)) : Json(nullptr);

@@ -173,11 +173,16 @@ std::string DistributionText(const LoadState& state, const std::string& aircraft
 
 std::string PoundsCaption(double pounds) { return FormatPattern(pounds, kPatternPounds) + " lbs"; }
 
+std::string TotalCaption(double pounds) {
+  const std::string digits = FormatPattern(pounds, kPatternPounds);
+  return (digits.empty() ? "0" : digits) + " lbs";
+}
+
 TotalCaptions TotalCaptionsOf(const LoadState& state) {
   const LoadTotals totals = TotalsOf(state);
-  return {PoundsCaption(totals.passengerWeight), PoundsCaption(totals.carryOn),
-          PoundsCaption(totals.baggage), PoundsCaption(totals.cabinPayload),
-          PoundsCaption(totals.totalPayload)};
+  return {TotalCaption(totals.passengerWeight), TotalCaption(totals.carryOn),
+          TotalCaption(totals.baggage), TotalCaption(totals.cabinPayload),
+          TotalCaption(totals.totalPayload)};
 }
 
 std::string CountNotANumberMessage(std::string_view typed) {

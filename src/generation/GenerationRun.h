@@ -64,8 +64,12 @@ GenerationResult Generate(LoadState& state, const GenerationRequest& request,
 // The seat distribution, lines joined by CR LF.
 std::string DistributionText(const LoadState& state, const std::string& aircraftText);
 
-// The five total captions of the state's totals.
+// The five total captions of the state's totals (TotalCaption).
 TotalCaptions TotalCaptionsOf(const LoadState& state);
+
+// A total as the window captions it: "12,345 lbs", and "0 lbs" when nobody
+// boards.
+std::string TotalCaption(double pounds);
 
 // "12,345 lbs"; no digit at all for 0.
 std::string PoundsCaption(double pounds);

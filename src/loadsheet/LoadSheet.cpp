@@ -17,6 +17,9 @@ std::string_view Trim(std::string_view text) {
 
 // The fifth field of the line, else its comment after ";" or "//".
 std::string StationName(const StationLine& line) {
+  if (line.name.size() >= 2 && line.name.front() == '"' && line.name.back() == '"') {
+    return std::string(Trim(std::string_view(line.name).substr(1, line.name.size() - 2)));
+  }
   if (!line.name.empty()) return line.name;
   const std::string_view text = line.text;
   for (std::size_t i = line.weightAt; i < text.size(); ++i) {
@@ -53,20 +56,31 @@ void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSourc
                  LoadSheet& sheet) {
   const std::vector<PlanStation>& planned = reading.plan->stations;
   std::string why;
+  double cargo = load.cargo > 0 && std::isfinite(load.cargo) ? load.cargo : 0;
+  if (cargo > 0 && CargoStations(planned).empty()) {
+    sheet.problems.push_back(reading.aircraft +
+                             ": no station of the plan takes cargo (Cargo or "
+                             "Baggage), so the " +
+                             WeightFigure(cargo, WeightUnit::Pounds) + " of cargo are not loaded.");
+    cargo = 0;
+  }
   const std::optional<StationShares> shares =
-      SplitOverStations(planned, load.passengers, seatDraws, &why);
+      SplitOverStations(planned, load.passengers, cargo, seatDraws, &why);
   if (!shares) {
     sheet.problems.push_back(reading.aircraft + ": " + why + ".");
     return;
   }
+  sheet.cargo = cargo;
+  sheet.totalPayload += cargo;
   for (std::size_t i = 0; i < planned.size(); ++i) {
     const PlanStation& plan = planned[i];
     SheetStation station;
     station.key = plan.key;
     station.index = plan.line.index;
-    station.name = StationName(plan.line);
+    station.name = plan.name.empty() ? StationName(plan.line) : plan.name;
     station.carries = CarriesText(plan.carries);
     station.hold = plan.carries.IsHold();
+    station.fixed = plan.carries.fixed;
     station.passengers = shares->passengers[i];
     station.weight = shares->weights[i];
     station.longitudinal = plan.line.longitudinal;
@@ -88,13 +102,19 @@ void AddFigures(LoadSheet& sheet) {
     warning.station = i;
     sheet.warnings.push_back(warning);
   }
+  // What the stations weigh besides the payload: the crew and ballast of
+  // the Fixed stations.
+  double fixedWeight = 0;
+  for (const SheetStation& station : sheet.stations) {
+    if (station.fixed) fixedWeight += station.weight;
+  }
   if (figures.maxPayload && sheet.totalPayload > *figures.maxPayload) {
     sheet.warnings.push_back(Passed(SheetWarningKind::PayloadOverMax, SheetFigure::Payload,
                                     sheet.totalPayload, *figures.maxPayload));
   }
 
   if (!figures.emptyWeight) return;
-  const double zfw = *figures.emptyWeight + sheet.totalPayload;
+  const double zfw = *figures.emptyWeight + sheet.totalPayload + fixedWeight;
   if (!std::isfinite(zfw)) {
     sheet.warnings.push_back(CannotCompute(
         SheetFigure::Zfw, "The zero-fuel weight cannot be computed: the weights are too large."));

@@ -26,6 +26,9 @@ struct SheetLoad {
   // The whole payload as one line, "station_load.0=W.000, 0.000, 0.000, 0.000",
   // pasted when the sheet has no stations.
   std::string singleLine;
+  // Freight besides the passengers' baggage, lbs, for the stations that take
+  // it (CargoStations).
+  double cargo = 0;
 };
 
 struct SheetStation {
@@ -36,6 +39,7 @@ struct SheetStation {
   std::string name;
   std::string carries;  // CarriesText
   bool hold = false;
+  bool fixed = false;  // it keeps the weight of its line (crew, ballast)
   int passengers = 0;
   double weight = 0;        // lbs
   double longitudinal = 0;  // ft, positive forward
@@ -74,7 +78,8 @@ struct LoadSheet {
   // is shown and printed exactly as without a load sheet.
   bool planned = false;
   std::vector<SheetStation> stations;  // in plan order; empty without a usable plan
-  double totalPayload = 0;             // lbs, the sum of the station weights
+  double totalPayload = 0;             // lbs: the passengers, their bags and the cargo
+  double cargo = 0;                    // lbs of freight loaded
   std::optional<double> zfw;           // lbs
   std::optional<double> cgArm;         // longitudinal ft
   std::optional<double> cgMac;         // % MAC
@@ -102,9 +107,11 @@ std::uint64_t SeatDrawSeed(std::uint64_t loadSeed);
 // seatDraws.Next() (the seats numbered over the stations in plan order); a
 // cabin station weighs its passengers' body weight and carry-on, and the
 // checked baggage is split by the holds' percents in whole pounds (largest
-// remainder, ties to the earlier station). Then ZFW, CG and %MAC where the
-// figures allow, and a warning for each limit passed. Nothing a hand-edited
-// file holds makes it fail.
+// remainder, ties to the earlier station); the cargo goes to the freight
+// stations (CargoShares) and a Fixed station keeps the weight of its line.
+// Then ZFW (the empty weight and every station, Fixed ones too), CG and %MAC
+// where the figures allow, and a warning for each limit passed. Nothing a
+// hand-edited file holds makes it fail.
 LoadSheet ComputeLoadSheet(const PlanReading& reading, const SheetLoad& load,
                            IRandomSource& seatDraws);
 

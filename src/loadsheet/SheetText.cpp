@@ -46,6 +46,11 @@ std::string ZeroFuelWeightLine(const LoadSheet& sheet, WeightUnit unit) {
   return "Zero Fuel Weight: " + WeightFigure(*sheet.zfw, unit);
 }
 
+std::string CargoLine(const LoadSheet& sheet, WeightUnit unit) {
+  if (!(sheet.cargo > 0)) return {};
+  return "Cargo: " + WeightFigure(sheet.cargo, unit);
+}
+
 std::string ZfwCgLine(const LoadSheet& sheet) {
   if (!sheet.cgArm) return {};
   std::string line = "ZFW CG: " + ArmText(*sheet.cgArm) + " ft";
@@ -66,7 +71,8 @@ std::string SheetTextBlock(const LoadSheet& sheet, WeightUnit unit) {
     for (const SheetStation& station : sheet.stations) block += station.line + '\n';
   }
   std::string figures;
-  for (const std::string& line : {ZeroFuelWeightLine(sheet, unit), ZfwCgLine(sheet)}) {
+  for (const std::string& line :
+       {CargoLine(sheet, unit), ZeroFuelWeightLine(sheet, unit), ZfwCgLine(sheet)}) {
     if (!line.empty()) figures += line + '\n';
   }
   for (const std::string& text : WarningTexts(sheet, unit)) figures += "Warning: " + text + '\n';

@@ -25,6 +25,9 @@ std::vector<std::string> WarningTexts(const LoadSheet& sheet, WeightUnit unit);
 // "Zero Fuel Weight: 137,120 lbs"; "" without a ZFW.
 std::string ZeroFuelWeightLine(const LoadSheet& sheet, WeightUnit unit);
 
+// "Cargo: 5,000 lbs"; "" without cargo.
+std::string CargoLine(const LoadSheet& sheet, WeightUnit unit);
+
 // "ZFW CG: -1.83 ft, 27.4% MAC", or "ZFW CG: -1.83 ft" without MAC
 // figures; "" without a CG.
 std::string ZfwCgLine(const LoadSheet& sheet);
@@ -33,7 +36,7 @@ std::string ZfwCgLine(const LoadSheet& sheet);
 std::string CgLimitsText(const AircraftFigures& figures);
 
 // What balvestra-cli --format text prints after the station_load line: an
-// empty line and the station lines, then an empty line, the ZFW and CG lines
+// empty line and the station lines, then an empty line, the cargo, ZFW and CG lines
 // and one "Warning: ..." line each, where the sheet has them. "" for an
 // aircraft without a plan, so that its output stays as it was.
 std::string SheetTextBlock(const LoadSheet& sheet, WeightUnit unit);

@@ -78,10 +78,11 @@ class CarriesReader {
       }
       return Fail(why, UnknownWord(Next()));
     }
-    if (named_[3] && (named_[0] || named_[1] || named_[2])) {
+    if (carries_.fixed && (named_[0] || named_[1] || named_[2] || named_[3] || carries_.cargo ||
+                           carries_.maxPounds || words_.size() > 1)) {
       return Fail(why,
-                  "Baggage cannot share a station with seats; give the hold a Station key of its "
-                  "own");
+                  "\"Fixed\" stands alone: a station that keeps the weight of its line carries "
+                  "nothing else");
     }
     return carries_;
   }
@@ -103,14 +104,26 @@ class CarriesReader {
   static std::string UnknownWord(std::string_view word) {
     return Quoted(word) +
            " is not something a station carries; write First, Business or Coach with its seats, "
-           "or Baggage with its percent";
+           "Baggage with its percent, Cargo, or Fixed";
   }
 
-  // First, Business, Coach or Baggage and its number.
+  // First, Business, Coach or Baggage and its number; Cargo; Fixed or Crew.
   bool ReadItem() {
     const std::string_view word = Next();
     if (SameWord(word, "max")) {
       return Error("\"max\" must follow what the station carries, e.g. \"Baggage 40 max 4650\"");
+    }
+    if (SameWord(word, "Fixed") || SameWord(word, "Crew")) {
+      if (carries_.fixed) return Error("Fixed is named twice; write it once");
+      carries_.fixed = true;
+      ++at_;
+      return true;
+    }
+    if (SameWord(word, "Cargo")) {
+      if (carries_.cargo) return Error("Cargo is named twice; write it once");
+      carries_.cargo = true;
+      ++at_;
+      return true;
     }
     std::size_t slot = 0;
     while (slot < 3 && !SameWord(word, SeatClassName(slot))) ++slot;
@@ -198,16 +211,18 @@ std::optional<StationCarries> ParseStationCarries(std::string_view text, std::st
 
 std::string CarriesText(const StationCarries& carries) {
   std::string text;
-  if (carries.IsHold()) {
-    text = "Baggage " + FigureText(*carries.baggagePercent) + "%";
-  } else {
-    for (std::size_t slot = 0; slot < carries.seats.size(); ++slot) {
-      if (carries.seats[slot] == 0) continue;
-      if (!text.empty()) text += " + ";
-      text += std::string(SeatClassName(slot)) + " " + std::to_string(carries.seats[slot]);
-    }
-    if (text.empty()) text = "no seats";
+  const auto add = [&text](const std::string& item) {
+    if (!text.empty()) text += " + ";
+    text += item;
+  };
+  if (carries.fixed) add("Fixed");
+  for (std::size_t slot = 0; slot < carries.seats.size(); ++slot) {
+    if (carries.seats[slot] == 0) continue;
+    add(std::string(SeatClassName(slot)) + " " + std::to_string(carries.seats[slot]));
   }
+  if (carries.baggagePercent) add("Baggage " + FigureText(*carries.baggagePercent) + "%");
+  if (carries.cargo) add("Cargo");
+  if (text.empty()) text = "no seats";
   if (carries.maxPounds) text += ", max " + WeightFigure(*carries.maxPounds, WeightUnit::Pounds);
   return text;
 }

@@ -150,6 +150,14 @@ std::optional<StationLine> ParseStationLine(std::string_view line, std::string* 
   station.weightLength = fields[0].length;
   station.weightDecimals = DecimalsOf(line.substr(fields[0].at, fields[0].length));
   if (fields.size() > 4) station.name = std::string(line.substr(fields[4].at, fields[4].length));
+  if (fields.size() > 5) {
+    const std::string_view code = line.substr(fields[5].at, fields[5].length);
+    int value = 0;
+    const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), value);
+    if (!code.empty() && error == std::errc{} && end == code.data() + code.size()) {
+      station.typeCode = value;
+    }
+  }
   return station;
 }
 

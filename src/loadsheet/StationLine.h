@@ -26,6 +26,9 @@ struct StationLine {
   // The fifth field, trimmed (the station's name in the MSFS form); "" when
   // the line has only four fields.
   std::string name;
+  // The sixth field when it is a whole number (the station's type code in the
+  // MSFS form: 1 pilot, 2 co-pilot, 3 passenger, 6 baggage or cargo, ...).
+  std::optional<int> typeCode;
 
   // Where the weight's number stands in `text`, and how many digits it has
   // after its decimal point (-1: it has no point at all).

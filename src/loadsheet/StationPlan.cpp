@@ -35,9 +35,16 @@ class PlanReader {
     PlanReading reading;
     reading.aircraft = std::string(aircraft_);
     StationPlan plan;
-    bool anyKey = ReadStations(plan);
-    anyKey = ReadFigures(plan.figures) || anyKey;
-    if (!anyKey) return reading;
+    const bool anyStation = ReadStations(plan);
+    const bool anyFigure = ReadFigures(plan.figures);
+    if (!anyStation && !anyFigure) return reading;
+    if (!anyStation && problems_.empty()) {
+      problems_.push_back(std::string(aircraft_) +
+                          ": the section gives the aircraft's figures but no Station1, "
+                          "Station2, ... lines, so the payload stays in the single "
+                          "station_load line; read the stations from the aircraft's file "
+                          "and paste them into the section.");
+    }
     if (!problems_.empty()) plan.stations.clear();
     if (!plan.stations.empty()) CheckSums(plan);
     if (!problems_.empty()) plan.stations.clear();
@@ -61,6 +68,7 @@ class PlanReader {
       const std::optional<std::string> value = lookup_(key);
       if (!value) break;
       if (std::optional<PlanStation> station = ReadStation(key, *value)) {
+        station->name = lookup_(key + "Name").value_or("");
         const auto [found, added] = keyOfIndex.emplace(station->line.index, key);
         if (!added) {
           Problem(key, "station_load." + std::to_string(station->line.index) +
@@ -179,15 +187,18 @@ class PlanReader {
                              FigureText(seats_.Of(slot)));
     }
     double percents = 0;
+    bool anyBaggage = false;
     const PlanStation* last = &plan.stations.back();
     for (const PlanStation& station : plan.stations) {
-      if (!station.carries.IsHold()) continue;
+      if (!station.carries.baggagePercent) continue;
+      anyBaggage = true;
       percents += *station.carries.baggagePercent;
       last = &station;
     }
+    // Without a station for it, each passenger's baggage goes with them.
     // Decimals such as 33.3 + 33.3 + 33.4 do not add up exactly in binary;
     // the margin lies below what FigureText shows.
-    if (std::fabs(percents - 100.0) > 5e-7) {
+    if (anyBaggage && std::fabs(percents - 100.0) > 5e-7) {
       Problem(last->key, "the baggage percents add up to " + FigureText(percents) +
                              " over all stations, but they must add up to 100");
     }
@@ -222,6 +233,18 @@ std::string_view SeatClassName(std::size_t slot) {
 PlanReading ReadStationPlan(std::string_view aircraft, const AircraftSeats& seats,
                             const SectionLookup& lookup) {
   return PlanReader(aircraft, seats, lookup).Read();
+}
+
+std::string PlanProblemsText(const PlanReading& reading) {
+  if (reading.problems.size() <= 1) {
+    return reading.problems.empty() ? std::string() : reading.problems.front();
+  }
+  std::string text = "The station plan of " + reading.aircraft + " in Configs.ini has " +
+                     std::to_string(reading.problems.size()) +
+                     " faults; the payload stays in the single station_load line until they are "
+                     "put right:";
+  for (const std::string& problem : reading.problems) text += "\n" + problem;
+  return text;
 }
 
 }  // namespace balvestra

@@ -19,20 +19,28 @@ std::optional<std::size_t> SeatClassSlot(ClassCode code);
 // "First", "Business", "Coach".
 std::string_view SeatClassName(std::size_t slot);
 
-// What one station carries: seats of one or more classes, or a share of the
-// checked baggage; either may have a structural limit.
+// What one station carries: seats of one or more classes, a share of the
+// checked baggage, the freight, or nothing but the weight its line gives
+// (crew, ballast); any but the last may have a structural limit.
 struct StationCarries {
   std::array<std::int64_t, 3> seats{};   // by SeatClassSlot
-  std::optional<double> baggagePercent;  // set: a hold, which carries no seats
+  std::optional<double> baggagePercent;  // set: it takes that share of the checked baggage
+  bool cargo = false;                    // it takes a share of the freight
+  bool fixed = false;                    // it keeps the weight of its line
   std::optional<double> maxPounds;
 
-  bool IsHold() const { return baggagePercent.has_value(); }
+  bool HasSeats() const { return seats[0] + seats[1] + seats[2] > 0; }
+  // A hold: baggage or freight, no seats.
+  bool IsHold() const { return (baggagePercent.has_value() || cargo) && !HasSeats(); }
 };
 
 struct PlanStation {
   std::string key;  // "Station3"
   StationLine line;
   StationCarries carries;
+  // StationKName: what the station is called where its line does not say
+  // (the station_name.N of an FSX aircraft.cfg); "" without one.
+  std::string name;
 };
 
 // The aircraft's own figures; each is optional in Configs.ini.
@@ -83,10 +91,19 @@ using SectionLookup = std::function<std::optional<std::string>(std::string_view 
 // flight_model.cfg, a "|", and what the station carries:
 //   station_load.3 = 0, 0.0, 0.0, 3.0, Forward economy, 0 | Coach 66
 //   station_load.5 = 0, 18.0, 0.0, -3.0 | Baggage 40 max 4650
-// Seats of several classes join with "+" ("Business 4 + Coach 60"). Over all
-// stations each class's seats must equal the aircraft's and the baggage
-// percents must add up to 100.
+//   station_load.0 = 170, 9.5, -1.5, 0, Pilot, 1 | Fixed
+//   station_load.7 = 0, -4.0, 0.0, -2.0, Main deck | Cargo max 20000
+// A StationKName key may give the station's name where its line gives none
+// (Station3Name=Business Class). Items join with "+" ("Business 4 + Coach 60", "Coach 4 + Baggage
+// 100"). Over all stations each class's seats must equal the aircraft's, and the baggage percents
+// must add up to 100 when any station takes baggage.
 PlanReading ReadStationPlan(std::string_view aircraft, const AircraftSeats& seats,
                             const SectionLookup& lookup);
+
+// The plan's problems as one message: "" without any, the problem itself
+// when there is one, else "The station plan of NAME in Configs.ini has N
+// faults; the payload stays in the single station_load line until they are
+// put right:" and each on a line of its own.
+std::string PlanProblemsText(const PlanReading& reading);
 
 }  // namespace balvestra

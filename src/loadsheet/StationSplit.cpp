@@ -59,7 +59,8 @@ std::int64_t DrawBelow(IRandomSource& random, std::int64_t count) {
 
 std::optional<StationShares> SplitOverStations(const std::vector<PlanStation>& stations,
                                                const std::vector<SheetPassenger>& passengers,
-                                               IRandomSource& seatDraws, std::string* why) {
+                                               double cargo, IRandomSource& seatDraws,
+                                               std::string* why) {
   std::array<std::int64_t, 3> freeSeats{};
   for (const PlanStation& station : stations) {
     for (std::size_t slot = 0; slot < freeSeats.size(); ++slot) {
@@ -74,6 +75,16 @@ std::optional<StationShares> SplitOverStations(const std::vector<PlanStation>& s
   StationShares shares;
   shares.passengers.assign(stations.size(), 0);
   shares.weights.assign(stations.size(), 0.0);
+  for (std::size_t i = 0; i < stations.size(); ++i) {
+    if (stations[i].carries.fixed) shares.weights[i] = stations[i].line.weight;
+  }
+  std::vector<std::size_t> holds;
+  std::vector<double> percents;
+  for (std::size_t i = 0; i < stations.size(); ++i) {
+    if (!stations[i].carries.baggagePercent) continue;
+    holds.push_back(i);
+    percents.push_back(*stations[i].carries.baggagePercent);
+  }
   // Seats taken so far, per station and class. A draw picks the n-th free
   // seat of the class counted over the stations in plan order, which is the
   // same as picking a station in proportion to its free seats.
@@ -91,28 +102,49 @@ std::optional<StationShares> SplitOverStations(const std::vector<PlanStation>& s
       ++taken[i][slot];
       ++shares.passengers[i];
       shares.weights[i] += passenger.weight + passenger.carryOn;
+      // Without a station for baggage, it stays with its passenger.
+      if (holds.empty()) shares.weights[i] += passenger.baggage;
       break;
     }
     --freeSeats[slot];
     baggage += passenger.baggage;
   }
 
-  std::vector<std::size_t> holds;
-  std::vector<double> percents;
-  for (std::size_t i = 0; i < stations.size(); ++i) {
-    if (!stations[i].carries.IsHold()) continue;
-    holds.push_back(i);
-    percents.push_back(*stations[i].carries.baggagePercent);
+  if (!holds.empty()) {
+    const std::vector<double> split = SplitByPercents(baggage, percents);
+    for (std::size_t k = 0; k < holds.size(); ++k) shares.weights[holds[k]] += split[k];
   }
-  if (holds.empty()) {
-    // A plan always has holds; should one come without, the baggage still
-    // has to be somewhere for the stations to add up to the payload.
-    if (!stations.empty()) shares.weights.front() += baggage;
-    return shares;
-  }
-  const std::vector<double> split = SplitByPercents(baggage, percents);
-  for (std::size_t k = 0; k < holds.size(); ++k) shares.weights[holds[k]] = split[k];
+  const std::vector<std::size_t> freight = CargoStations(stations);
+  const std::vector<double> freightShares = CargoShares(stations, cargo);
+  for (std::size_t k = 0; k < freight.size(); ++k) shares.weights[freight[k]] += freightShares[k];
   return shares;
+}
+
+std::vector<std::size_t> CargoStations(const std::vector<PlanStation>& stations) {
+  std::vector<std::size_t> marked;
+  std::vector<std::size_t> holds;
+  for (std::size_t i = 0; i < stations.size(); ++i) {
+    if (stations[i].carries.cargo) marked.push_back(i);
+    if (stations[i].carries.baggagePercent) holds.push_back(i);
+  }
+  return marked.empty() ? holds : marked;
+}
+
+std::vector<double> CargoShares(const std::vector<PlanStation>& stations, double cargo) {
+  const std::vector<std::size_t> freight = CargoStations(stations);
+  std::vector<double> weights;
+  bool byMax = true;
+  bool byPercent = true;
+  for (const std::size_t i : freight) {
+    byMax = byMax && stations[i].carries.maxPounds.has_value();
+    byPercent = byPercent && stations[i].carries.baggagePercent.has_value();
+  }
+  for (const std::size_t i : freight) {
+    const StationCarries& carries = stations[i].carries;
+    weights.push_back(byMax ? *carries.maxPounds : byPercent ? *carries.baggagePercent : 1.0);
+  }
+  if (!(cargo > 0)) return std::vector<double>(freight.size(), 0.0);
+  return SplitByPercents(cargo, weights);
 }
 
 std::vector<double> SplitByPercents(double total, const std::vector<double>& percents) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/Conversions.h"
 #include "loadsheet/SheetText.h"
 #include "tools/HelpSections.h"
 #include "ui/Accessibility.h"
@@ -220,6 +221,17 @@ void LoadSheetWindow::BuildControls() {
   addRow(2, "lblCgArmCaption", QStringLiteral("ZFW CG:"), lblCgArm_, "lblCgArm", nullptr, nullptr);
   addRow(3, "lblCgMacCaption", QStringLiteral("ZFW CG in % MAC:"), lblCgMac_, "lblCgMac",
          &lblCgLimits_, "lblCgLimits");
+  figures->addWidget(Caption("lblCargoCaption", QStringLiteral("Cargo (lbs):"), this), 4, 0);
+  txtCargo_ = new QLineEdit(this);
+  txtCargo_->setObjectName(QStringLiteral("txtCargo"));
+  txtCargo_->setAccessibleName(QStringLiteral("Cargo in lbs"));
+  txtCargo_->setPlaceholderText(QStringLiteral("0"));
+  txtCargo_->setMaximumWidth(TwipsSize(1500, 0).width());
+  SetToolTipAndDescription(*txtCargo_,
+                           QStringLiteral("Freight besides the passengers' bags, shared by the "
+                                          "holds by their max"));
+  connect(txtCargo_, &QLineEdit::editingFinished, this, &LoadSheetWindow::CargoEdited);
+  figures->addWidget(txtCargo_, 4, 1, Qt::AlignLeft);
   figures->setColumnStretch(1, 1);
   figures->setHorizontalSpacing(12);
   root->addLayout(figures);
@@ -307,7 +319,7 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
   if (lines.endsWith(u'\n')) lines.chop(1);
   text1_->setPlainText(lines);
   text1_->selectAll();
-  // Up to six lines in sight on the smallest window, every line as it
+  // Up to five lines in sight on the smallest window, every line as it
   // grows; more scroll.
   const int count = std::max(static_cast<int>(sheet.pasteLines.size()), 1);
   const auto heightFor = [this](int shown) {
@@ -315,7 +327,7 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
            static_cast<int>(text1_->document()->documentMargin() * 2) + 2 * text1_->frameWidth() +
            text1_->horizontalScrollBar()->sizeHint().height();
   };
-  text1_->setMinimumHeight(heightFor(std::min(count, 6)));
+  text1_->setMinimumHeight(heightFor(std::min(count, 5)));
   text1_->setMaximumHeight(heightFor(count));
 }
 
@@ -344,7 +356,7 @@ void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
         QString::number(station.index),
         Q(station.name),
         Q(station.carries),
-        station.hold ? QString() : QString::number(station.passengers),
+        station.hold || station.fixed ? QString() : QString::number(station.passengers),
         mark + Q(GroupedPounds(station.weight)),
         mark + Q(GroupedKilograms(station.weight)),
     };
@@ -369,14 +381,14 @@ void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
   for (int column = 0; column < kColumns; ++column) {
     if (column != kName) tblStations_->resizeColumnToContents(column);
   }
-  // At least as tall as its rows up to four, and as the window grows up to
+  // At least as tall as its rows up to three, and as the window grows up to
   // all of them; rows out of sight scroll.
   const int frame =
       tblStations_->horizontalHeader()->sizeHint().height() + 2 * tblStations_->frameWidth();
   int shown = frame;
   int all = frame;
   for (int row = 0; row < tblStations_->rowCount(); ++row) {
-    if (row < 4) shown += tblStations_->rowHeight(row);
+    if (row < 3) shown += tblStations_->rowHeight(row);
     all += tblStations_->rowHeight(row);
   }
   tblStations_->setMinimumHeight(shown);
@@ -458,6 +470,22 @@ void LoadSheetWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   text1_->selectAll();
   text1_->setFocus();
+}
+
+void LoadSheetWindow::CargoEdited() {
+  const std::string typed = txtCargo_->text().trimmed().toStdString();
+  std::optional<double> pounds = typed.empty() ? std::optional<double>(0) : StrictNumber(typed);
+  if (!pounds || !(*pounds >= 0) || *pounds > 1e9) {
+    messages_->Show(
+        "The cargo must be a weight in lbs from 0 to 1000000000, such as 5000. It "
+        "now reads: \"" +
+            typed + "\"",
+        kAppTitle, MessageButtons::Ok, MessageIcon::None);
+    return;
+  }
+  if (*pounds == cargo_) return;
+  cargo_ = *pounds;
+  if (cargoHandler_) cargoHandler_(cargo_);
 }
 
 void LoadSheetWindow::ReadStationsClicked() {

@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableWidget>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +43,9 @@ class LoadSheetWindow final : public QWidget {
   void ShowSheet(const LoadSheet& sheet);
   // What the two file buttons need to know of the sheet's aircraft.
   void SetAircraftFile(const AircraftFileContext& context) { fileContext_ = context; }
+  // Called with the pounds typed into "Cargo (lbs):" when they change and
+  // read; the owner computes the sheet anew and shows it.
+  void SetCargoHandler(std::function<void(double)> handler) { cargoHandler_ = std::move(handler); }
 
   // Shown for an aircraft without stations.
   static const char* const kNoStationsNote;
@@ -62,6 +67,7 @@ class LoadSheetWindow final : public QWidget {
   void CopyLines();
   void ReadStationsClicked();
   void WriteLoadClicked();
+  void CargoEdited();
 
   std::unique_ptr<IFileChooser> ownChooser_;
   std::unique_ptr<IMessageBox> ownMessages_;
@@ -85,6 +91,9 @@ class LoadSheetWindow final : public QWidget {
   QtLabel* lblCgArm_ = nullptr;
   QtLabel* lblCgMac_ = nullptr;
   QtLabel* lblCgLimits_ = nullptr;
+  QLineEdit* txtCargo_ = nullptr;
+  std::function<void(double)> cargoHandler_;
+  double cargo_ = 0;
   QListWidget* lstWarnings_ = nullptr;
   StationDiagram* picSideView_ = nullptr;
   QPlainTextEdit* text1_ = nullptr;

@@ -170,7 +170,10 @@ void MainWindow::ChooseAircraftClicked() {
   const bool matched = choice.outcome == ChooseOutcome::Matched;
   plan_ = matched ? ReadAircraftPlan(reader_, choice.section, choice.name, state_) : PlanReading{};
   fileContext_ = matched ? FileContextOf(reader_, choice.section, state_) : AircraftFileContext{};
-  choice.messages.insert(choice.messages.end(), plan_.problems.begin(), plan_.problems.end());
+  // One message for the whole plan, however many faults it has.
+  if (const std::string problems = PlanProblemsText(plan_); !problems.empty()) {
+    choice.messages.push_back(problems);
+  }
   presenter_.ShowChoice(choice);
 }
 
@@ -202,10 +205,14 @@ void MainWindow::KeepForSheet(std::size_t passengers) {
 
 LoadSheet MainWindow::CurrentSheet() const {
   Mt64RandomSource seatDraws([seed = seatSeed_] { return seed; });
-  if (sheetLoad_) return ComputeLoadSheet(sheetPlan_, *sheetLoad_, seatDraws);
+  if (sheetLoad_) {
+    SheetLoad load = *sheetLoad_;
+    load.cargo = cargo_;
+    return ComputeLoadSheet(sheetPlan_, load, seatDraws);
+  }
   PlanReading plan = plan_;
   if (plan.aircraft.empty()) plan.aircraft = state_.AircraftName;
-  return ComputeLoadSheet(plan, SheetLoad{"", {}, EntryLine(state_)}, seatDraws);
+  return ComputeLoadSheet(plan, SheetLoad{"", {}, EntryLine(state_), cargo_}, seatDraws);
 }
 
 void MainWindow::PassengerInfoClicked() { PassengerInfo(state_, input_, messages_); }
@@ -251,7 +258,13 @@ void MainWindow::ShowEntryWindow() {
 
 void MainWindow::ShowLoadSheet() {
   const bool opening = !loadSheet_;
-  if (opening) loadSheet_ = new LoadSheetWindow();
+  if (opening) {
+    loadSheet_ = new LoadSheetWindow();
+    loadSheet_->SetCargoHandler([this](double pounds) {
+      cargo_ = pounds;
+      if (loadSheet_) loadSheet_->ShowSheet(CurrentSheet());
+    });
+  }
   loadSheet_->ShowSheet(CurrentSheet());
   loadSheet_->SetAircraftFile(sheetLoad_ ? sheetFileContext_ : fileContext_);
   // Beside the main window rather than over it, whose runs it follows.

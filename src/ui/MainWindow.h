@@ -94,6 +94,8 @@ class MainWindow final : public QWidget {
   // The totals lblTotalPL and the others show, kept to show them again in
   // the other unit.
   std::optional<LoadTotals> shownTotals_;
+  // The cargo typed into the Load Sheet window, lbs.
+  double cargo_ = 0;
 };
 
 }  // namespace balvestra

@@ -22,9 +22,10 @@ StationsBlockWindow::StationsBlockWindow(QWidget* parent) : QWidget(parent, Qt::
   setFont(UiFont(8.25));
   auto* root = new QVBoxLayout(this);
   auto* label = new QLabel(
-      QStringLiteral("Paste these lines at the end of the aircraft's section in Configs.ini, "
-                     "after reading them through: what each station carries is a guess from "
-                     "its name."),
+      QStringLiteral("Put First=, Business= and Coach= in place of the lines of the aircraft's "
+                     "section in Configs.ini and paste the rest at its end, after reading them "
+                     "through: what each station carries is a guess from its file, and the "
+                     "lines starting with \";\" say what to check or add."),
       this);
   label->setObjectName(QStringLiteral("Label1"));
   label->setWordWrap(true);

@@ -179,11 +179,17 @@ TEST_F(FileStepsTest, WritesNothingUnlessEveryStepAgrees) {
 
 TEST_F(FileStepsTest, ReadsAStationBlockOrSaysWhyNot) {
   chooser_.ScriptAnswer(file_);
-  EXPECT_EQ(ReadStationsStep(context_, chooser_, messages_),
-            "; station_load.0: left out (pilot)\r\n"
-            "Station1=station_load.1 = 0, 10.0, 0.0, 1.0, TT:MENU.PAYLOAD.ECONOMY, 0 | Coach 3\r\n"
-            "Station2=station_load.2 = 0.000, -12.0, 0.0, -3.0, Cargo (max: 900lb/408kg), 5 | "
-            "Baggage 100 max 900\r\n");
+  const std::optional<std::string> block = ReadStationsStep(context_, chooser_, messages_);
+  ASSERT_TRUE(block);
+  EXPECT_THAT(*block,
+              HasSubstr("Coach=3\r\n"
+                        "Station1=station_load.0 = 170, 20.0, -1.5, 2.0, TT:MENU.PAYLOAD.PILOT, 1 "
+                        "| Fixed\r\n"
+                        "Station2=station_load.1 = 0, 10.0, 0.0, 1.0, TT:MENU.PAYLOAD.ECONOMY, 0 | "
+                        "Coach 3\r\n"
+                        "Station3=station_load.2 = 0.000, -12.0, 0.0, -3.0, Cargo (max: "
+                        "900lb/408kg), 5 | Baggage 100 max 900\r\n"));
+  EXPECT_TRUE(block->ends_with("\r\n"));
   EXPECT_TRUE(messages_.Shown().empty());
 
   chooser_.ScriptAnswer(std::nullopt);

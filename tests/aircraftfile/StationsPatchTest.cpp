@@ -181,6 +181,25 @@ INSTANTIATE_TEST_SUITE_P(
                      "  plan: station_load.4 = 0.0, -25.0, 0.0, 0.0\n"
                      "  new:  station_load.4 = 9, 1, 0.0, 0.0"}}));
 
+// A Fixed station is checked like the others but keeps the weight the file
+// gives it, even where the file's weight is no longer the plan's.
+TEST(StationsPatchTest, AFixedStationKeepsTheFilesWeight) {
+  const std::string file =
+      Replaced(samples::kFsx, "station_load.0 = 170.0,", "station_load.0 = 185.5,");
+  const StationsPatch patch = PatchStations(
+      ParseAircraftFile(file),
+      {{"station_load.0 = 170.0, 48.0, -1.5, 2.0", "station_load.0 = 170.0, 48.0, -1.5, 2.0", true},
+       Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)});
+  ASSERT_TRUE(patch.ok) << patch.message;
+  EXPECT_EQ(patch.bytes, Replaced(file, "station_load.2 = 0.0,", "station_load.2 = 2040.0,"));
+  EXPECT_EQ(patch.stations, 1u);
+  // Still checked: a Fixed line that differs in more than its weight stops the write.
+  const StationsPatch moved =
+      PatchStations(ParseAircraftFile(file), {{"station_load.0 = 170.0, 49.0, -1.5, 2.0",
+                                               "station_load.0 = 170.0, 49.0, -1.5, 2.0", true}});
+  EXPECT_FALSE(moved.ok);
+}
+
 TEST(StationsPatchTest, AFileWithoutTheSectionGetsNothingWritten) {
   AircraftFile file =
       ParseAircraftFile(Replaced(samples::kFsx, "[WEIGHT_AND_BALANCE]", "[WEIGHTS]"));

@@ -83,12 +83,62 @@ TEST_F(CliAircraftFileTest, StationsFromPrintsAPlanToPasteAndWritesNothing) {
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out,
-            "; station_load.0: left out (pilot)\n"
-            "Station1=station_load.1 = 0, 10.0, 0.0, 1.0 | Business 4\n"
-            "Station2=station_load.2 = 0.0, -5.0, 0.0, 1.0 ; rear cabin | Coach 20\n"
-            "Station3=station_load.3 = 0, -12.0, 0.0, -3.0 | Baggage 100 max 900\n");
+            "; The seats of these stations, in place of the section's First=, Business= and "
+            "Coach=:\n"
+            "First=0\n"
+            "Business=4\n"
+            "Coach=20\n"
+            "Station1=station_load.0 = 170, 20.0, -1.5, 2.0 | Fixed\n"
+            "Station1Name=Pilot\n"
+            "Station2=station_load.1 = 0, 10.0, 0.0, 1.0 | Business 4\n"
+            "Station2Name=Business Class\n"
+            "Station3=station_load.2 = 0.0, -5.0, 0.0, 1.0 ; rear cabin | Coach 20\n"
+            "Station3Name=Economy\n"
+            "Station4=station_load.3 = 0, -12.0, 0.0, -3.0 | Baggage 100 max 900\n"
+            "Station4Name=Cargo (max: 900lb/408kg)\n"
+            "; The aircraft's figures from the file:\n"
+            "EmptyWeight=20000\n"
+            "; EmptyArm: the file states no empty_weight_CG_position; add EmptyArm= in ft\n"
+            "; MAC: the file gives no wing_area, wing_span, wing_root_chord and "
+            "wing_pos_apex_lon to compute it from; add MAC=<chord>, <arm of its leading edge> in "
+            "ft\n"
+            "; CGLimits: the file states no CG_forward_limit and CG_aft_limit; add "
+            "CGLimits=<fwd>, <aft> in % MAC\n");
   EXPECT_EQ(ReadBytes(aircraft_), kAircraftCfg);
   EXPECT_EQ(FolderNames(aircraft_.parent_path()), std::vector<std::string>{"aircraft.cfg"});
+}
+
+TEST_F(CliAircraftFileTest, StationsFromAsJsonGivesTheSamePlanAsData) {
+  const ProcessResult result =
+      Run({"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin", "--format", "json"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const nlohmann::ordered_json guess = nlohmann::ordered_json::parse(result.out);
+  EXPECT_EQ(guess.at("aircraft"), "Sample Twin");
+  EXPECT_EQ(guess.at("seats").dump(), R"({"first":0,"business":4,"coach":20})");
+  ASSERT_EQ(guess.at("stations").size(), 4u);
+  EXPECT_EQ(guess.at("stations")[0].dump(),
+            R"({"key":"Station1","index":0,"name":"Pilot","type_code":null,"carries":"fixed",)"
+            R"("plan":"Fixed","seats":null,"classes":{"first":0,"business":0,"coach":0},)"
+            R"("baggage_percent":null,"max":null,"weight":170,"arm":20,)"
+            R"("line":"station_load.0 = 170, 20.0, -1.5, 2.0"})");
+  EXPECT_EQ(guess.at("stations")[3].at("carries"), "baggage");
+  EXPECT_EQ(guess.at("stations")[3].at("baggage_percent"), 100);
+  EXPECT_EQ(guess.at("stations")[3].at("max"), 900);
+  EXPECT_EQ(guess.at("figures").dump(),
+            R"({"empty_weight":20000,"empty_arm":null,"mac":null,"mac_leading_edge":null,)"
+            R"("cg_limits":null,"max_gross_weight":null,"max_zfw":null,"max_payload":null})");
+  EXPECT_EQ(guess.at("notes").size(), 3u);
+  const ProcessResult text =
+      Run({"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin"});
+  EXPECT_EQ(guess.at("block"), text.out);
+
+  const ProcessResult csv =
+      Run({"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin", "--format", "csv"});
+  EXPECT_EQ(csv.exitCode, 2);
+  EXPECT_NE(csv.err.find("--format: \"csv\" is not text or json, the formats of "
+                         "--stations-from"),
+            std::string::npos)
+      << csv.err;
 }
 
 TEST_F(CliAircraftFileTest, StationsFromFailsWithAMessageAndStatusOne) {
@@ -250,6 +300,66 @@ TEST_F(CliAircraftFileTest, UsageOfTheFileOptions) {
     EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
   }
   EXPECT_EQ(ReadBytes(aircraft_), kAircraftCfg);
+}
+
+// The empty weight at its CG plus every station_load line of a file: what
+// the simulator weighs once the load is written.
+struct FileBalance {
+  double weight = 0;
+  double arm = 0;
+};
+
+FileBalance BalanceOf(const std::string& text, double emptyWeight, double emptyArm) {
+  double weight = emptyWeight;
+  double moment = emptyWeight * emptyArm;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("station_load.")) continue;
+    std::istringstream fields(line.substr(line.find('=') + 1));
+    double pounds = 0;
+    double arm = 0;
+    char comma = 0;
+    fields >> pounds >> comma >> arm;
+    weight += pounds;
+    moment += pounds * arm;
+  }
+  return {weight, moment / weight};
+}
+
+// The A320 of the corpus, end to end: the block --stations-from prints goes
+// into the section, and for a full and an empty load the sheet's ZFW and CG
+// are those of the file --apply wrote.
+TEST(CliCorpusTest, TheSheetsZfwAndCgAreThoseOfTheFileApplyWrote) {
+  TempFolder folder;
+  const std::filesystem::path aircraft = folder.Write(
+      "A320/flight_model.cfg", ReadBytes(std::filesystem::path(BALVESTRA_AIRCRAFT_CORPUS) /
+                                         "a320neo-flybywire" / "flight_model.cfg"));
+  const std::filesystem::path config =
+      folder.Write("Configs.ini", "[Misc]\nNumOfAircraft=1\n\n[1]\nName=A320\n");
+  const ProcessResult block = RunCli(
+      {"--config", config.string(), "--stations-from", aircraft.string(), "--aircraft", "A320"});
+  ASSERT_EQ(block.exitCode, 0) << block.err;
+  EXPECT_NE(block.out.find("\nCoach=174\n"), std::string::npos) << block.out;
+  folder.Write("Configs.ini", "[Misc]\nNumOfAircraft=1\n\n[1]\nName=A320\n" + block.out);
+  const std::string original = ReadBytes(aircraft);
+  for (const char* pax : {"174", "0"}) {
+    SCOPED_TRACE(pax);
+    const ProcessResult load =
+        RunCli({"--config", config.string(), "--aircraft", "A320", "--pax", pax, "--seed", "4",
+                "--format", "json", "--apply", aircraft.string()});
+    ASSERT_EQ(load.exitCode, 0) << load.err;
+    EXPECT_EQ(load.err.find("Warning"), std::string::npos) << load.err;
+    const nlohmann::json sheet = nlohmann::json::parse(load.out);
+    const FileBalance written = BalanceOf(ReadBytes(aircraft), 93697, -9.42);
+    EXPECT_NEAR(sheet.at("zfw").get<double>(), written.weight, 0.5);
+    EXPECT_NEAR(sheet.at("cg_arm").get<double>(), written.arm, 5e-4);
+    // The pilots keep their pound each, as the file has them.
+    EXPECT_NE(ReadBytes(aircraft).find("station_load.8 = 1, 40.7, 0, 0, PILOT, 1\n"),
+              std::string::npos);
+  }
+  // Nobody on board: every cabin and hold is back at 0.
+  EXPECT_EQ(BalanceOf(ReadBytes(aircraft), 93697, -9.42).weight, 93697 + 2);
+  EXPECT_NE(ReadBytes(aircraft), original);
 }
 
 }  // namespace

@@ -164,12 +164,12 @@ TEST_F(CliLoadTest, TypedCountIsTakenAsTypedIntoSpecificPax) {
   EXPECT_EQ(halfDocument.at("passengers").size(), 2u);
   EXPECT_EQ(halfDocument.at("totals").at("passengers"), 2);
 
-  // Nobody placed: the totals print no digits at all, as in the window.
+  // Nobody placed: the totals say 0, as in the window.
   const ProcessResult none = Load({"--seed", "5", "--pax", "0"});
   ASSERT_EQ(none.exitCode, 0) << none.err;
   const TextBlocks empty = SplitText(none.out, 0);
-  EXPECT_EQ(empty.totals.at(1), "Passenger Weight:  lbs");
-  EXPECT_EQ(empty.totals.at(5), "Total Payload Wt:  lbs");
+  EXPECT_EQ(empty.totals.at(1), "Passenger Weight: 0 lbs");
+  EXPECT_EQ(empty.totals.at(5), "Total Payload Wt: 0 lbs");
   EXPECT_EQ(empty.entryLine, "station_load.0=0.000, 0.000, 0.000, 0.000");
   EXPECT_EQ(Load({"--seed", "5", "--pax", "0", "--format", "csv"}).out,
             "passenger,class,weight_lbs,carry_on_lbs,baggage_lbs\n");

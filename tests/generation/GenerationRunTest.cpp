@@ -152,10 +152,10 @@ TEST_F(GenerationTest, TypedCountIsShownAsTypedAndPlacesWholePassengers) {
     EXPECT_EQ(static_cast<int>(result.manifest.size()), row.placed) << row.typed;
     EXPECT_TRUE(result.messages.empty()) << row.typed;
   }
-  // Nobody placed: the totals print no digits at all.
+  // Nobody placed: the totals say 0.
   request.typedCount = ("0");
   Run();
-  EXPECT_EQ(TotalCaptions(), std::vector<std::string>(5, " lbs"));
+  EXPECT_EQ(TotalCaptions(), std::vector<std::string>(5, "0 lbs"));
   EXPECT_NE(result.distribution.find("Seats Occupied:\r\nFirst: 0\r\nBusiness: 0"),
             std::string::npos);
 }

@@ -48,6 +48,96 @@ class LoadSheetTest : public ::testing::Test {
   PlanReading reading;
 };
 
+// Crew that keeps its weight counts in the ZFW and CG; freight goes to the
+// holds by their max; the pasted lines keep the crew's weight.
+TEST_F(LoadSheetTest, CountsFixedStationsAndSharesTheCargoByTheHoldsMax) {
+  SectionKeys keys = ExampleJetKeys();
+  keys["Station4"] = "station_load.5 = 0, 18.0, 0.0, -3.0, Forward hold, 0 | Baggage 40 max 3000";
+  keys["Station5"] = "station_load.6 = 0, -25.0, 0.0, -3.0, Aft hold, 0 | Baggage 60 max 1000";
+  keys["Station6"] = "station_load.0 = 170.0, 40.0, -1.5, 3.0, Pilot, 1 | Fixed";
+  keys["Station7"] = "station_load.1 = 190, 40.0, 1.5, 3.0, Co-pilot, 2 | Crew";
+  reading = ReadStationPlan("Example Jet", kExampleJetSeats, LookupIn(keys));
+  ASSERT_TRUE(reading.problems.empty()) << reading.problems.front();
+  SheetLoad load = FourPassengers();
+  load.cargo = 1001;
+  ScriptedRandom draws = FourSeatDraws();
+  const LoadSheet sheet = ComputeLoadSheet(reading, load, draws);
+  ASSERT_EQ(sheet.stations.size(), 7u);
+  // The holds: 40% and 60% of 145 lbs of bags, and 3/4 and 1/4 of 1,001 lbs of cargo.
+  EXPECT_EQ(sheet.stations[3].weight, 58 + 751);
+  EXPECT_EQ(sheet.stations[4].weight, 87 + 250);
+  EXPECT_TRUE(sheet.stations[5].fixed);
+  EXPECT_EQ(sheet.stations[5].weight, 170);
+  EXPECT_EQ(sheet.stations[6].weight, 190);
+  EXPECT_EQ(sheet.stations[5].line, "station_load.0 = 170.0, 40.0, -1.5, 3.0, Pilot, 1");
+  EXPECT_EQ(sheet.stations[6].carries, "Fixed");
+  EXPECT_EQ(sheet.cargo, 1001);
+  EXPECT_EQ(sheet.totalPayload, 895 + 1001);
+  // ZFW = 93,000 + 895 + 1,001 + 170 + 190 = 95,256 lbs.
+  // Moment = -139,500 + 4,100 - 8,580 + 809 x 18 + 337 x -25 + 360 x 40
+  //        = -139,500 + 4,100 - 8,580 + 14,562 - 8,425 + 14,400 = -123,443.
+  EXPECT_EQ(sheet.zfw, 95256);
+  ASSERT_TRUE(sheet.cgArm);
+  EXPECT_NEAR(*sheet.cgArm, -123443.0 / 95256.0, 1e-9);
+  EXPECT_EQ(CargoLine(sheet, WeightUnit::Pounds), "Cargo: 1,001 lbs");
+  EXPECT_THAT(SheetTextBlock(sheet, WeightUnit::Pounds),
+              ::testing::HasSubstr("\nCargo: 1,001 lbs\nZero Fuel Weight: 95,256 lbs\n"));
+}
+
+TEST_F(LoadSheetTest, ShowsTheNameAStationKNameKeyGives) {
+  SectionKeys keys = ExampleJetKeys();
+  keys["Station4"] = "station_load.5 = 0, 18.0, 0.0, -3.0 | Baggage 40 max 4650";
+  keys["Station4Name"] = "Forward Cargo";
+  keys["Station5"] = "station_load.6 = 0, -25.0, 0.0, -3.0, \"Aft hold\", 6 | Baggage 60";
+  const LoadSheet sheet = Compute(keys);
+  ASSERT_EQ(sheet.stations.size(), 5u);
+  EXPECT_EQ(StationTitle(sheet.stations[3]), "station_load.5 (Forward Cargo)");
+  EXPECT_EQ(StationTitle(sheet.stations[4]), "station_load.6 (Aft hold)");
+  EXPECT_EQ(StationTitle(sheet.stations[2]), "station_load.4 (Aft economy)");
+}
+
+TEST_F(LoadSheetTest, WithoutAHoldTheBagsStayWithTheirPassengers) {
+  SectionKeys keys = ExampleJetKeys();
+  keys.erase("Station4");
+  keys.erase("Station5");
+  const LoadSheet sheet = Compute(keys);
+  ASSERT_EQ(sheet.stations.size(), 3u);
+  EXPECT_EQ(sheet.stations[0].weight, 180 + 20 + 40);
+  EXPECT_EQ(sheet.stations[1].weight, 150 + 10 + 30);
+  EXPECT_EQ(sheet.stations[2].weight, 215 + 175 + 25 + 50);
+  EXPECT_EQ(sheet.zfw, 93895);
+
+  // Cargo without a station for it is told, not lost in silence.
+  SheetLoad load = FourPassengers();
+  load.cargo = 500;
+  ScriptedRandom draws = FourSeatDraws();
+  const LoadSheet withCargo = ComputeLoadSheet(reading, load, draws);
+  EXPECT_THAT(withCargo.problems,
+              ::testing::ElementsAre("Example Jet: no station of the plan takes cargo (Cargo or "
+                                     "Baggage), so the 500 lbs of cargo are not loaded."));
+  EXPECT_EQ(withCargo.zfw, 93895);
+}
+
+TEST_F(LoadSheetTest, AFreighterLoadsItsCargoEvenlyWithoutMax) {
+  const SectionKeys keys = {
+      {"Station1", "station_load.0 = 170, 30, 0, 0, Pilot, 1 | Fixed"},
+      {"Station2", "station_load.1 = 0, 10, 0, 0, Main deck | Cargo"},
+      {"Station3", "station_load.2 = 0, -10, 0, 0, Lower deck | Cargo"},
+      {"EmptyWeight", "50000"},
+      {"EmptyArm", "0"},
+  };
+  reading = ReadStationPlan("Freighter", {0, 0, 0}, LookupIn(keys));
+  ASSERT_TRUE(reading.problems.empty()) << reading.problems.front();
+  SheetLoad load{"Cargo", {}, kSingleLine, 20001};
+  ScriptedRandom draws;
+  const LoadSheet sheet = ComputeLoadSheet(reading, load, draws);
+  ASSERT_EQ(sheet.stations.size(), 3u);
+  EXPECT_EQ(sheet.stations[1].weight, 10001);
+  EXPECT_EQ(sheet.stations[2].weight, 10000);
+  EXPECT_EQ(sheet.zfw, 50000 + 170 + 20001);
+  EXPECT_NEAR(*sheet.cgArm, (170 * 30 + 10001 * 10 - 10000 * 10) / 70171.0, 1e-9);
+}
+
 TEST_F(LoadSheetTest, SpreadsTheLoadAndComputesZfwAndCgByHand) {
   SectionKeys keys = ExampleJetKeys();
   keys["MAC"] = "13.9, 2.0";

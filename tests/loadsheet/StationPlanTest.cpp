@@ -80,8 +80,8 @@ const std::string kNoBar =
     "Example Jet, Station2: a \"|\" must stand between the station line and what the station "
     "carries, e.g. \"station_load.3 = 0, 0.0, 0.0, 3.0 | Coach 66\".";
 const std::string kUnknownEnd =
-    " is not something a station carries; write First, Business or Coach with its seats, or "
-    "Baggage with its percent.";
+    " is not something a station carries; write First, Business or Coach with its seats, "
+    "Baggage with its percent, Cargo, or Fixed.";
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, StationPlanTest,
@@ -113,8 +113,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Station3", std::nullopt},
                   {"Station4", std::nullopt},
                   {"Station5", std::nullopt}},
-                 {},
+                 {"Example Jet: the section gives the aircraft's figures but no Station1, "
+                  "Station2, ... lines, so the payload stays in the single station_load line; "
+                  "read the stations from the aircraft's file and paste them into the section."},
                  ""},
+        PlanCase{"crew that keeps its weight, a hold for freight, a cabin with its bags",
+                 {{"Station6", "station_load.0 = 170, 40, -1.5, 3, Pilot, 1 | Fixed"},
+                  {"Station7", "station_load.1 = 170, 40, 1.5, 3 | crew"},
+                  {"Station8", "station_load.7 = 0, -30, 0, -3 | Cargo max 9000"},
+                  {"Station4", "station_load.5 = 0, 18, 0, -3 | Baggage 40 + Cargo"}},
+                 {},
+                 "2 Business 12; 3 Coach 66; 4 Coach 72; 5 Baggage 40% + Cargo; 6 Baggage 60%; "
+                 "0 Fixed; 1 Fixed; 7 Cargo, max 9,000 lbs"},
         PlanCase{"a max at the end of seats",
                  {{"Station3", "station_load.4 = 0, -22, 0, 3 | Coach 72 max 15000"}},
                  {},
@@ -166,9 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Example Jet, Station5: the baggage percent must be a number more than 0 and at "
                   "most 100, not \"140%\"."}},
         PlanCase{"baggage and seats at one station",
-                 {{"Station3", "station_load.4 = 0, -22, 0, 3 | Coach 72 + Baggage 10"}},
-                 {"Example Jet, Station3: Baggage cannot share a station with seats; give the hold "
-                  "a Station key of its own."}},
+                 {{"Station3", "station_load.4 = 0, -22, 0, 3 | Coach 72 + Baggage 10"},
+                  {"Station5", "station_load.6 = 0, -25, 0, -3 | Baggage 50"}},
+                 {},
+                 "2 Business 12; 3 Coach 66; 4 Coach 72 + Baggage 10%; 5 Baggage 40%, max 4,650 "
+                 "lbs; 6 Baggage 50%"},
         PlanCase{"a class named twice",
                  {{"Station2", "station_load.3 = 0, 0, 0, 3 | Coach 60 + coach 6"}},
                  {"Example Jet, Station2: Coach is named twice; write it once."}},
@@ -236,10 +248,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Station5", "station_load.6 = 0, -25, 0, -3 | Baggage 50"}},
                  {"Example Jet, Station5: the baggage percents add up to 90 over all stations, but "
                   "they must add up to 100."}},
+        // Without a hold the bags stay with their passengers.
         PlanCase{"no hold at all",
                  {{"Station4", std::nullopt}, {"Station5", std::nullopt}},
-                 {"Example Jet, Station3: the baggage percents add up to 0 over all stations, but "
-                  "they must add up to 100."}},
+                 {},
+                 "2 Business 12; 3 Coach 66; 4 Coach 72"},
+        PlanCase{"Fixed with anything else",
+                 {{"Station5", "station_load.6 = 0, -25, 0, -3 | Fixed + Baggage 60"}},
+                 {"Example Jet, Station5: \"Fixed\" stands alone: a station that keeps the weight "
+                  "of its line carries nothing else."}},
 
         // The aircraft's figures.
         PlanCase{"an empty weight with a separator",
@@ -269,6 +286,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "4650\".",
                   "Example Jet, EmptyArm: \"aft\" is not a number; write it with digits only, e.g. "
                   "EmptyArm=-1.5."}}));
+
+TEST(StationPlanReadTest, AllFaultsOfAPlanMakeOneMessage) {
+  PlanReading reading;
+  reading.aircraft = "Example Jet";
+  EXPECT_EQ(PlanProblemsText(reading), "");
+  reading.problems = {"Example Jet, Station2: one."};
+  EXPECT_EQ(PlanProblemsText(reading), "Example Jet, Station2: one.");
+  reading.problems.push_back("Example Jet, Station5: two.");
+  EXPECT_EQ(PlanProblemsText(reading),
+            "The station plan of Example Jet in Configs.ini has 2 faults; the payload stays in the "
+            "single station_load line until they are put right:\n"
+            "Example Jet, Station2: one.\nExample Jet, Station5: two.");
+}
 
 TEST(StationPlanReadTest, ReadsTheLinesAndTheFigures) {
   const SectionKeys keys = ExampleJetKeys();

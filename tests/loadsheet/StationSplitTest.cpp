@@ -84,7 +84,8 @@ TEST(SplitOverStationsTest, TakesTheDrawnFreeSeatCountedOverTheStationsInOrder) 
   // second. 0.0 of 3: the last free seat of station 1.
   ScriptedRandom draws{0.0, 0.99, 0.0};
   std::string why;
-  const std::optional<StationShares> shares = SplitOverStations(stations, passengers, draws, &why);
+  const std::optional<StationShares> shares =
+      SplitOverStations(stations, passengers, 0, draws, &why);
   ASSERT_TRUE(shares) << why;
   EXPECT_THAT(shares->passengers, ::testing::ElementsAre(2, 1, 0));
   EXPECT_THAT(shares->weights, ::testing::ElementsAre(101 + 303, 202, 60));
@@ -104,7 +105,7 @@ TEST(SplitOverStationsTest, NeverSeatsMoreThanAStationHasAndUsesOneDrawEach) {
     }
     std::string why;
     const std::optional<StationShares> shares =
-        SplitOverStations(stations, passengers, random, &why);
+        SplitOverStations(stations, passengers, 0, random, &why);
     ASSERT_TRUE(shares) << why;
     for (std::size_t i = 0; i < 4; ++i) {
       const PlanStation& station = stations[i];
@@ -127,7 +128,7 @@ TEST(SplitOverStationsTest, DrawsAStationInProportionToItsFreeSeats) {
   int atFirst = 0;
   for (int load = 0; load < kLoads; ++load) {
     const std::optional<StationShares> shares =
-        SplitOverStations(stations, {Coach(150, 0, 0)}, random, nullptr);
+        SplitOverStations(stations, {Coach(150, 0, 0)}, 0, random, nullptr);
     ASSERT_TRUE(shares);
     atFirst += shares->passengers[0];
   }
@@ -140,12 +141,12 @@ TEST(SplitOverStationsTest, RefusesALoadThatDoesNotFitTheSeats) {
   ScriptedRandom noDraws;
   std::string why;
   EXPECT_FALSE(SplitOverStations(
-      stations, {{ClassCode::Business, 150, 0, 0}, {ClassCode::Business, 150, 0, 0}}, noDraws,
+      stations, {{ClassCode::Business, 150, 0, 0}, {ClassCode::Business, 150, 0, 0}}, 0, noDraws,
       &why));
   EXPECT_EQ(why,
             "2 passengers of Business board, but the stations have 1 seat of Business; the "
             "payload stays in the single station_load line");
-  EXPECT_FALSE(SplitOverStations(stations, {{ClassCode::None, 150, 0, 0}}, noDraws, &why));
+  EXPECT_FALSE(SplitOverStations(stations, {{ClassCode::None, 150, 0, 0}}, 0, noDraws, &why));
   EXPECT_EQ(why,
             "1 passenger has no seat class; the payload stays in the single station_load line");
   EXPECT_EQ(noDraws.Drawn(), 0);

@@ -153,7 +153,7 @@ class BadInputCountTest final : public testing::MainWindowFixture {
     if (reply == Reply::Quiet && placed == 0 && !typed.isEmpty()) {
       for (const char* total :
            {"lblPasWeight", "lblCOweight", "lblBAGweight", "lblPayloadWeight", "lblTotalPL"}) {
-        QCOMPARE(Label(total).Caption(), std::string(" lbs"));
+        QCOMPARE(Label(total).Caption(), std::string("0 lbs"));
       }
     }
     if (reply == Reply::Quiet && placed > 0) QCOMPARE(OccupiedSeats(), placed);

@@ -61,7 +61,7 @@ constexpr const char* kTwins =
     "Business=4\n"
     "Coach=20\n"
     "Station1=station_load.2 = 0, 12.0, 0.0, 2.0 | Business 4 + Coach 19\n"
-    "Station2=station_load.5 = 0, -12.0, 0.0, -2.0 | Baggage 100\n";
+    "Station2=station_load.5 = 0, -12.0, 0.0, -2.0 | Baggage 90\n";
 
 // The Planned Twin's own file, its stations as the plan has them.
 constexpr const char* kFlightModel =
@@ -204,6 +204,34 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     QVERIFY2(seen[0] != seen[1] || seen[1] != seen[2], "every run brings a new load");
   }
 
+  // Cargo typed into the sheet goes to the hold, on a line of its own, and
+  // stays for the next load.
+  void cargoTypedIntoTheSheetGoesToTheHold() {
+    Generate(0, "24");
+    QWidget* sheet = OpenSheet();
+    const QStringList before = Lines(sheet);
+    auto* cargo = sheet->findChild<QLineEdit*>(QStringLiteral("txtCargo"));
+    QVERIFY(cargo);
+    QTest::keyClicks(cargo, QStringLiteral("1000"));
+    QTest::keyClick(cargo, Qt::Key_Return);
+    const QStringList after = Lines(sheet);
+    QCOMPARE(after.size(), before.size());
+    const auto hold = [](const QStringList& lines) {
+      return ParseStationLine(lines.back().toStdString())->weight;
+    };
+    QCOMPARE(hold(after), hold(before) + 1000);
+    for (int i = 0; i + 1 < after.size(); ++i) QCOMPARE(after[i], before[i]);
+    Generate(0, "24");
+    const QStringList next = Lines(sheet);
+    double weights = 0;
+    for (const QString& line : next) weights += ParseStationLine(line.toStdString())->weight;
+    const QString total = QString::fromStdString(Label("lblTotalPL")->Caption());
+    QCOMPARE(QString::number(weights - 1000),
+             QString(total).remove(',').remove(QStringLiteral(" lbs")));
+    cargo->clear();
+    QTest::keyClick(cargo, Qt::Key_Return);
+  }
+
   void reopenedItShowsTheSameSheetOfTheSameLoad() {
     Generate(0, "24");
     QPointer<QWidget> sheet = OpenSheet();
@@ -243,9 +271,14 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
   void aBrokenPlanIsToldOnChoosingAndTheLoadStillComes() {
     auto* combo = form_->findChild<QComboBox*>(QStringLiteral("cboAircraft"));
     PickEntry(*combo, 2);
+    // Both faults in one message.
     ExpectOneMessage(
+        "The station plan of Broken Twin in Configs.ini has 2 faults; the payload stays in the "
+        "single station_load line until they are put right:\n"
         "Broken Twin, Station1: the seats of Coach add up to 19 over all stations, but the "
-        "aircraft has 20.");
+        "aircraft has 20.\n"
+        "Broken Twin, Station2: the baggage percents add up to 90 over all stations, but they "
+        "must add up to 100.");
     Generate(2, "24");
     QCOMPARE(form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"))->count(), 24);
     QWidget* sheet = OpenSheet();
@@ -356,9 +389,11 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     auto* text1 = block->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     QVERIFY(text1->isReadOnly());
     QCOMPARE(text1->toPlainText().split('\n').first(),
-             QStringLiteral("; station_load.0: left out (pilot)"));
-    QVERIFY(text1->toPlainText().contains(
-        QStringLiteral("Station1=station_load.2 = 0, 12.0, 0.0, 2.0, Business, 0 | Business 4")));
+             QStringLiteral("; The seats of these stations, in place of the section's First=, "
+                            "Business= and Coach=:"));
+    QVERIFY(text1->toPlainText().contains(QStringLiteral(
+        "Station1=station_load.0 = 170, 20.0, -1.5, 2.0, TT:MENU.PAYLOAD.PILOT, 1 | Fixed\n"
+        "Station2=station_load.2 = 0, 12.0, 0.0, 2.0, Business, 0 | Business 4")));
     QCOMPARE(text1->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'),
              text1->toPlainText());
     QTest::mouseClick(block->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
