@@ -55,8 +55,11 @@ measure load-sheet balvestra_bench_load_sheet
 measure stations-from balvestra_bench_stations_from
 measure load-sheet-window balvestra_bench_load_sheet_window
 measure start-up balvestra_bench_startup "--fleets=$results/fleets"
+measure sim-send balvestra_bench_sim_send
 
 echo
 "$bin/balvestra_bench_report" "$results/configuration.json" "warm=$results/configuration-warm.json" \
   "$results/generation.json" "$results/load-sheet.json" "$results/stations-from.json" \
-  "$results/load-sheet-window.json" "$results/start-up.json"
+  "$results/load-sheet-window.json" "$results/start-up.json" "$results/sim-send.json"
+echo
+"$bin/balvestra_bench_boarding_stall"

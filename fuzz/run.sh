@@ -23,7 +23,7 @@ seconds=$1
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/fuzz
-targets=(fuzz_ini_reader fuzz_conversions fuzz_patterns fuzz_aircraft_file)
+targets=(fuzz_ini_reader fuzz_conversions fuzz_patterns fuzz_aircraft_file fuzz_sim_answers)
 
 cd "$root"
 scripts/install-deps.sh --fuzz

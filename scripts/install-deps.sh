@@ -7,6 +7,7 @@
 #   scripts/install-deps.sh --bench    ... and the benchmarks (bench/run.sh)
 #   scripts/install-deps.sh --fuzz     ... and the fuzz targets (fuzz/run.sh)
 #   scripts/install-deps.sh --windows  ... and the Windows version (packaging/windows/build.sh)
+#   scripts/install-deps.sh --sim      ... and FlightGear for the live-loading test
 #
 # Groups can be combined.
 set -euo pipefail
@@ -38,8 +39,12 @@ for group in "$@"; do
                  librsvg2-bin icoutils zip nsis wine wine64 fonts-wine
                  xvfb xauth x11-apps netpbm xdotool fonts-dejavu-core)
       ;;
+    # FlightGear (fgfs lands in /usr/games; its data package is about 1.3 GB,
+    # hence a group of its own), run headless on a virtual display; iproute2
+    # brings up the loopback interface of its own network namespace.
+    --sim) packages+=(flightgear flightgear-data-base xvfb xauth iproute2 util-linux) ;;
     *)
-      echo "usage: $0 [--test] [--bench] [--fuzz] [--windows]" >&2
+      echo "usage: $0 [--test] [--bench] [--fuzz] [--windows] [--sim]" >&2
       exit 2
       ;;
   esac

@@ -8,8 +8,10 @@
 #include "cli/ExitCodes.h"
 #include "cli/LoadBuilder.h"
 #include "cli/LoadFormat.h"
+#include "cli/SimCommands.h"
 #include "config/ConfigLookup.h"
 #include "config/FirstStart.h"
+#include "http/HttpClient.h"
 #include "platform/ProgramFolder.h"
 
 namespace balvestra::cli {
@@ -41,28 +43,52 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     out << FormatListing(listing.aircraft, options.format);
     return kExitDone;
   }
+  if (options.stationsFromSim) {
+    http::SocketHttpTransport transport(options.stationsFromSim->host,
+                                        options.stationsFromSim->port);
+    return PrintSimStationsBlock(options, transport, out, err);
+  }
   if (!options.stationsFrom.empty()) return PrintStationsBlock(options, out, err);
   const LoadResult result = BuildLoad(options, err);
   if (!result.load) return result.exitCode;
   const BuiltLoad& load = *result.load;
   const bool refused = options.strict && load.warned;
-  int exitCode = refused ? kExitWarned : kExitDone;
-  // The file is written first, so that json can tell what was written.
+  // The send and the file come first: what they did is part of the text and
+  // the json.
+  std::optional<sim::SimReport> simulator;
+  bool sendFailed = false;
+  if (options.send) {
+    if (refused) {
+      err << "Nothing was sent: the load has warnings (--strict).\n";
+    } else {
+      http::SocketHttpTransport transport(options.send->host, options.send->port);
+      simulator = SendToSimulator(load, *options.send, transport, err, options.boardMinutes,
+                                  options.deboard);
+      sendFailed = !simulator || simulator->Failed();
+    }
+  }
+  int applied = kExitDone;
   std::optional<std::optional<WrittenFiles>> written;
   if (!options.applyTo.empty()) {
     written.emplace();
     if (refused) {
       err << "Nothing was written: the load has warnings (--strict).\n";
     } else {
-      exitCode = ApplyToFile(load, options.applyTo, err, *written);
+      applied = ApplyToFile(load, options.applyTo, err, *written);
     }
   }
-  out << FormatLoad(load, options.format, options.units, written);
+  out << FormatLoad(load, options.format, options.units, written,
+                    simulator ? &*simulator : nullptr);
   out.flush();
+  if (simulator && (options.format == OutputFormat::Csv || options.format == OutputFormat::Cfg)) {
+    err << SimulatorText(*simulator, result.load->sheet, options.units);
+  }
   // csv rows have no place for the seed; a clock seed is still worth knowing
   // to repeat the load.
   if (options.format == OutputFormat::Csv && !options.seed) err << "seed " << load.seed << '\n';
-  return exitCode;
+  if (refused) return kExitWarned;
+  if (applied != kExitDone) return applied;
+  return sendFailed ? kExitLoadFailed : kExitDone;
 }
 
 }  // namespace balvestra::cli

@@ -27,17 +27,20 @@ constexpr const char* kInterface =
     "  balvestra-cli [--config FILE] --aircraft NAME [--profile NAME] [--pax COUNT]\n"
     "                [--seed N] [--station N] [--format text|csv|json|cfg]\n"
     "                [--units lbs|kg] [--cargo LBS] [--apply FILE] [--strict]\n"
-    "  balvestra-cli [--config FILE] --stations-from FILE --aircraft NAME\n"
-    "                [--format text|json]\n"
+    "                [--send flightgear|xplane|xplane11[:HOST:PORT]]\n"
+    "                [--board-minutes M] [--deboard]\n"
+    "  balvestra-cli [--config FILE] --stations-from FILE|flightgear[:HOST:PORT]\n"
+    "                --aircraft NAME [--format text|json]\n"
     "  balvestra-cli --help | --version\n";
 
 constexpr const char* kExitStatus =
     "Exit status: 0 done; 1 the load could not be built (too many passengers, or a\n"
-    "configuration error), the stations could not be read, or --apply wrote nothing;\n"
+    "configuration error), the stations could not be read, --apply wrote nothing, or\n"
+    "--send sent nothing (the simulator did not answer, or refused the load);\n"
     "2 usage error (unknown option, bad value, unknown aircraft or profile); 3 with\n"
     "--strict, the load was printed but came with warnings (a station over its\n"
     "maximum, a limit passed, the CG outside its limits, a plan or a seat count that\n"
-    "cannot be read as written) and --apply wrote nothing.";
+    "cannot be read as written), and --apply wrote nothing and --send sent nothing.";
 
 template <typename Number>
 std::optional<Number> WholeNumber(std::string_view text) {
@@ -118,6 +121,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   std::string units;
   std::string stationsFrom;
   std::string applyTo;
+  std::string send;
+  std::string boardMinutes;
   std::string cargo;
   CLI::Option* configOption =
       app.add_option("--config", configFile,
@@ -163,12 +168,30 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   CLI::Option* stationsFromOption =
       app.add_option("--stations-from", stationsFrom,
                      "Print a StationK= block for the aircraft's section of Configs.ini, guessed "
-                     "from this aircraft.cfg or flight_model.cfg (needs --aircraft)")
-          ->type_name("FILE");
+                     "from this aircraft.cfg or flight_model.cfg, or from the payload stations "
+                     "of the aircraft running in FlightGear (needs --aircraft)")
+          ->type_name("FILE|flightgear[:HOST:PORT]");
+  CLI::Option* sendOption =
+      app.add_option("--send", send,
+                     "Also send the station weights into the running simulator and read them "
+                     "back (the aircraft needs a station plan); HOST defaults to 127.0.0.1, "
+                     "PORT to 8080 (FlightGear's --httpd), 8086 (X-Plane 12) or 49000 "
+                     "(X-Plane 11)")
+          ->type_name("flightgear|xplane|xplane11[:HOST:PORT]");
+  CLI::Option* boardOption =
+      app.add_option("--board-minutes", boardMinutes,
+                     "With --send: board over M minutes (0 to 120), in steps of about 10 s, "
+                     "the aft cabin first, the bags rising with the passengers")
+          ->type_name("M");
+  CLI::Option* deboardOption = app.add_flag(
+      "--deboard", options.deboard,
+      "With --send: take the load off again, back to the stations' fixed weights (over "
+      "--board-minutes when given)");
   CLI::Option* strictOption = app.add_flag(
       "--strict", options.strict,
       "Exit 3 when the load comes with warnings (any \"Warning:\" line: a station over its "
-      "maximum, a limit passed, the CG outside its limits); --apply then writes nothing");
+      "maximum, a limit passed, the CG outside its limits); --apply then writes nothing and "
+      "--send sends nothing");
 
   try {
     app.parse(argc, argv);
@@ -189,8 +212,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                                                        : "give --list or --aircraft NAME");
   }
   const std::initializer_list<const CLI::Option*> loadOptions = {
-      profileOption, paxOption,   seedOption,  stationOption, formatOption,
-      unitsOption,   cargoOption, applyOption, strictOption};
+      profileOption, paxOption,   seedOption, stationOption, formatOption,  unitsOption,
+      cargoOption,   applyOption, sendOption, boardOption,   deboardOption, strictOption};
   for (const CLI::Option* loadOption : loadOptions) {
     // The listing has formats of its own.
     if (!loadWanted && loadOption->count() > 0 && loadOption != formatOption) {
@@ -215,10 +238,44 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     }
     options.cargo = *pounds;
   }
+  // "flightgear" or "flightgear:..." names the simulator; a file of that name
+  // is "./flightgear".
+  const bool stationsFromSim = stationsFromOption->count() > 0 &&
+                               sim::NamesSimulator(stationsFrom, sim::SimKind::FlightGear);
+  if (stationsFromSim) {
+    std::string why;
+    options.stationsFromSim = sim::ParseSimTarget(stationsFrom, why);
+    if (!options.stationsFromSim) return Refuse(err, "--stations-from: " + why);
+    if (formatOption->count() > 0 && format != "text") {
+      return Refuse(err, "--format: the plan from a running FlightGear prints as text only");
+    }
+  }
+  if (sendOption->count() > 0) {
+    std::string why;
+    options.send = sim::ParseSimTarget(send, why);
+    if (!options.send) {
+      return Refuse(
+          err, "--send: " +
+                   (why.empty() ? Quoted(send) + " is not flightgear, xplane or xplane11" : why));
+    }
+  }
+  for (const CLI::Option* boarding : {boardOption, deboardOption}) {
+    if (boarding->count() > 0 && sendOption->count() == 0) {
+      return Refuse(err, boarding->get_name() + " needs --send");
+    }
+  }
+  if (boardOption->count() > 0) {
+    const std::optional<double> minutes = StrictNumber(boardMinutes);
+    if (!minutes || *minutes < 0 || *minutes > 120) {
+      return Refuse(err, "--board-minutes: " + Quoted(boardMinutes) +
+                             " is not a number of minutes from 0 to 120");
+    }
+    options.boardMinutes = *minutes;
+  }
   for (const auto& [option, text, path] :
        {std::tuple{stationsFromOption, &stationsFrom, &options.stationsFrom},
         std::tuple{applyOption, &applyTo, &options.applyTo}}) {
-    if (option->count() == 0) continue;
+    if (option->count() == 0 || (option == stationsFromOption && stationsFromSim)) continue;
     if (text->empty()) return Refuse(err, option->get_name() + " needs a file name");
     *path = platform::PathFromUtf8(*text);
   }

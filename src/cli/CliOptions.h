@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "loadsheet/SheetNumbers.h"
+#include "sim/SimTarget.h"
 
 namespace balvestra::cli {
 
@@ -32,10 +33,20 @@ struct CliOptions {
   // Set: print a station plan guessed from this aircraft.cfg or
   // flight_model.cfg for the aircraft, instead of a load.
   std::filesystem::path stationsFrom;
+  // Set: print a station plan made from the payload stations of the aircraft
+  // running in this simulator (FlightGear only), instead of a load.
+  std::optional<sim::SimTarget> stationsFromSim;
   // Set: write the load's station lines into this file as well.
   std::filesystem::path applyTo;
   // A load with warnings exits kExitWarned (and is not written by --apply).
   bool strict = false;
+  // Set: send the load's station weights into this running simulator and
+  // read them back.
+  std::optional<sim::SimTarget> send;
+  // With --send: board over this many minutes (0 to 120), in steps.
+  std::optional<double> boardMinutes;
+  // With --send: take the load off again (back to the stations' fixed weights).
+  bool deboard = false;
   // Freight for the holds of the station plan, lbs (--cargo).
   double cargo = 0;
 };

@@ -104,7 +104,55 @@ void AddSheet(Json& document, const LoadSheet& sheet, WeightUnit units) {
   document["warnings"] = WarningTexts(sheet, units);
 }
 
+// "simulator": name, address, sent, stations (index and the weight read
+// back), total_weight in `units`, cg_arm in feet to three decimals, warnings
+// and refusals.
+Json SimulatorJson(const sim::SimReport& report, WeightUnit units) {
+  Json stations = Json::array();
+  for (const sim::SimStationReading& station : report.stations) {
+    stations.push_back(
+        {{"index", station.index},
+         {"weight", station.weight ? JsonNumber(InUnit(*station.weight, units)) : Json(nullptr)}});
+  }
+  return Json{{"name", report.name},
+              {"address", report.address},
+              {"sent", report.sent},
+              {"stations", std::move(stations)},
+              {"total_weight",
+               report.totalWeight ? JsonNumber(InUnit(*report.totalWeight, units)) : Json(nullptr)},
+              {"cg_arm", report.cgArm ? JsonNumber(RoundTo(*report.cgArm, 1000.0)) : Json(nullptr)},
+              {"warnings", report.warnings},
+              {"refusals", report.refusals},
+              {"error", report.error.empty() ? Json(nullptr) : Json(report.error)}};
+}
+
 }  // namespace
+
+std::string SimulatorText(const sim::SimReport& report, const LoadSheet& sheet, WeightUnit units) {
+  std::string text = "\nSimulator: " + report.name + " at " + report.address + "\n";
+  if (!report.sent) {
+    text += "Nothing was sent.\n";
+  }
+  for (std::size_t at = 0; at < report.stations.size(); ++at) {
+    const sim::SimStationReading& station = report.stations[at];
+    const SheetStation* own = at < sheet.stations.size() ? &sheet.stations[at] : nullptr;
+    text += (own ? StationTitle(*own) : "station_load." + std::to_string(station.index)) + ": " +
+            (station.weight ? WeightFigure(*station.weight, units) : std::string(kNoFigure));
+    if (own) text += " (Balvestra: " + WeightFigure(own->weight, units) + ")";
+    text += "\n";
+  }
+  if (report.sent) {
+    text += "Total Weight: " + (report.totalWeight ? WeightFigure(*report.totalWeight, units)
+                                                   : std::string(kNoFigure));
+    if (sheet.zfw)
+      text += " (Balvestra's zero fuel weight: " + WeightFigure(*sheet.zfw, units) + ")";
+    text += "\nCG: " + (report.cgArm ? ArmText(*report.cgArm) + " ft" : std::string(kNoFigure));
+    if (sheet.cgArm) text += " (Balvestra's ZFW CG: " + ArmText(*sheet.cgArm) + " ft)";
+    text += "\n";
+  }
+  for (const std::string& warning : report.warnings) text += "Warning: " + warning + "\n";
+  return text;
+}
 
 std::string_view ClassName(ClassCode code) {
   switch (code) {
@@ -179,7 +227,8 @@ std::string FormatCsv(const BuiltLoad& load, WeightUnit units) {
 }
 
 std::string FormatJson(const BuiltLoad& load, WeightUnit units,
-                       const std::optional<std::optional<WrittenFiles>>& written) {
+                       const std::optional<std::optional<WrittenFiles>>& written,
+                       const sim::SimReport* simulator) {
   // Pounds as they are; kilograms to two decimals.
   const auto weight = [units](double pounds) {
     return JsonNumber(units == WeightUnit::Pounds ? pounds : InUnit(pounds, units));
@@ -213,6 +262,7 @@ std::string FormatJson(const BuiltLoad& load, WeightUnit units,
       {"limits", Limits(load.sheet.figures, units)}};
   if (load.sheet.planned) AddSheet(document, load.sheet, units);
   if (written) document["written"] = Written(*written);
+  if (simulator) document["simulator"] = SimulatorJson(*simulator, units);
   // The aircraft text comes from the command line and need not be UTF-8: a
   // stray byte becomes U+FFFD instead of failing the whole load.
   return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
@@ -221,18 +271,21 @@ std::string FormatJson(const BuiltLoad& load, WeightUnit units,
 std::string FormatCfg(const BuiltLoad& load) { return PasteText(load.sheet); }
 
 std::string FormatLoad(const BuiltLoad& load, OutputFormat format, WeightUnit units,
-                       const std::optional<std::optional<WrittenFiles>>& written) {
+                       const std::optional<std::optional<WrittenFiles>>& written,
+                       const sim::SimReport* simulator) {
   switch (format) {
     case OutputFormat::Csv:
       return FormatCsv(load, units);
     case OutputFormat::Json:
-      return FormatJson(load, units, written);
+      return FormatJson(load, units, written, simulator);
     case OutputFormat::Cfg:
       return FormatCfg(load);
     case OutputFormat::Text:
       break;
   }
-  return FormatText(load, units);
+  std::string text = FormatText(load, units);
+  if (simulator) text += SimulatorText(*simulator, load.sheet, units);
+  return text;
 }
 
 std::string FormatListing(const std::vector<ListedAircraft>& aircraft, OutputFormat format) {

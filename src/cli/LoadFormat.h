@@ -7,6 +7,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/LoadBuilder.h"
+#include "sim/SimLoad.h"
 
 namespace balvestra::cli {
 
@@ -29,15 +30,27 @@ std::string FormatCsv(const BuiltLoad& load, WeightUnit units);
 // "station_load" (the one line; null when the stations take the load) and the
 // aircraft's "limits"; for an aircraft with a station plan also its stations
 // (each with its name, arm and max), zfw, cg_arm, cg_mac and warnings; after
-// --apply, "written" (null when nothing was). Weights in `units`.
+// --apply, "written" (null when nothing was); after --send, "simulator".
+// Weights in `units`.
 std::string FormatJson(const BuiltLoad& load, WeightUnit units,
-                       const std::optional<std::optional<WrittenFiles>>& written = std::nullopt);
+                       const std::optional<std::optional<WrittenFiles>>& written = std::nullopt,
+                       const sim::SimReport* simulator = nullptr);
 
 // Only the lines to paste: the station lines, or the single station_load line.
 std::string FormatCfg(const BuiltLoad& load);
 
+// `simulator`, when given, is what a --send did: text gets a "Simulator:"
+// block at the end, json a "simulator" object; csv and cfg keep their form.
 std::string FormatLoad(const BuiltLoad& load, OutputFormat format, WeightUnit units,
-                       const std::optional<std::optional<WrittenFiles>>& written = std::nullopt);
+                       const std::optional<std::optional<WrittenFiles>>& written = std::nullopt,
+                       const sim::SimReport* simulator = nullptr);
+
+// The "Simulator:" block: an empty line, the simulator and its address, each
+// station's weight read back beside Balvestra's, the flight model's total
+// weight and CG beside the sheet's ZFW and CG, and a "Warning: ..." line each
+// ("Nothing was sent." in place of the figures when nothing was: the reason
+// is told on the error output).
+std::string SimulatorText(const sim::SimReport& report, const LoadSheet& sheet, WeightUnit units);
 
 // text: one line per aircraft: name, First, Business, Coach and maximum
 // seats, tab-separated. csv: a header and a row each, with "plan" true or

@@ -253,6 +253,11 @@ void LoadSheetWindow::BuildControls() {
 
   root->addWidget(text1_, 1);
 
+  // With the buttons below the part that scrolls: its Send button stays in
+  // sight too.
+  simulator_ = new SimulatorPanel(this);
+  outer->addWidget(simulator_);
+
   auto* buttons = new QHBoxLayout;
   chkKilograms_ = new QCheckBox(QStringLiteral("Weights in kg"), this);
   chkKilograms_->setObjectName(QStringLiteral("chkKilograms"));
@@ -300,6 +305,7 @@ void LoadSheetWindow::BuildControls() {
   setTabOrder(command2_, command3_);
   setTabOrder(command3_, command4_);
   setTabOrder(command4_, chkKilograms_);
+  setTabOrder(chkKilograms_, simulator_);
 }
 
 void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
@@ -311,6 +317,7 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
   ShowMessages(sheet);
   picSideView_->SetUnit(unit_);
   picSideView_->ShowSheet(sheet);
+  simulator_->SetSheet(sheet);
 
   ShowWriteButton(sheet);
 

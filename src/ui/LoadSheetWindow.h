@@ -17,6 +17,7 @@
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SheetNumbers.h"
 #include "ui/QtControls.h"
+#include "ui/SimulatorPanel.h"
 #include "ui/StationDiagram.h"
 #include "ui/StationsBlockWindow.h"
 #include "ui/WrappingButton.h"
@@ -46,6 +47,12 @@ class LoadSheetWindow final : public QWidget {
   // Called with the pounds typed into "Cargo (lbs):" when they change and
   // read; the owner computes the sheet anew and shows it.
   void SetCargoHandler(std::function<void(double)> handler) { cargoHandler_ = std::move(handler); }
+
+  // Lets "Send to simulator" send with `sender`, the choice kept by `store`;
+  // without it the row says sending is not available.
+  void UseSimulator(SimulatorSender sender, std::unique_ptr<SimulatorChoiceStore> store) {
+    simulator_->Use(std::move(sender), std::move(store));
+  }
 
   // Shown for an aircraft without stations.
   static const char* const kNoStationsNote;
@@ -102,6 +109,7 @@ class LoadSheetWindow final : public QWidget {
   WrappingButton* command3_ = nullptr;
   WrappingButton* command4_ = nullptr;
   QCheckBox* chkKilograms_ = nullptr;
+  SimulatorPanel* simulator_ = nullptr;
 };
 
 }  // namespace balvestra

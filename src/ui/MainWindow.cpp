@@ -260,6 +260,7 @@ void MainWindow::ShowLoadSheet() {
   const bool opening = !loadSheet_;
   if (opening) {
     loadSheet_ = new LoadSheetWindow();
+    loadSheet_->UseSimulator(NetworkSimulatorSender(), SettingsChoiceStore());
     loadSheet_->SetCargoHandler([this](double pounds) {
       cargo_ = pounds;
       if (loadSheet_) loadSheet_->ShowSheet(CurrentSheet());

@@ -194,7 +194,9 @@ TEST_F(DiskWriteTest, KeepsOwnerModeAttributesAndAccessListButNoSetuidInTheBacku
   // A root run on a user's file: the file stays the user's.
   uid_t user = geteuid();
   gid_t group = getegid();
-  if (user == 0) ASSERT_TRUE(testing::UnprivilegedIds(user, group));
+  if (user == 0) {
+    ASSERT_TRUE(testing::UnprivilegedIds(user, group));
+  }
   ASSERT_EQ(::chown(file_.c_str(), user, group), 0);
   ASSERT_EQ(::chmod(file_.c_str(), 06754), 0);
   const std::string attribute = "a note of the user's";
@@ -239,7 +241,9 @@ TEST_F(DiskWriteTest, KeepsOwnerModeAttributesAndAccessListButNoSetuidInTheBacku
     return bytes;
   };
   EXPECT_EQ(value(file_, "user.balvestra-test"), attribute);
-  if (aclWorks) EXPECT_EQ(value(file_, "system.posix_acl_access"), acl);
+  if (aclWorks) {
+    EXPECT_EQ(value(file_, "system.posix_acl_access"), acl);
+  }
   for (const fs::path& layout : result.layoutBackups) {
     struct stat info {};
     ASSERT_EQ(::stat(layout.c_str(), &info), 0);

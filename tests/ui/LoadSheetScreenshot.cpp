@@ -49,6 +49,9 @@ int main(int argc, char* argv[]) {
 
   balvestra::LoadSheetWindow window;
   window.ShowSheet(sheet);
+  // As the program shows it: ready to send (nothing is sent, and no choice
+  // is read or kept).
+  window.UseSimulator(balvestra::NetworkSimulatorSender(), nullptr);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return Fail("the window was never shown");
   if (!window.grab().save(arguments.at(1), "PNG")) {

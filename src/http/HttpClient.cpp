@@ -1,0 +1,78 @@
+#include "http/HttpClient.h"
+
+#include "platform/TcpSocket.h"
+
+namespace balvestra::http {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+HttpFailure FromTcp(platform::TcpProblem problem) {
+  switch (problem) {
+    case platform::TcpProblem::BadAddress:
+      return HttpFailure::BadAddress;
+    case platform::TcpProblem::Refused:
+      return HttpFailure::Refused;
+    case platform::TcpProblem::TimedOut:
+      return HttpFailure::TimedOut;
+    case platform::TcpProblem::Closed:
+      return HttpFailure::Closed;
+    case platform::TcpProblem::Failed:
+      break;
+  }
+  return HttpFailure::Failed;
+}
+
+HttpOutcome Failure(HttpFailure failure, std::string detail) {
+  return {std::nullopt, failure, std::move(detail)};
+}
+
+}  // namespace
+
+SocketHttpTransport::SocketHttpTransport(std::string host, int port, HttpLimits limits)
+    : host_(std::move(host)), port_(port), limits_(limits) {}
+
+HttpOutcome SocketHttpTransport::Exchange(const HttpRequest& request) {
+  platform::TcpConnect connection = platform::ConnectTcp(host_, port_, limits_.connectTimeout);
+  if (!connection.stream) {
+    return Failure(FromTcp(connection.problem),
+                   std::string(platform::TcpProblemText(connection.problem)));
+  }
+  const Clock::time_point start = Clock::now();
+  const auto left = [&] {
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    return spent >= limits_.answerTimeout ? std::chrono::milliseconds{0}
+                                          : limits_.answerTimeout - spent;
+  };
+  if (const auto problem =
+          connection.stream->SendAll(RequestBytes(request, host_, port_), left())) {
+    return Failure(FromTcp(*problem), std::string(platform::TcpProblemText(*problem)));
+  }
+  std::string received;
+  // Room for the head and the chunk lines beside the body.
+  const std::size_t maxBytes = limits_.maxBody + (128u << 10);
+  for (;;) {
+    const std::optional<platform::TcpProblem> problem =
+        connection.stream->Receive(received, maxBytes + 1 - received.size(), left());
+    const bool closed = problem == platform::TcpProblem::Closed;
+    if (problem && !closed) {
+      return Failure(FromTcp(*problem), std::string(platform::TcpProblemText(*problem)));
+    }
+    ParsedResponse parsed = ParseResponse(received, closed, limits_.maxBody);
+    switch (parsed.state) {
+      case ParseState::Done:
+        return {std::move(parsed.response), HttpFailure::None, {}};
+      case ParseState::Broken:
+        if (closed && received.empty()) return Failure(HttpFailure::Closed, "no answer");
+        return Failure(HttpFailure::NotHttp, parsed.why);
+      case ParseState::TooLarge:
+        return Failure(HttpFailure::TooLarge, "the answer is too large");
+      case ParseState::NeedMore:
+        break;
+    }
+    if (received.size() > maxBytes)
+      return Failure(HttpFailure::TooLarge, "the answer is too large");
+  }
+}
+
+}  // namespace balvestra::http

@@ -1,0 +1,366 @@
+#include "ui/SimulatorPanel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QPointer>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "http/HttpClient.h"
+#include "loadsheet/SheetNumbers.h"
+#include "loadsheet/SheetText.h"
+#include "sim/Boarding.h"
+#include "sim/SimSend.h"
+#include "sim/UdpDatagramLink.h"
+
+namespace balvestra {
+
+// What the panel and its worker threads share: the worker posts its result
+// only while the panel lives (the panel clears `panel` under the lock when
+// it goes).
+struct SimulatorPanel::Shared {
+  std::mutex mutex;
+  SimulatorPanel* panel = nullptr;
+  std::atomic<bool> stop{false};
+
+  // Runs `show` on the panel's thread while the panel lives.
+  template <typename Show>
+  void Post(Show show) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!panel) return;
+    QMetaObject::invokeMethod(
+        panel, [panel = panel, show = std::move(show)] { show(*panel); }, Qt::QueuedConnection);
+  }
+};
+
+namespace {
+
+constexpr sim::SimKind kChoices[] = {sim::SimKind::FlightGear, sim::SimKind::XPlane12,
+                                     sim::SimKind::XPlane11};
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+class QSettingsChoiceStore final : public SimulatorChoiceStore {
+ public:
+  std::optional<std::pair<std::string, std::string>> Load() override {
+    QSettings settings(QStringLiteral("Balvestra"), QStringLiteral("Balvestra"));
+    const QString word = settings.value(QStringLiteral("simulator/kind")).toString();
+    if (word.isEmpty()) return std::nullopt;
+    return std::pair{word.toStdString(),
+                     settings.value(QStringLiteral("simulator/address")).toString().toStdString()};
+  }
+  void Save(const std::string& word, const std::string& address) override {
+    QSettings settings(QStringLiteral("Balvestra"), QStringLiteral("Balvestra"));
+    settings.setValue(QStringLiteral("simulator/kind"), Text(word));
+    settings.setValue(QStringLiteral("simulator/address"), Text(address));
+  }
+};
+
+QString DefaultAddress(sim::SimKind kind) {
+  return QStringLiteral("127.0.0.1:%1").arg(sim::DefaultPort(kind));
+}
+
+}  // namespace
+
+SimulatorSender NetworkSimulatorSender() {
+  return [](const sim::SimLoad& load, const sim::SimTarget& target) {
+    http::SocketHttpTransport transport(target.host, target.port);
+    sim::UdpDatagramLink datagrams(target.host, target.port);
+    return sim::SendLoad(load, target, transport, datagrams, [](std::chrono::milliseconds pause) {
+      std::this_thread::sleep_for(pause);
+    });
+  };
+}
+
+std::unique_ptr<SimulatorChoiceStore> SettingsChoiceStore() {
+  return std::make_unique<QSettingsChoiceStore>();
+}
+
+SimulatorPanel::SimulatorPanel(QWidget* parent)
+    : QWidget(parent), shared_(std::make_shared<Shared>()) {
+  shared_->panel = this;
+  setObjectName(QStringLiteral("SimulatorPanel"));
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  auto* caption = new QLabel(QStringLiteral("Simulator:"), this);
+  caption->setObjectName(QStringLiteral("lblSimulatorCaption"));
+  row->addWidget(caption);
+  cboSimulator_ = new QComboBox(this);
+  cboSimulator_->setObjectName(QStringLiteral("cboSimulator"));
+  for (const sim::SimKind kind : kChoices) {
+    cboSimulator_->addItem(Text(std::string(sim::SimName(kind))),
+                           Text(std::string(sim::SimWord(kind))));
+  }
+  cboSimulator_->setAccessibleName(QStringLiteral("Simulator"));
+  row->addWidget(cboSimulator_);
+  txtAddress_ = new QLineEdit(this);
+  txtAddress_->setObjectName(QStringLiteral("txtSimulatorAddress"));
+  txtAddress_->setAccessibleName(QStringLiteral("Simulator address (host:port)"));
+  txtAddress_->setToolTip(QStringLiteral("Host and port of the simulator's interface"));
+  row->addWidget(txtAddress_);
+  cmdSend_ = new QPushButton(QStringLiteral("Send to simulator"), this);
+  cmdSend_->setObjectName(QStringLiteral("cmdSendToSimulator"));
+  cmdSend_->setToolTip(
+      QStringLiteral("Sets the stations' weights in the running simulator and reads them back"));
+  row->addWidget(cmdSend_);
+  row->addStretch();
+  root->addLayout(row);
+  auto* boarding = new QHBoxLayout;
+  auto* boardCaption = new QLabel(QStringLiteral("Board over"), this);
+  boardCaption->setObjectName(QStringLiteral("lblBoardCaption"));
+  boarding->addWidget(boardCaption);
+  spnMinutes_ = new QSpinBox(this);
+  spnMinutes_->setObjectName(QStringLiteral("spnBoardMinutes"));
+  spnMinutes_->setRange(0, 120);
+  spnMinutes_->setSuffix(QStringLiteral(" minutes"));
+  spnMinutes_->setSpecialValueText(QStringLiteral("0 minutes (at once)"));
+  spnMinutes_->setAccessibleName(QStringLiteral("Board over M minutes"));
+  boardCaption->setBuddy(spnMinutes_);
+  boarding->addWidget(spnMinutes_);
+  cmdDeboard_ = new QPushButton(QStringLiteral("Deboard"), this);
+  cmdDeboard_->setObjectName(QStringLiteral("cmdDeboard"));
+  cmdDeboard_->setToolTip(
+      QStringLiteral("Takes the load off again, back to the stations' fixed weights"));
+  boarding->addWidget(cmdDeboard_);
+  prgBoarding_ = new QProgressBar(this);
+  prgBoarding_->setObjectName(QStringLiteral("prgBoarding"));
+  prgBoarding_->setRange(0, 1);
+  prgBoarding_->setValue(0);
+  boarding->addWidget(prgBoarding_, 1);
+  cmdStop_ = new QPushButton(QStringLiteral("Stop"), this);
+  cmdStop_->setObjectName(QStringLiteral("cmdStopBoarding"));
+  cmdStop_->setEnabled(false);
+  boarding->addWidget(cmdStop_);
+  root->addLayout(boarding);
+  lblStatus_ = new QLabel(this);
+  lblStatus_->setObjectName(QStringLiteral("lblSimulatorStatus"));
+  lblStatus_->setWordWrap(true);
+  lblStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  root->addWidget(lblStatus_);
+  lstFigures_ = new QListWidget(this);
+  lstFigures_->setObjectName(QStringLiteral("lstSimulatorFigures"));
+  lstFigures_->setAccessibleName(QStringLiteral("The simulator's figures"));
+  lstFigures_->setMaximumHeight(110);
+  lstFigures_->hide();
+  root->addWidget(lstFigures_);
+
+  cboSimulator_->setCurrentIndex(0);
+  txtAddress_->setText(DefaultAddress(kChoices[0]));
+  // Only a choice the user makes is remembered.
+  connect(cboSimulator_, &QComboBox::activated, this, [this](int at) {
+    txtAddress_->setText(DefaultAddress(kChoices[at]));
+    ChoiceChanged();
+  });
+  // A typed address is kept once the user leaves the box or presses Enter.
+  connect(txtAddress_, &QLineEdit::textEdited, this, [this] { addressEdited_ = true; });
+  connect(txtAddress_, &QLineEdit::editingFinished, this, [this] {
+    if (!addressEdited_) return;
+    addressEdited_ = false;
+    ChoiceChanged();
+  });
+  connect(cmdSend_, &QPushButton::clicked, this, [this] { Start(false); });
+  connect(cmdDeboard_, &QPushButton::clicked, this, [this] { Start(true); });
+  connect(cmdStop_, &QPushButton::clicked, this, &SimulatorPanel::StopClicked);
+  cmdSend_->setEnabled(false);
+  cmdDeboard_->setEnabled(false);
+  lblStatus_->setText(QStringLiteral("Sending to a simulator is not available here."));
+}
+
+void SimulatorPanel::Use(SimulatorSender sender, std::unique_ptr<SimulatorChoiceStore> store) {
+  sender_ = std::move(sender);
+  store_ = std::move(store);
+  cmdSend_->setEnabled(static_cast<bool>(sender_) && !sending_);
+  cmdDeboard_->setEnabled(static_cast<bool>(sender_) && !sending_);
+  lblStatus_->setText(sender_ ? QString()
+                              : QStringLiteral("Sending to a simulator is not available here."));
+  if (!store_) return;
+  if (const auto remembered = store_->Load()) {
+    const int at = cboSimulator_->findData(Text(remembered->first));
+    if (at >= 0) {
+      cboSimulator_->setCurrentIndex(at);
+      txtAddress_->setText(remembered->second.empty() ? DefaultAddress(kChoices[at])
+                                                      : Text(remembered->second));
+    }
+  }
+}
+
+SimulatorPanel::~SimulatorPanel() {
+  const std::lock_guard<std::mutex> lock(shared_->mutex);
+  shared_->panel = nullptr;
+}
+
+void SimulatorPanel::SetSheet(const LoadSheet& sheet) { sheet_ = sheet; }
+
+void SimulatorPanel::ChoiceChanged() {
+  if (store_) {
+    store_->Save(cboSimulator_->currentData().toString().toStdString(),
+                 txtAddress_->text().trimmed().toStdString());
+  }
+}
+
+std::optional<sim::SimTarget> SimulatorPanel::Target(QString& why) const {
+  const std::string word = cboSimulator_->currentData().toString().toStdString();
+  const std::string address = txtAddress_->text().trimmed().toStdString();
+  std::string reason;
+  std::optional<sim::SimTarget> target =
+      sim::ParseSimTarget(address.empty() ? word : word + ":" + address, reason);
+  if (!target) why = QStringLiteral("The address is not HOST:PORT: ") + Text(reason);
+  return target;
+}
+
+void SimulatorPanel::Start(bool deboard) {
+  if (sending_ || !sender_) return;
+  if (sheet_.stations.empty()) {
+    lblStatus_->setText(
+        QStringLiteral("Nothing to send: the aircraft has no usable station plan in Configs.ini."));
+    return;
+  }
+  QString why;
+  const std::optional<sim::SimTarget> target = Target(why);
+  if (!target) {
+    lblStatus_->setText(why);
+    return;
+  }
+  const int minutes = spnMinutes_->value();
+  std::vector<sim::SimLoad> steps;
+  std::chrono::milliseconds interval{0};
+  if (minutes == 0 && !deboard) {
+    steps.push_back(sim::SimLoadOf(sheet_));
+  } else {
+    sim::BoardingPlan plan = sim::PlanBoarding(sheet_, minutes, deboard);
+    steps = std::move(plan.steps);
+    interval = plan.interval;
+  }
+  sending_ = true;
+  shared_->stop = false;
+  cmdSend_->setEnabled(false);
+  cmdDeboard_->setEnabled(false);
+  cmdStop_->setEnabled(steps.size() > 1);
+  prgBoarding_->setRange(0, static_cast<int>(steps.size()));
+  prgBoarding_->setValue(0);
+  lstFigures_->clear();
+  lstFigures_->hide();
+  lblStatus_->setText(QStringLiteral("%1 %2 at %3 ...")
+                          .arg(deboard            ? QStringLiteral("Deboarding in")
+                               : steps.size() > 1 ? QStringLiteral("Boarding in")
+                                                  : QStringLiteral("Sending to"),
+                               Text(std::string(sim::SimName(target->kind))),
+                               Text(target->Address())));
+  std::thread([shared = shared_, sender = sender_, steps = std::move(steps), interval,
+               target = *target, deboard] {
+    const int count = static_cast<int>(steps.size());
+    sim::SimReport report;
+    int done = 0;
+    for (; done < count && !shared->stop; ++done) {
+      if (done > 0) {
+        // The pause between steps, in slices, so that Stop takes effect soon.
+        const auto until = std::chrono::steady_clock::now() + interval;
+        while (!shared->stop && std::chrono::steady_clock::now() < until) {
+          std::this_thread::sleep_for(std::chrono::milliseconds{50});
+        }
+        if (shared->stop) break;
+      }
+      report = sender(steps[static_cast<std::size_t>(done)], target);
+      shared->Post([step = done + 1, count, deboard](SimulatorPanel& panel) {
+        panel.ShowProgress(step, count, deboard);
+      });
+      if (report.Failed()) {
+        ++done;
+        break;
+      }
+    }
+    const bool stopped = shared->stop && done < count;
+    shared->Post([report = std::move(report), stopped, done, count](SimulatorPanel& panel) {
+      panel.Finish(report, stopped, done, count);
+    });
+  }).detach();
+}
+
+void SimulatorPanel::StopClicked() {
+  shared_->stop = true;
+  cmdStop_->setEnabled(false);
+}
+
+void SimulatorPanel::ShowProgress(int step, int steps, bool deboard) {
+  prgBoarding_->setValue(step);
+  if (steps > 1) {
+    lblStatus_->setText(
+        QStringLiteral("%1: step %2 of %3 sent")
+            .arg(deboard ? QStringLiteral("Deboarding") : QStringLiteral("Boarding"))
+            .arg(step)
+            .arg(steps));
+  }
+}
+
+void SimulatorPanel::Finish(const sim::SimReport& report, bool stopped, int step, int steps) {
+  cmdStop_->setEnabled(false);
+  if (stopped) {
+    sending_ = false;
+    cmdSend_->setEnabled(true);
+    cmdDeboard_->setEnabled(true);
+    lblStatus_->setText(QStringLiteral("Stopped after step %1 of %2: what boarded stays in the "
+                                       "simulator.")
+                            .arg(step)
+                            .arg(steps));
+    return;
+  }
+  ShowReport(report);
+}
+
+void SimulatorPanel::ShowReport(const sim::SimReport& report) {
+  sending_ = false;
+  cmdSend_->setEnabled(true);
+  cmdDeboard_->setEnabled(true);
+  const QString where = Text(report.name + " at " + report.address);
+  if (!report.error.empty()) {
+    lblStatus_->setText(Text(report.error));
+    return;
+  }
+  if (!report.refusals.empty()) {
+    QString text = QStringLiteral("Nothing was sent to %1:").arg(where);
+    for (const std::string& refusal : report.refusals) text += QStringLiteral("\n") + Text(refusal);
+    lblStatus_->setText(text);
+    return;
+  }
+  lblStatus_->setText(
+      report.warnings.empty()
+          ? QStringLiteral("Sent to %1 and read back: the simulator has the load.").arg(where)
+          : QStringLiteral("Sent to %1 and read back, with differences:").arg(where));
+  for (std::size_t at = 0; at < report.stations.size(); ++at) {
+    const sim::SimStationReading& station = report.stations[at];
+    const std::string title = at < sheet_.stations.size()
+                                  ? StationTitle(sheet_.stations[at])
+                                  : "station_load." + std::to_string(station.index);
+    std::string line = title + ": " +
+                       (station.weight ? WeightFigure(*station.weight, WeightUnit::Pounds)
+                                       : std::string(kNoFigure)) +
+                       " in the simulator";
+    if (at < sheet_.stations.size()) {
+      line += ", " + WeightFigure(sheet_.stations[at].weight, WeightUnit::Pounds) + " here";
+    }
+    lstFigures_->addItem(Text(line));
+  }
+  if (report.totalWeight) {
+    std::string line = "Total weight: " + WeightFigure(*report.totalWeight, WeightUnit::Pounds) +
+                       " in the simulator";
+    if (sheet_.zfw)
+      line += ", zero fuel weight " + WeightFigure(*sheet_.zfw, WeightUnit::Pounds) + " here";
+    lstFigures_->addItem(Text(line));
+  }
+  if (report.cgArm) {
+    std::string line = "CG: " + ArmText(*report.cgArm) + " ft in the simulator";
+    if (sheet_.cgArm) line += ", ZFW CG " + ArmText(*sheet_.cgArm) + " ft here";
+    lstFigures_->addItem(Text(line));
+  }
+  for (const std::string& warning : report.warnings)
+    lstFigures_->addItem(Text("Warning: " + warning));
+  lstFigures_->show();
+}
+
+}  // namespace balvestra

@@ -1,0 +1,92 @@
+// The client over a real loopback connection to a fake server of the test's
+// own: answers, and each way an exchange fails, within its time limits.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "FakeHttpServer.h"
+#include "http/HttpClient.h"
+#include "platform/TcpSocket.h"
+
+namespace balvestra::http {
+namespace {
+
+using balvestra::testing::FakeHttpServer;
+using balvestra::testing::HttpAnswer;
+using balvestra::testing::ReceivedRequest;
+using std::chrono::milliseconds;
+
+constexpr HttpLimits kShort{milliseconds{1000}, milliseconds{300}, 1024};
+
+TEST(HttpClientTest, TheRequestArrivesAsBuiltAndTheAnswerComesBack) {
+  FakeHttpServer server([](const ReceivedRequest&) { return HttpAnswer("{\"value\":1}"); });
+  ASSERT_TRUE(server.Listening());
+  SocketHttpTransport transport("127.0.0.1", server.Port(), kShort);
+  HttpRequest request;
+  request.method = "POST";
+  request.target = "/json/";
+  request.body = "{\"name\":\"payload\"}";
+  const HttpOutcome outcome = transport.Exchange(request);
+  ASSERT_TRUE(outcome.response) << outcome.detail;
+  EXPECT_EQ(outcome.response->status, 200);
+  EXPECT_EQ(outcome.response->body, "{\"value\":1}");
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].bytes, RequestBytes(request, "127.0.0.1", server.Port()));
+}
+
+TEST(HttpClientTest, ALargeAnswerInManyPiecesIsReadWhole) {
+  const std::string body(200000, 'x');
+  FakeHttpServer server([&](const ReceivedRequest&) { return HttpAnswer(body); });
+  SocketHttpTransport transport("127.0.0.1", server.Port(),
+                                {milliseconds{1000}, milliseconds{3000}, 1 << 20});
+  const HttpOutcome outcome = transport.Exchange({});
+  ASSERT_TRUE(outcome.response) << outcome.detail;
+  EXPECT_EQ(outcome.response->body, body);
+}
+
+TEST(HttpClientTest, EachFailureIsToldAndNoneWaitsLongerThanAllowed) {
+  // A port nothing listens on: one that was just given up.
+  int closedPort = 0;
+  {
+    auto listener = platform::TcpListener::OnLoopback();
+    ASSERT_TRUE(listener);
+    closedPort = listener->Port();
+  }
+  FakeHttpServer silent([](const ReceivedRequest&) {
+    std::this_thread::sleep_for(milliseconds{600});
+    return std::string();
+  });
+  FakeHttpServer hangsUp([](const ReceivedRequest&) { return std::string(); });
+  FakeHttpServer huge([](const ReceivedRequest&) { return HttpAnswer(std::string(5000, 'x')); });
+  FakeHttpServer notHttp([](const ReceivedRequest&) { return std::string("SSH-2.0-OpenSSH\r\n"); });
+  struct Case {
+    const char* label;
+    std::string host;
+    int port;
+    HttpFailure failure;
+  };
+  const Case cases[] = {
+      {"refused", "127.0.0.1", closedPort, HttpFailure::Refused},
+      {"no answer in time", "127.0.0.1", silent.Port(), HttpFailure::TimedOut},
+      {"closed without an answer", "127.0.0.1", hangsUp.Port(), HttpFailure::Closed},
+      {"too large", "127.0.0.1", huge.Port(), HttpFailure::TooLarge},
+      {"not HTTP", "127.0.0.1", notHttp.Port(), HttpFailure::NotHttp},
+      {"a port out of range", "127.0.0.1", 70000, HttpFailure::BadAddress},
+      {"no host", "", 80, HttpFailure::BadAddress},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.label);
+    SocketHttpTransport transport(test.host, test.port, kShort);
+    const auto start = std::chrono::steady_clock::now();
+    const HttpOutcome outcome = transport.Exchange({});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds{5000});
+    EXPECT_FALSE(outcome.response);
+    EXPECT_EQ(outcome.failure, test.failure) << outcome.detail;
+    EXPECT_FALSE(outcome.detail.empty());
+  }
+}
+
+}  // namespace
+}  // namespace balvestra::http
