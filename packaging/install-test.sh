@@ -61,6 +61,8 @@ for data_file in "Configs.ini" "How To Use.txt"; do
   cmp -s "$source_dir/data/$data_file" "$program_dir/$data_file" ||
     fail "$program_dir/$data_file is missing or differs from data/$data_file"
 done
+cmp -s "$source_dir/LICENSE" "$program_dir/LICENSE" ||
+  fail "$program_dir/LICENSE is missing or differs from LICENSE"
 # Here Configs.ini is the user's own file: no link to /etc as in the .deb, and no
 # Configs.ini.new as in the portable archive.
 [[ -L "$program_dir/Configs.ini" ]] && fail "$program_dir/Configs.ini is a link, not a file"

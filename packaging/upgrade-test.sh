@@ -158,7 +158,7 @@ check_first_start() {
 # Names in FOLDER that are neither the program's files nor the two lists.
 stray_files() {
   find "$1" -mindepth 1 -maxdepth 1 ! -name balvestra ! -name balvestra-cli \
-    ! -name "How To Use.txt" ! -name Configs.ini ! -name Configs.ini.new -printf '%f '
+    ! -name "How To Use.txt" ! -name LICENSE ! -name Configs.ini ! -name Configs.ini.new -printf '%f '
 }
 
 # --- .deb: N, the user's aircraft, N+1, N+2 --------------------------------------------------

@@ -2,7 +2,9 @@
 # Renews the README's pictures of the real windows, drawn offscreen, so no
 # display is needed: docs/main-window.png (the main window after a "Vacation"
 # load on the shipped Configs.ini) and docs/load-sheet.png (the load sheet of
-# the shipped example aircraft after a "Vacation" load, seed 7).
+# the shipped example aircraft after a "Vacation" load, seed 7), both at
+# 100 %, and docs/load-sheet-150.png, the load sheet at 150 % (Windows'
+# "150 %" scaling of a 1920 x 1080 screen: a pixel ratio of 1.5).
 #
 #   scripts/screenshot.sh
 #
@@ -28,3 +30,5 @@ draw() {
 }
 draw "$build_dir/bin/balvestra_screenshot" docs/main-window.png "Boeing 737-800"
 draw "$build_dir/bin/balvestra_load_sheet_screenshot" docs/load-sheet.png
+QT_QPA_PLATFORM=offscreen:configfile=tests/ui/screens/1920x1080-150.json \
+  "$build_dir/bin/balvestra_load_sheet_screenshot" docs/load-sheet-150.png

@@ -25,6 +25,10 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "CompanyName" "Balvestra developers"
 VIAddVersionKey "LegalCopyright" "Balvestra developers"
 
+; The licence first: MIT, as LICENSE.txt in the program folder says.
+LicenseData "${PORTABLE}\LICENSE.txt"
+LicenseText "Balvestra is free software under the MIT licence:" "Next >"
+Page license
 Page directory
 Page instfiles
 UninstPage uninstConfirm

@@ -59,6 +59,7 @@ done
 with_crlf() { sed 's/\r$//; s/$/\r/' "$1" >"$2"; }
 with_crlf "$source_dir/data/Configs.ini" "$folder/Configs.ini.new"
 with_crlf "$source_dir/data/How To Use.txt" "$folder/How To Use.txt"
+with_crlf "$source_dir/LICENSE" "$folder/LICENSE.txt"
 
 zip_file="$out/balvestra-$version-windows-x86_64.zip"
 rm -f "$zip_file"

@@ -13,8 +13,9 @@ windows_path() { local path="$1"; printf 'Z:%s' "${path//\//\\}"; }
 WINEPATH="$(windows_path "$mingw_runtime");$(windows_path "$winpthread");$(windows_path "$qt_prefix/bin")${WINEPATH:+;$WINEPATH}"
 export WINEPATH
 
-# Qt's offscreen platform on Windows looks for its fonts in a folder of its own.
-if [[ "${QT_QPA_PLATFORM:-}" == offscreen && -z "${QT_QPA_FONTDIR:-}" ]]; then
+# Qt's offscreen platform on Windows (with its options, such as a screen
+# configfile, too) looks for its fonts in a folder of its own.
+if [[ "${QT_QPA_PLATFORM:-}" == offscreen* && -z "${QT_QPA_FONTDIR:-}" ]]; then
   QT_QPA_FONTDIR="$(windows_path /usr/share/fonts/truetype/dejavu)"
   export QT_QPA_FONTDIR
 fi

@@ -111,7 +111,9 @@ int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostrea
   return kExitDone;
 }
 
-int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::ostream& err) {
+int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::ostream& err,
+                std::optional<WrittenFiles>& written) {
+  written.reset();
   if (const std::string reason = NothingToWriteReason(load.sheet); !reason.empty()) {
     err << reason << '\n';
     return kExitLoadFailed;
@@ -121,6 +123,7 @@ int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::o
   if (!result.written) return kExitLoadFailed;
   // A path with a line break in it is quoted and escaped: it stays on its line.
   err << "backup " << PathLineText(result.backup) << '\n';
+  written = WrittenFiles{result.file, result.backup, result.layoutBackups};
   for (const std::filesystem::path& backup : result.layoutBackups) {
     err << "layout backup " << PathLineText(backup) << '\n';
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 
 #include "cli/CliOptions.h"
@@ -15,7 +16,9 @@ int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostrea
 
 // --apply FILE: writes the load's station lines into the file, the safe way.
 // What was done goes to `err`, the backup's path on a line of its own
-// ("backup PATH"); kExitLoadFailed when nothing was written.
-int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::ostream& err);
+// ("backup PATH"); kExitLoadFailed when nothing was written. `written` gets
+// what was written.
+int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::ostream& err,
+                std::optional<WrittenFiles>& written);
 
 }  // namespace balvestra::cli

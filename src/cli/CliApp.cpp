@@ -1,5 +1,6 @@
 #include "cli/CliApp.h"
 
+#include <optional>
 #include <system_error>
 
 #include "cli/AircraftFileCommands.h"
@@ -40,7 +41,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   if (options.list) {
     const ListingResult listing = ListCatalogue(options, err);
     if (listing.exitCode != kExitDone) return listing.exitCode;
-    out << FormatListing(listing.aircraft);
+    out << FormatListing(listing.aircraft, options.format);
     return kExitDone;
   }
   if (options.stationsFromSim) {
@@ -51,34 +52,47 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   if (!options.stationsFrom.empty()) return PrintStationsBlock(options, out, err);
   const LoadResult result = BuildLoad(options, err);
   if (!result.load) return result.exitCode;
-  // The send comes first: its figures are part of the text and the json.
+  const BuiltLoad& load = *result.load;
+  const bool refused = options.strict && load.warned;
+  // The send and the file come first: what they did is part of the text and
+  // the json.
   std::optional<sim::SimReport> simulator;
   bool sendFailed = false;
   if (options.send) {
-    http::SocketHttpTransport transport(options.send->host, options.send->port);
-    simulator = SendToSimulator(*result.load, *options.send, transport, err, options.boardMinutes,
-                                options.deboard);
-    sendFailed = !simulator || simulator->Failed();
+    if (refused) {
+      err << "Nothing was sent: the load has warnings (--strict).\n";
+    } else {
+      http::SocketHttpTransport transport(options.send->host, options.send->port);
+      simulator = SendToSimulator(load, *options.send, transport, err, options.boardMinutes,
+                                  options.deboard);
+      sendFailed = !simulator || simulator->Failed();
+    }
   }
-  out << FormatLoad(*result.load, options.format, options.units, simulator ? &*simulator : nullptr);
+  int applied = kExitDone;
+  std::optional<std::optional<WrittenFiles>> written;
+  if (!options.applyTo.empty()) {
+    written.emplace();
+    if (refused) {
+      err << "Nothing was written: the load has warnings (--strict).\n";
+    } else {
+      applied = ApplyToFile(load, options.applyTo, err, *written);
+    }
+  }
+  out << FormatLoad(load, options.format, options.units, written,
+                    simulator ? &*simulator : nullptr);
   out.flush();
   if (simulator && (options.format == OutputFormat::Csv || options.format == OutputFormat::Cfg)) {
     err << SimulatorText(*simulator, result.load->sheet, options.units);
   }
   // csv rows have no place for the seed; a clock seed is still worth knowing
   // to repeat the load.
-  if (options.format == OutputFormat::Csv && !options.seed) {
-    err << "seed " << result.load->seed << '\n';
-  }
+  if (options.format == OutputFormat::Csv && !options.seed) err << "seed " << load.seed << '\n';
   if (!options.pdf.empty()) {
-    const int written =
-        WriteSheetPdf(*result.load, options.units, options.pdf, SystemFileSystem(), err);
-    if (written != kExitDone) return written;
+    const int pdfWritten = WriteSheetPdf(load, options.units, options.pdf, SystemFileSystem(), err);
+    if (pdfWritten != kExitDone) return pdfWritten;
   }
-  if (!options.applyTo.empty()) {
-    const int applied = ApplyToFile(*result.load, options.applyTo, err);
-    if (applied != kExitDone) return applied;
-  }
+  if (refused) return kExitWarned;
+  if (applied != kExitDone) return applied;
   return sendFailed ? kExitLoadFailed : kExitDone;
 }
 

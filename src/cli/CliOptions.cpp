@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 #include <limits>
@@ -23,11 +24,12 @@ namespace {
 constexpr const char* kInterface =
     "Builds a random passenger load for an aircraft type of Configs.ini.\n"
     "\n"
-    "  balvestra-cli [--config FILE] --list\n"
+    "  balvestra-cli [--config FILE] --list [--format text|csv|json]\n"
     "  balvestra-cli [--config FILE] --aircraft NAME [--profile NAME] [--pax COUNT]\n"
     "                [--seed N] [--station N] [--format text|csv|json|cfg]\n"
     "                [--units lbs|kg] [--cargo LBS] [--fuel AMOUNT [--trip-fuel AMOUNT]]\n"
     "                [--pax-weights random|easa|faa|faa-winter] [--apply FILE] [--pdf FILE]\n"
+    "                [--strict]\n"
     "                [--send flightgear|xplane|xplane11[:HOST:PORT]]\n"
     "                [--board-minutes M] [--deboard]\n"
     "  balvestra-cli [--config FILE] --aircraft NAME --simbrief FILE [--seed N] ...\n"
@@ -39,7 +41,10 @@ constexpr const char* kExitStatus =
     "Exit status: 0 done; 1 the load could not be built (too many passengers, or a\n"
     "configuration error), the stations could not be read, --apply wrote nothing, or\n"
     "--send sent nothing (the simulator did not answer, or refused the load);\n"
-    "2 usage error (unknown option, bad value, unknown aircraft or profile).";
+    "2 usage error (unknown option, bad value, unknown aircraft or profile); 3 with\n"
+    "--strict, the load was printed but came with warnings (a station over its\n"
+    "maximum, a limit passed, the CG outside its limits, a plan or a seat count that\n"
+    "cannot be read as written), and --apply wrote nothing and --send sent nothing.";
 
 template <typename Number>
 std::optional<Number> WholeNumber(std::string_view text) {
@@ -80,6 +85,21 @@ std::optional<OutputFormat> ParseFormat(std::string_view text) {
 std::optional<WeightUnit> ParseUnits(std::string_view text) {
   if (text == "lbs") return WeightUnit::Pounds;
   if (text == "kg") return WeightUnit::Kilograms;
+  return std::nullopt;
+}
+
+std::optional<std::string> ParseProfile(std::string_view text) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  for (const LoadProfile profile : kLoadProfiles) {
+    const std::string_view name = ProfileName(profile);
+    if (name.size() == text.size() &&
+        std::equal(name.begin(), name.end(), text.begin(),
+                   [&](char a, char b) { return lower(a) == lower(b); })) {
+      return std::string(name);
+    }
+  }
   return std::nullopt;
 }
 
@@ -136,7 +156,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   CLI::Option* formatOption =
       app.add_option("--format", format,
                      "Output format (default text); cfg prints only the station_load lines to "
-                     "paste")
+                     "paste; --list takes text, csv or json")
           ->type_name("text|csv|json|cfg");
   CLI::Option* unitsOption =
       app.add_option("--units", units,
@@ -202,6 +222,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
       "--deboard", options.deboard,
       "With --send: take the load off again, back to the stations' fixed weights (over "
       "--board-minutes when given)");
+  CLI::Option* strictOption = app.add_flag(
+      "--strict", options.strict,
+      "Exit 3 when the load comes with warnings (any \"Warning:\" line: a station over its "
+      "maximum, a limit passed, the CG outside its limits); --apply then writes nothing and "
+      "--send sends nothing");
 
   try {
     app.parse(argc, argv);
@@ -225,9 +250,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   const std::initializer_list<const CLI::Option*> loadOptions = {
       profileOption, paxOption,   seedOption,  stationOption,  formatOption,     unitsOption,
       cargoOption,   applyOption, fuelOption,  tripFuelOption, flightPlanOption, paxWeightsOption,
-      pdfOption,     sendOption,  boardOption, deboardOption};
+      pdfOption,     sendOption,  boardOption, deboardOption,  strictOption};
   for (const CLI::Option* loadOption : loadOptions) {
-    if (!loadWanted && loadOption->count() > 0) {
+    // The listing has formats of its own.
+    if (!loadWanted && loadOption->count() > 0 && loadOption != formatOption) {
       return Refuse(err, loadOption->get_name() + " needs --aircraft");
     }
     // Reading the stations makes no load; it prints as text or json.
@@ -306,12 +332,17 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     if (configFile.empty()) return Refuse(err, "--config needs a file name");
     options.configFile = platform::PathFromUtf8(configFile);
   }
-  if (!ProfileFromName(options.profile)) {
+  const std::optional<std::string> profile = ParseProfile(options.profile);
+  if (!profile) {
     return Refuse(err, "--profile: " + Quoted(options.profile) +
                            " is not one of Random, Weekend, Vacation, Business");
   }
+  options.profile = *profile;
   if (paxOption->count() > 0) {
-    if (!StrictNumber(pax)) return Refuse(err, "--pax: " + Quoted(pax) + " is not a number");
+    const std::optional<double> count = StrictNumber(pax);
+    if (!count) return Refuse(err, "--pax: " + Quoted(pax) + " is not a number");
+    // The window would place nobody; a script asked for something else.
+    if (*count < 0) return Refuse(err, "--pax: " + Quoted(pax) + " is less than 0");
     options.pax = pax;
   }
   if (seedOption->count() > 0) {
@@ -335,6 +366,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
       return Refuse(err, "--format: " + Quoted(format) + " is not text, csv, json or cfg");
     }
     options.format = *chosen;
+    if (options.list && *chosen == OutputFormat::Cfg) {
+      return Refuse(err, "--format cfg cannot go with --list; give text, csv or json");
+    }
   }
   if (unitsOption->count() > 0) {
     const std::optional<WeightUnit> chosen = ParseUnits(units);

@@ -48,6 +48,8 @@ struct CliOptions {
   std::filesystem::path flightPlan;
   // The profile's random weights, or a standard's (--pax-weights).
   PassengerWeights paxWeights = PassengerWeights::Random;
+  // A load with warnings exits kExitWarned (and is not written by --apply).
+  bool strict = false;
   // Set: send the load's station weights into this running simulator and
   // read them back.
   std::optional<sim::SimTarget> send;
@@ -75,6 +77,8 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text);
 std::optional<int> ParseStation(std::string_view text);
 std::optional<OutputFormat> ParseFormat(std::string_view text);
 std::optional<WeightUnit> ParseUnits(std::string_view text);
+// The profile's own name ("Vacation") for a name in any case ("vacation").
+std::optional<std::string> ParseProfile(std::string_view text);
 // A weight in pounds, 0 or more: "5000", "1250.5".
 std::optional<double> ParseCargo(std::string_view text);
 

@@ -8,5 +8,7 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitLoadFailed = 1;
 // Unknown option, bad value, unknown aircraft or profile.
 inline constexpr int kExitUsage = 2;
+// --strict: the load was printed, but it has warnings.
+inline constexpr int kExitWarned = 3;
 
 }  // namespace balvestra::cli

@@ -20,11 +20,30 @@
 #include "generation/StandardWeights.h"
 #include "loadsheet/LoadOfState.h"
 #include "loadsheet/SheetNumbers.h"
+#include "loadsheet/StationPlan.h"
 #include "platform/FileSystem.h"
 #include "tools/EntryLine.h"
 
 namespace balvestra::cli {
 namespace {
+
+// A double holds every whole number below 2^53 exactly.
+constexpr int kJsonExactBits = 53;
+
+// The window's advice names its box; a script is told of --pax.
+std::vector<std::string> CliRunMessages(const GenerationResult& run, const CliOptions& options,
+                                        const std::string& maximum) {
+  if (run.outcome != RunOutcome::TooMany) return run.messages;
+  if (options.pax) {
+    return {kTooManyPassengers, "Give --pax a count no larger than the aircraft's " + maximum +
+                                    " seats (--list shows them)."};
+  }
+  return {kTooManyPassengers, "The " + options.profile +
+                                  " profile asked for more passengers than the aircraft's " +
+                                  maximum +
+                                  " seats; check its seats in the configuration file "
+                                  "(--list shows them)."};
+}
 
 // What the window would show in message boxes, one message a line.
 void Report(const std::vector<std::string>& messages, std::ostream& err,
@@ -54,6 +73,16 @@ std::optional<AircraftListing> ListOrReport(IniReader& reader, const CliOptions&
   }
   if (listing.names.empty() && !listing.messages.empty()) return std::nullopt;
   return listing;
+}
+
+// A plan whose stations the load can be spread over; its problems are told
+// when the aircraft is loaded, not in the listing.
+bool HasUsablePlan(IniReader& reader, const std::string& section, const std::string& name,
+                   const ClassCounts& seats) {
+  const PlanReading reading = ReadStationPlan(
+      name, {seats.first, seats.business, seats.coach},
+      [&reader, &section](std::string_view key) { return reader.Find(section, key); });
+  return reading.plan && !reading.plan->stations.empty() && reading.problems.empty();
 }
 
 ClassCounts SeatCounts(const LoadState& state) {
@@ -100,6 +129,8 @@ BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
 
 }  // namespace
 
+std::uint64_t CliClockSeed() { return ClockSeed() >> (64 - kJsonExactBits); }
+
 ListingResult ListCatalogue(const CliOptions& options, std::ostream& err) {
   IniReader reader(options.configFile);
   const IniReader::Batch batch(reader);
@@ -120,7 +151,8 @@ ListingResult ListCatalogue(const CliOptions& options, std::ostream& err) {
       }
       *count = LeadingValue(*text);
     }
-    result.aircraft.push_back({listing->names[entry], seats});
+    result.aircraft.push_back({listing->names[entry], seats,
+                               HasUsablePlan(reader, section, listing->names[entry], seats)});
   }
   return result;
 }
@@ -208,18 +240,19 @@ LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
   // The plan is read with the seats, as the window reads it on choosing.
   const PlanReading plan = ReadAircraftPlan(reader, choice.section, choice.name, state);
   Report(plan.problems, err, "Warning: ");
-  const std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
+  const std::uint64_t seed = options.seed ? *options.seed : CliClockSeed();
   Mt64RandomSource random([seed] { return seed; });
   const GenerationRequest request{options.pax.value_or(""), choice.maximum, options.profile, name};
   GenerationResult run = Generate(state, request, random);
-  Report(run.messages, err);
+  Report(CliRunMessages(run, options, choice.maximum), err);
   if (run.outcome != RunOutcome::Placed) return {kExitLoadFailed, std::nullopt};
   if (const std::optional<StandardPassenger> standard = StandardPassengerOf(options.paxWeights)) {
     ApplyStandardWeights(state, *standard, run);
   }
   BuiltLoad load = MakeBuiltLoad(state, run, options, name, plan, seed);
   load.flightPlan = std::move(flightPlan);
-  if (options.cargo > 0 && !load.sheet.planned) {
+  const bool cargoUnloaded = options.cargo > 0 && !load.sheet.planned;
+  if (cargoUnloaded) {
     Report({name + ": --cargo needs a station plan in Configs.ini; the cargo is not loaded."}, err,
            "Warning: ");
   }
@@ -228,11 +261,15 @@ LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
   Report({load.sheet.problems.begin() + static_cast<std::ptrdiff_t>(plan.problems.size()),
           load.sheet.problems.end()},
          err, "Warning: ");
-  if (options.fuel && !load.sheet.planned) {
+  const bool fuelUnloaded = options.fuel && !load.sheet.planned;
+  if (fuelUnloaded) {
     Report({"The fuel is left out: " + name +
             " has no load sheet (no station plan or figures in its section of Configs.ini)."},
            err, "Warning: ");
   }
+  const bool otherAircraft = load.flightPlan && !PlanAircraftMayMatch(*load.flightPlan, name);
+  load.warned = cargoUnloaded || fuelUnloaded || otherAircraft || !choice.messages.empty() ||
+                !load.sheet.problems.empty() || !load.sheet.warnings.empty();
   return {kExitDone, std::move(load)};
 }
 

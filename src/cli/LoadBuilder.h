@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,6 +28,8 @@ struct ListedAircraft {
   std::string name;
   // The leading values of the seat texts, as the seat assignment reads them.
   ClassCounts seats;
+  // Its section has keys of a station plan.
+  bool plan = false;
 };
 
 struct PlacedPassenger {
@@ -60,6 +63,18 @@ struct BuiltLoad {
 
   // The flight plan the load was made from (--simbrief), if any.
   std::optional<FlightPlan> flightPlan;
+
+  // Something was told as a "Warning: " line on the way: the choice, the
+  // plan or the sheet.
+  bool warned = false;
+};
+
+// What --apply wrote: the file (links followed) and its backup, and the
+// backups of the packages' layout.json files brought up to date.
+struct WrittenFiles {
+  std::filesystem::path file;
+  std::filesystem::path backup;
+  std::vector<std::filesystem::path> layoutBackups;
 };
 
 struct ListingResult {
@@ -80,8 +95,12 @@ ListingResult ListCatalogue(const CliOptions& options, std::ostream& err);
 struct ChosenAircraft {
   std::string listedName;  // as listed, which options.aircraft named
   LoadState state;         // its seats
-  AircraftChoice choice;   // Matched
+  AircraftChoice choice;   // Matched; its messages went to `err` as warnings
 };
+
+// A seed from the clock, below 2^53 so that every JSON reader reads it
+// exactly; --seed takes the whole 64-bit range.
+std::uint64_t CliClockSeed();
 
 // Lists the aircraft as the main window does when it opens and chooses the
 // one options.aircraft names. Nothing, with the reason on `err` and
@@ -93,10 +112,11 @@ std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& 
 // options.aircraft, and generates a load with options.profile, options.pax and
 // the seed (options.seed, or one from the clock), and spreads it over the
 // aircraft's station plan. Every message the window would show goes to `err`,
-// one per line, the plan's as warnings; on a failure there is no load. With
-// options.flightPlan the plan's passengers board (random weights) and its
-// fuel is loaded; a plan that cannot be read or has more passengers than the
-// aircraft has seats makes no load.
+// one per line, the plan's as warnings; on a failure there is no load. The
+// window's "too many passengers" advice speaks of its box; here it speaks of
+// --pax. With options.flightPlan the plan's passengers board and its fuel is
+// loaded; a plan that cannot be read or has more passengers than the aircraft
+// has seats makes no load.
 LoadResult BuildLoad(const CliOptions& options, std::ostream& err);
 
 }  // namespace balvestra::cli

@@ -8,6 +8,7 @@
 #include "core/Conversions.h"
 #include "loadsheet/SheetNumbers.h"
 #include "loadsheet/SheetText.h"
+#include "platform/FileSystem.h"
 #include "tools/WeightConverter.h"
 
 namespace balvestra::cli {
@@ -35,6 +36,43 @@ Json JsonClassCounts(const ClassCounts& counts) {
 
 double RoundToHundredths(double value) { return std::round(value * 100.0) / 100.0; }
 
+Json WeightOrNull(const std::optional<double>& pounds, WeightUnit units) {
+  return pounds ? JsonNumber(InUnit(*pounds, units)) : Json(nullptr);
+}
+
+const char* UnitName(WeightUnit units) { return units == WeightUnit::Pounds ? "lbs" : "kg"; }
+
+// The aircraft's limits from its section; null where it gives none.
+Json Limits(const AircraftFigures& figures, WeightUnit units) {
+  Json cgLimits = nullptr;
+  if (figures.cgForwardLimit && figures.cgAftLimit) {
+    cgLimits = {{"forward", JsonNumber(*figures.cgForwardLimit)},
+                {"aft", JsonNumber(*figures.cgAftLimit)}};
+  }
+  return {{"max_zfw", WeightOrNull(figures.maxZfw, units)},
+          {"max_payload", WeightOrNull(figures.maxPayload, units)},
+          {"cg_limits", std::move(cgLimits)}};
+}
+
+Json Written(const std::optional<WrittenFiles>& written) {
+  if (!written) return nullptr;
+  Json layoutBackups = Json::array();
+  for (const std::filesystem::path& backup : written->layoutBackups) {
+    layoutBackups.push_back(PathText(backup));
+  }
+  return {{"file", PathText(written->file)},
+          {"backup", PathText(written->backup)},
+          {"layout_backups", std::move(layoutBackups)}};
+}
+
+// A CSV field, quoted where it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
 double RoundTo(double value, double scale) { return std::round(value * scale) / scale; }
 
 // The sheet's keys, added after "station_load" for an aircraft with a plan:
@@ -47,9 +85,12 @@ void AddSheet(Json& document, const LoadSheet& sheet, WeightUnit units) {
     for (const SheetStation& station : sheet.stations) {
       Json entry = {{"line", station.line},
                     {"index", station.index},
+                    {"name", station.name},
                     {"carries", station.carries},
                     {"passengers", station.passengers},
-                    {"weight", JsonNumber(InUnit(station.weight, units))}};
+                    {"weight", JsonNumber(InUnit(station.weight, units))},
+                    {"arm", JsonNumber(station.longitudinal)},
+                    {"max", WeightOrNull(station.maxPounds, units)}};
       // A station that keeps the weight of its line (crew, ballast).
       if (station.fixed) entry["fixed"] = true;
       stations.push_back(std::move(entry));
@@ -235,23 +276,31 @@ std::string FormatText(const BuiltLoad& load, WeightUnit units) {
   text += "Cabin Payload Wt: " + captions.cabinPayload + "\n";
   text += "Baggage Weight: " + captions.baggage + "\n";
   text += "Total Payload Wt: " + captions.totalPayload + "\n";
-  text += "\n" + load.entryLine + "\n";
+  // The station lines replace the single line: one or the other is pasted.
+  if (load.sheet.stations.empty()) text += "\n" + load.entryLine + "\n";
   text += SheetTextBlock(load.sheet, units);
   if (load.flightPlan) text += FlightPlanText(load, units);
   return text;
 }
 
-std::string FormatCsv(const BuiltLoad& load) {
-  std::string csv = "passenger,class,weight_lbs,carry_on_lbs,baggage_lbs\n";
+std::string FormatCsv(const BuiltLoad& load, WeightUnit units) {
+  const std::string unit = UnitName(units);
+  std::string csv =
+      "passenger,class,weight_" + unit + ",carry_on_" + unit + ",baggage_" + unit + "\n";
+  const auto weight = [units](double pounds) {
+    return PlainText(units == WeightUnit::Pounds ? pounds : InUnit(pounds, units));
+  };
   for (const PlacedPassenger& passenger : load.passengers) {
     csv += PlainText(passenger.number) + "," + std::string(ClassName(passenger.seatClass)) + "," +
-           PlainText(passenger.weight) + "," + PlainText(passenger.carryOn) + "," +
-           PlainText(passenger.baggage) + "\n";
+           weight(passenger.weight) + "," + weight(passenger.carryOn) + "," +
+           weight(passenger.baggage) + "\n";
   }
   return csv;
 }
 
-std::string FormatJson(const BuiltLoad& load, WeightUnit units, const sim::SimReport* simulator) {
+std::string FormatJson(const BuiltLoad& load, WeightUnit units,
+                       const std::optional<std::optional<WrittenFiles>>& written,
+                       const sim::SimReport* simulator) {
   // Pounds as they are; kilograms to two decimals.
   const auto weight = [units](double pounds) {
     return JsonNumber(units == WeightUnit::Pounds ? pounds : InUnit(pounds, units));
@@ -272,14 +321,17 @@ std::string FormatJson(const BuiltLoad& load, WeightUnit units, const sim::SimRe
                     {"total_payload", weight(load.totals.totalPayload)},
                     {"total_payload_kg",
                      JsonNumber(RoundToHundredths(load.totals.totalPayload * kKilogramsPerPound))}};
-  Json document{{"aircraft", load.aircraft},
-                {"profile", load.profile},
-                {"seed", load.seed},
-                {"seats", JsonClassCounts(load.seats)},
-                {"occupied", JsonClassCounts(load.occupied)},
-                {"passengers", passengers},
-                {"totals", totals},
-                {"station_load", load.entryLine}};
+  Json document{
+      {"units", UnitName(units)},
+      {"aircraft", load.aircraft},
+      {"profile", load.profile},
+      {"seed", load.seed},
+      {"seats", JsonClassCounts(load.seats)},
+      {"occupied", JsonClassCounts(load.occupied)},
+      {"passengers", passengers},
+      {"totals", totals},
+      {"station_load", load.sheet.stations.empty() ? Json(load.entryLine) : Json(nullptr)},
+      {"limits", Limits(load.sheet.figures, units)}};
   if (load.sheet.planned) AddSheet(document, load.sheet, units);
   if (load.flightPlan) {
     const FlightPlan& plan = *load.flightPlan;
@@ -302,6 +354,7 @@ std::string FormatJson(const BuiltLoad& load, WeightUnit units, const sim::SimRe
                                {"zfw", inUnits(plan.zfw)},
                                {"difference", inUnits(difference)}};
   }
+  if (written) document["written"] = Written(*written);
   if (simulator) document["simulator"] = SimulatorJson(*simulator, units);
   // The aircraft text comes from the command line and need not be UTF-8: a
   // stray byte becomes U+FFFD instead of failing the whole load.
@@ -311,12 +364,13 @@ std::string FormatJson(const BuiltLoad& load, WeightUnit units, const sim::SimRe
 std::string FormatCfg(const BuiltLoad& load) { return PasteText(load.sheet); }
 
 std::string FormatLoad(const BuiltLoad& load, OutputFormat format, WeightUnit units,
+                       const std::optional<std::optional<WrittenFiles>>& written,
                        const sim::SimReport* simulator) {
   switch (format) {
     case OutputFormat::Csv:
-      return FormatCsv(load);
+      return FormatCsv(load, units);
     case OutputFormat::Json:
-      return FormatJson(load, units, simulator);
+      return FormatJson(load, units, written, simulator);
     case OutputFormat::Cfg:
       return FormatCfg(load);
     case OutputFormat::Text:
@@ -327,7 +381,30 @@ std::string FormatLoad(const BuiltLoad& load, OutputFormat format, WeightUnit un
   return text;
 }
 
-std::string FormatListing(const std::vector<ListedAircraft>& aircraft) {
+std::string FormatListing(const std::vector<ListedAircraft>& aircraft, OutputFormat format) {
+  if (format == OutputFormat::Json) {
+    Json list = Json::array();
+    for (const ListedAircraft& entry : aircraft) {
+      const ClassCounts& seats = entry.seats;
+      list.push_back({{"name", entry.name},
+                      {"seats", JsonClassCounts(seats)},
+                      {"max", JsonNumber(seats.first + seats.business + seats.coach)},
+                      {"plan", entry.plan}});
+    }
+    return Json{{"aircraft", std::move(list)}}.dump(2, ' ', false, Json::error_handler_t::replace) +
+           "\n";
+  }
+  if (format == OutputFormat::Csv) {
+    std::string csv = "name,first,business,coach,max,plan\n";
+    for (const ListedAircraft& entry : aircraft) {
+      const ClassCounts& seats = entry.seats;
+      csv += CsvField(entry.name) + "," + PlainText(seats.first) + "," + PlainText(seats.business) +
+             "," + PlainText(seats.coach) + "," +
+             PlainText(seats.first + seats.business + seats.coach) + "," +
+             (entry.plan ? "true" : "false") + "\n";
+    }
+    return csv;
+  }
   std::string text;
   for (const ListedAircraft& entry : aircraft) {
     const ClassCounts& seats = entry.seats;

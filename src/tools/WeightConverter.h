@@ -4,6 +4,7 @@
 
 #include "core/LoadState.h"
 #include "core/Totals.h"
+#include "generation/GenerationRun.h"
 
 namespace balvestra {
 
@@ -15,5 +16,12 @@ std::string ConverterText(double pounds);
 
 // The converter's text for one of the five totals of the state.
 std::string ConverterText(const LoadState& state, TotalKind kind);
+
+// "1,234 kg": whole kilograms grouped as the window groups pounds; no digit
+// at all for 0, as " lbs" has none.
+std::string KilogramsCaption(double pounds);
+
+// The five total captions in kilograms.
+TotalCaptions KilogramCaptions(const LoadTotals& totals);
 
 }  // namespace balvestra

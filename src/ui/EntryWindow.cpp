@@ -1,5 +1,12 @@
 #include "ui/EntryWindow.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "tools/HelpSections.h"
+#include "ui/HelpWindow.h"
 #include "ui/Placement.h"
 #include "ui/QtControls.h"
 #include "ui/UiFont.h"
@@ -33,8 +40,15 @@ EntryWindow::EntryWindow(QWidget* parent) : QWidget(parent) {
   done_ = new WrappingButton(QStringLiteral("Done"), this);
   done_->setObjectName(QStringLiteral("Command1"));
   done_->setGeometry(TwipsRect{2640, 1920, 1455, 495}.ToPixels());
+  done_->GrowToFitCaption();
   connect(done_, &QPushButton::clicked, this, &EntryWindow::Done);
 
+  // Enter copies the line; Esc closes the window, as Done does.
+  connect(entryLine_, &QLineEdit::returnPressed, this, &EntryWindow::CopyLine);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &EntryWindow::Done);
+
+  InstallHelpKey(*this, kHelpEntryLine);
   setTabOrder(entryLine_, done_);
   entryLine_->setFocus();
   CentreOnScreen(*this);
@@ -44,6 +58,11 @@ void EntryWindow::ShowEntryLine(const std::string& line) {
   entryLine_->setText(ToQString(line));
   entryLine_->selectAll();
   entryLine_->setFocus();
+}
+
+void EntryWindow::CopyLine() {
+  QGuiApplication::clipboard()->setText(entryLine_->text());
+  entryLine_->selectAll();
 }
 
 void EntryWindow::Done() {

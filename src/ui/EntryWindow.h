@@ -10,7 +10,8 @@
 namespace balvestra {
 
 // The window that shows the aircraft.cfg entry line for copying. A top-level
-// window of its own (own task-bar entry), destroyed when closed.
+// window of its own (own task-bar entry), destroyed when closed. Enter in the
+// line copies it (as typed there); Esc closes the window.
 class EntryWindow final : public QWidget {
   Q_OBJECT
 
@@ -22,6 +23,7 @@ class EntryWindow final : public QWidget {
   void ShowEntryLine(const std::string& line);
 
  private:
+  void CopyLine();
   void Done();
 
   QLabel* instructions_ = nullptr;

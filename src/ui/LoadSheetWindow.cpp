@@ -1,12 +1,15 @@
 #include "ui/LoadSheetWindow.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -17,12 +20,15 @@
 #include "loadsheet/SheetText.h"
 #include "platform/FileSystem.h"
 #include "report/LoadTrimSheet.h"
+#include "tools/HelpSections.h"
 #include "ui/Accessibility.h"
+#include "ui/HelpWindow.h"
 #include "ui/Placement.h"
 #include "ui/QtControls.h"
 #include "ui/QtDialogs.h"
 #include "ui/SheetPrinter.h"
 #include "ui/UiFont.h"
+#include "ui/UnitSetting.h"
 
 namespace balvestra {
 namespace {
@@ -65,9 +71,11 @@ void SetValue(QtLabel& label, const std::string& caption, bool warned) {
   label.setFont(font);
 }
 
-std::string BothUnits(double pounds) {
-  return WeightFigure(pounds, WeightUnit::Pounds) + "   " +
-         WeightFigure(pounds, WeightUnit::Kilograms);
+// The unit chosen first, then the other.
+std::string BothUnits(double pounds, WeightUnit first) {
+  const WeightUnit second =
+      first == WeightUnit::Pounds ? WeightUnit::Kilograms : WeightUnit::Pounds;
+  return WeightFigure(pounds, first) + "   " + WeightFigure(pounds, second);
 }
 
 // The mark of a warned figure and which way it is off; "" when it is not.
@@ -98,6 +106,14 @@ std::string Marked(const std::optional<std::string>& figure, const std::string& 
 
 }  // namespace
 
+const char* const LoadSheetWindow::kWriteTip =
+    "Writes the lines to paste into the aircraft's aircraft.cfg or flight_model.cfg, with a "
+    "backup";
+
+const char* const LoadSheetWindow::kWriteNeedsPlanTip =
+    "Nothing to write yet: this aircraft has no station plan in Configs.ini. Read the stations "
+    "from the aircraft's file first and paste them into its section of Configs.ini.";
+
 const char* const LoadSheetWindow::kNoStationsNote =
     "This aircraft has no stations in Configs.ini, so the whole payload goes into the one line "
     "below. To spread it over the aircraft's own stations, add the keys Station1, Station2, ... "
@@ -122,17 +138,43 @@ LoadSheetWindow::LoadSheetWindow(IFileChooser& chooser, IMessageBox& messages, Q
 LoadSheetWindow::~LoadSheetWindow() = default;
 
 void LoadSheetWindow::Build() {
+  unit_ = UnitSetting::Shared().Unit();
   setObjectName(QStringLiteral("Form4"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Load Sheet"));
   setFont(UiFont(8.25));
   BuildControls();
+  chkKilograms_->setChecked(unit_ == WeightUnit::Kilograms);
+  connect(&UnitSetting::Shared(), &UnitSetting::changed, this, [this](WeightUnit unit) {
+    unit_ = unit;
+    const QSignalBlocker quiet(chkKilograms_);
+    chkKilograms_->setChecked(unit == WeightUnit::Kilograms);
+    ShowSheet(sheet_);
+  });
+  InstallHelpKey(*this, kHelpLoadSheet);
   resize(TwipsSize(11400, 10500));
+  FitToScreen(*this);
   CentreOnScreen(*this);
 }
 
+void LoadSheetWindow::SetWeightUnit(WeightUnit unit) { UnitSetting::Shared().SetUnit(unit); }
+
 void LoadSheetWindow::BuildControls() {
-  auto* root = new QVBoxLayout(this);
+  // Everything but the buttons scrolls where the screen is too small for it,
+  // so that the buttons always stay in the window.
+  auto* outer = new QVBoxLayout(this);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("scrSheet"));
+  scroll->setAccessibleName(QStringLiteral("Load sheet"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  auto* body = new QWidget(scroll);
+  body->setObjectName(QStringLiteral("sheetBody"));
+  scroll->setWidget(body);
+  outer->addWidget(scroll, 1);
+  auto* root = new QVBoxLayout(body);
+  root->setContentsMargins(0, 0, 0, 0);
 
   auto* header = new QHBoxLayout;
   header->addWidget(Caption("lblAircraftCaption", QStringLiteral("Aircraft:"), this));
@@ -166,7 +208,9 @@ void LoadSheetWindow::BuildControls() {
   tblStations_->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
   tblStations_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   tblStations_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
-  root->addWidget(tblStations_);
+  // Tab goes on to the next control, not from cell to cell.
+  tblStations_->setTabKeyNavigation(false);
+  root->addWidget(tblStations_, 3);
 
   auto* figures = new QGridLayout;
   const auto addRow = [&](int row, const char* captionName, const QString& caption, QtLabel*& value,
@@ -238,7 +282,7 @@ void LoadSheetWindow::BuildControls() {
   lstWarnings_->setObjectName(QStringLiteral("lstWarnings"));
   lstWarnings_->setAccessibleName(QStringLiteral("Warnings"));
   lstWarnings_->setWordWrap(true);
-  root->addWidget(lstWarnings_);
+  root->addWidget(lstWarnings_, 1);
 
   auto* pictures = new QHBoxLayout;
   picSideView_ = new StationDiagram(this);
@@ -254,12 +298,23 @@ void LoadSheetWindow::BuildControls() {
                           this));
   text1_ = NewLinesToCopy(QStringLiteral("Lines to paste"), this);
 
-  root->addWidget(text1_);
+  root->addWidget(text1_, 1);
 
+  // With the buttons below the part that scrolls: its Send button stays in
+  // sight too.
   simulator_ = new SimulatorPanel(this);
-  root->addWidget(simulator_);
+  outer->addWidget(simulator_);
 
   auto* buttons = new QHBoxLayout;
+  chkKilograms_ = new QCheckBox(QStringLiteral("Weights in kg"), this);
+  chkKilograms_->setObjectName(QStringLiteral("chkKilograms"));
+  chkKilograms_->setAccessibleName(QStringLiteral("Weights in kg"));
+  SetToolTipAndDescription(*chkKilograms_,
+                           QStringLiteral("Shows the weights of the whole program in kilograms "
+                                          "first; the lines to paste stay in pounds."));
+  connect(chkKilograms_, &QCheckBox::toggled, this, [this](bool kilograms) {
+    SetWeightUnit(kilograms ? WeightUnit::Kilograms : WeightUnit::Pounds);
+  });
   command3_ = new WrappingButton(QStringLiteral("Read stations from the aircraft's file..."), this);
   command3_->setObjectName(QStringLiteral("Command3"));
   command3_->setMinimumSize(TwipsSize(2400, 495));
@@ -272,9 +327,7 @@ void LoadSheetWindow::BuildControls() {
   command4_ = new WrappingButton(QStringLiteral("Write into the aircraft's file..."), this);
   command4_->setObjectName(QStringLiteral("Command4"));
   command4_->setMinimumSize(TwipsSize(2400, 495));
-  SetToolTipAndDescription(*command4_,
-                           QStringLiteral("Writes the lines to paste into the aircraft's "
-                                          "aircraft.cfg or flight_model.cfg, with a backup"));
+  SetToolTipAndDescription(*command4_, QString::fromUtf8(kWriteTip));
   connect(command4_, &QPushButton::clicked, this, &LoadSheetWindow::WriteLoadClicked);
   buttons->addWidget(command4_);
   command6_ = new WrappingButton(QStringLiteral("Save as PDF..."), this);
@@ -294,6 +347,7 @@ void LoadSheetWindow::BuildControls() {
   command7_->setVisible(SheetPrintingAvailable());
   buttons->addWidget(command7_);
   buttons->addStretch();
+  buttons->addWidget(chkKilograms_);
   command1_ = new WrappingButton(QStringLiteral("Copy"), this);
   command1_->setObjectName(QStringLiteral("Command1"));
   command1_->setMinimumSize(TwipsSize(1215, 495));
@@ -305,7 +359,7 @@ void LoadSheetWindow::BuildControls() {
   command2_->setMinimumSize(TwipsSize(1215, 495));
   connect(command2_, &QPushButton::clicked, this, &QWidget::close);
   buttons->addWidget(command2_);
-  root->addLayout(buttons);
+  outer->addLayout(buttons);
 
   setTabOrder(tblStations_, txtCargo_);
   setTabOrder(txtCargo_, txtFuel_);
@@ -319,7 +373,8 @@ void LoadSheetWindow::BuildControls() {
   setTabOrder(command3_, command4_);
   setTabOrder(command4_, command6_);
   setTabOrder(command6_, command7_);
-  setTabOrder(command7_, simulator_);
+  setTabOrder(command7_, chkKilograms_);
+  setTabOrder(chkKilograms_, simulator_);
 }
 
 void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
@@ -329,21 +384,43 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
   ShowStations(sheet);
   ShowFigures(sheet);
   ShowMessages(sheet);
+  picSideView_->SetUnit(unit_);
   picSideView_->ShowSheet(sheet);
   picEnvelope_->ShowSheet(sheet);
   simulator_->SetSheet(sheet);
+
+  ShowWriteButton(sheet);
 
   pasteText_ = PasteText(sheet);
   QString lines = Q(pasteText_);
   if (lines.endsWith(u'\n')) lines.chop(1);
   text1_->setPlainText(lines);
   text1_->selectAll();
-  // Every line in sight up to ten; more scroll.
-  const int shown = std::clamp(static_cast<int>(sheet.pasteLines.size()), 1, 10);
-  text1_->setFixedHeight(text1_->fontMetrics().lineSpacing() * shown +
-                         static_cast<int>(text1_->document()->documentMargin() * 2) +
-                         2 * text1_->frameWidth() +
-                         text1_->horizontalScrollBar()->sizeHint().height());
+  // Up to five lines in sight on the smallest window, every line as it
+  // grows; more scroll.
+  const int count = std::max(static_cast<int>(sheet.pasteLines.size()), 1);
+  const auto heightFor = [this](int shown) {
+    return text1_->fontMetrics().lineSpacing() * shown +
+           static_cast<int>(text1_->document()->documentMargin() * 2) + 2 * text1_->frameWidth() +
+           text1_->horizontalScrollBar()->sizeHint().height();
+  };
+  text1_->setMinimumHeight(heightFor(std::min(count, 5)));
+  text1_->setMaximumHeight(heightFor(count));
+}
+
+void LoadSheetWindow::ShowWriteButton(const LoadSheet& sheet) {
+  // Only a plan's stations can be written; the pilot's station_load.0 never.
+  command4_->setEnabled(!sheet.stations.empty());
+  QString tip = QString::fromUtf8(kWriteTip);
+  if (!sheet.planned) {
+    tip = QString::fromUtf8(kWriteNeedsPlanTip);
+  } else if (sheet.stations.empty()) {
+    tip = QStringLiteral("Nothing to write: the station plan of ") + Q(sheet.aircraft) +
+          QStringLiteral(
+              " in Configs.ini cannot be used until it is put right (see the note "
+              "above).");
+  }
+  SetToolTipAndDescription(*command4_, tip);
 }
 
 SheetHeader LoadSheetWindow::Header() const {
@@ -355,14 +432,14 @@ SheetHeader LoadSheetWindow::Header() const {
 }
 
 void LoadSheetWindow::SavePdfClicked() {
-  SavePdfStep(LoadTrimSheetPdf(sheet_, Header(), WeightUnit::Pounds), "loadsheet.pdf", *chooser_,
+  SavePdfStep(LoadTrimSheetPdf(sheet_, Header(), unit_), "loadsheet.pdf", *chooser_,
               *messages_, SystemFileSystem());
 }
 
 void LoadSheetWindow::PrintClicked() {
   const SheetHeader header = Header();
   PrintPage(this, [this, &header](Canvas& canvas) {
-    DrawLoadTrimSheet(canvas, sheet_, header, WeightUnit::Pounds);
+    DrawLoadTrimSheet(canvas, sheet_, header, unit_);
   });
 }
 
@@ -383,7 +460,7 @@ void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
     QString tip;
     for (const SheetWarning& warning : sheet.warnings) {
       if (warning.figure == SheetFigure::Station && warning.station == i) {
-        tip = Q(WarningText(sheet, warning, WeightUnit::Pounds));
+        tip = Q(WarningText(sheet, warning, unit_));
       }
     }
     const int row = static_cast<int>(i);
@@ -401,12 +478,18 @@ void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
   for (int column = 0; column < kColumns; ++column) {
     if (column != kName) tblStations_->resizeColumnToContents(column);
   }
-  // As tall as its rows, up to ten; more scroll.
-  const int rows = std::min(tblStations_->rowCount(), 10);
-  int height =
+  // At least as tall as its rows up to three, and as the window grows up to
+  // all of them; rows out of sight scroll.
+  const int frame =
       tblStations_->horizontalHeader()->sizeHint().height() + 2 * tblStations_->frameWidth();
-  for (int row = 0; row < rows; ++row) height += tblStations_->rowHeight(row);
-  tblStations_->setFixedHeight(height);
+  int shown = frame;
+  int all = frame;
+  for (int row = 0; row < tblStations_->rowCount(); ++row) {
+    if (row < 3) shown += tblStations_->rowHeight(row);
+    all += tblStations_->rowHeight(row);
+  }
+  tblStations_->setMinimumHeight(shown);
+  tblStations_->setMaximumHeight(all);
 }
 
 void LoadSheetWindow::ShowFigures(const LoadSheet& sheet) {
@@ -416,14 +499,14 @@ void LoadSheetWindow::ShowFigures(const LoadSheet& sheet) {
     const std::string mark = MarkOf(sheet, figure);
     SetValue(label, Marked(text, mark), !mark.empty());
   };
-  show(*lblPayload_, SheetFigure::Payload, BothUnits(sheet.totalPayload));
+  show(*lblPayload_, SheetFigure::Payload, BothUnits(sheet.totalPayload, unit_));
   lblPayloadLimit_->SetCaption(
-      figures.maxPayload ? "max " + WeightFigure(*figures.maxPayload, WeightUnit::Pounds) : "");
+      figures.maxPayload ? "max " + WeightFigure(*figures.maxPayload, unit_) : "");
 
-  show(*lblZfw_, SheetFigure::Zfw, sheet.zfw ? std::optional(BothUnits(*sheet.zfw)) : std::nullopt);
-  lblZfwLimit_->SetCaption(figures.maxZfw && sheet.zfw
-                               ? "max " + WeightFigure(*figures.maxZfw, WeightUnit::Pounds)
-                               : "");
+  show(*lblZfw_, SheetFigure::Zfw,
+       sheet.zfw ? std::optional(BothUnits(*sheet.zfw, unit_)) : std::nullopt);
+  lblZfwLimit_->SetCaption(
+      figures.maxZfw && sheet.zfw ? "max " + WeightFigure(*figures.maxZfw, unit_) : "");
   show(*lblCgArm_, SheetFigure::CgArm,
        sheet.cgArm
            ? std::optional(ArmText(*sheet.cgArm) + " ft from the datum (forward is positive)")
@@ -434,36 +517,38 @@ void LoadSheetWindow::ShowFigures(const LoadSheet& sheet) {
   lblCgLimits_->SetCaption(sheet.cgMac && !limits.empty() ? "limits " + limits : "");
 
   // A figure the aircraft's section does not allow is left out, caption and all.
-  const auto showRow = [this](QtLabel* value, const char* captionName) {
+  // Its limit goes with it, so that no empty row is left.
+  const auto showRow = [this](QtLabel* value, const char* captionName, QtLabel* limit) {
     const bool shown = !value->text().isEmpty();
     value->setVisible(shown);
     findChild<QLabel*>(QLatin1String(captionName))->setVisible(shown);
+    if (limit) limit->setVisible(shown);
   };
   const auto cg = [](const std::optional<double>& arm, const std::optional<double>& mac) {
     if (!arm) return std::optional<std::string>();
     return std::optional(ArmText(*arm) + " ft" + (mac ? ", " + MacText(*mac) + "% MAC" : ""));
   };
-  const auto both = [](const std::optional<double>& pounds) {
-    return pounds ? std::optional(BothUnits(*pounds)) : std::nullopt;
+  const auto both = [this](const std::optional<double>& pounds) {
+    return pounds ? std::optional(BothUnits(*pounds, unit_)) : std::nullopt;
   };
-  SetValue(*lblDow_, sheet.dow ? BothUnits(*sheet.dow) : "", false);
+  SetValue(*lblDow_, sheet.dow ? BothUnits(*sheet.dow, unit_) : "", false);
   show(*lblTow_, SheetFigure::Tow, both(sheet.tow));
   lblTowLimit_->SetCaption(
-      figures.mtow && sheet.tow ? "max " + WeightFigure(*figures.mtow, WeightUnit::Pounds) : "");
+      figures.mtow && sheet.tow ? "max " + WeightFigure(*figures.mtow, unit_) : "");
   show(*lblTowCg_, SheetFigure::TowCg, cg(sheet.towCgArm, sheet.towCgMac));
   show(*lblLw_, SheetFigure::Lw, both(sheet.lw));
   lblLwLimit_->SetCaption(
-      figures.mlw && sheet.lw ? "max " + WeightFigure(*figures.mlw, WeightUnit::Pounds) : "");
+      figures.mlw && sheet.lw ? "max " + WeightFigure(*figures.mlw, unit_) : "");
   show(*lblLwCg_, SheetFigure::LwCg, cg(sheet.lwCgArm, sheet.lwCgMac));
 
-  showRow(lblZfw_, "lblZfwCaption");
-  showRow(lblCgArm_, "lblCgArmCaption");
-  showRow(lblCgMac_, "lblCgMacCaption");
-  showRow(lblDow_, "lblDowCaption");
-  showRow(lblTow_, "lblTowCaption");
-  showRow(lblTowCg_, "lblTowCgCaption");
-  showRow(lblLw_, "lblLwCaption");
-  showRow(lblLwCg_, "lblLwCgCaption");
+  showRow(lblZfw_, "lblZfwCaption", lblZfwLimit_);
+  showRow(lblCgArm_, "lblCgArmCaption", nullptr);
+  showRow(lblCgMac_, "lblCgMacCaption", lblCgLimits_);
+  showRow(lblDow_, "lblDowCaption", nullptr);
+  showRow(lblTow_, "lblTowCaption", lblTowLimit_);
+  showRow(lblTowCg_, "lblTowCgCaption", nullptr);
+  showRow(lblLw_, "lblLwCaption", lblLwLimit_);
+  showRow(lblLwCg_, "lblLwCgCaption", nullptr);
   // Fuel goes into a sheet's weights: without a plan there are none.
   for (QWidget* field : {static_cast<QWidget*>(txtFuel_), static_cast<QWidget*>(txtTripFuel_)}) {
     field->setEnabled(sheet.planned);
@@ -471,7 +556,7 @@ void LoadSheetWindow::ShowFigures(const LoadSheet& sheet) {
 }
 
 void LoadSheetWindow::ShowFuel(std::optional<double> fuel, std::optional<double> trip) {
-  const auto text = [](const std::optional<double>& pounds) {
+  const auto text = [this](const std::optional<double>& pounds) {
     return pounds ? Q(FigureText(std::round(*pounds))) : QString();
   };
   txtFuel_->setText(text(fuel));
@@ -539,15 +624,18 @@ void LoadSheetWindow::ShowMessages(const LoadSheet& sheet) {
 
   lstWarnings_->clear();
   for (const SheetWarning& warning : sheet.warnings) {
-    auto* item = new QListWidgetItem(
-        kWarningMark + Q(WarningText(sheet, warning, WeightUnit::Pounds)), lstWarnings_);
+    auto* item =
+        new QListWidgetItem(kWarningMark + Q(WarningText(sheet, warning, unit_)), lstWarnings_);
     item->setForeground(kWarningColour);
   }
   if (sheet.warnings.empty()) lstWarnings_->addItem(QStringLiteral("No warnings."));
-  // Every warning in sight up to four; more scroll.
-  const int shown = std::min(lstWarnings_->count(), 4);
-  lstWarnings_->setFixedHeight(lstWarnings_->fontMetrics().lineSpacing() * shown +
-                               2 * lstWarnings_->frameWidth() + 6);
+  // Two warnings in sight on the smallest window, up to four as it grows;
+  // more scroll.
+  const auto heightFor = [this](int shown) {
+    return lstWarnings_->fontMetrics().lineSpacing() * shown + 2 * lstWarnings_->frameWidth() + 6;
+  };
+  lstWarnings_->setMinimumHeight(heightFor(std::min(lstWarnings_->count(), 2)));
+  lstWarnings_->setMaximumHeight(heightFor(std::min(lstWarnings_->count(), 4)));
 }
 
 void LoadSheetWindow::showEvent(QShowEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include "dialogs/Dialogs.h"
 #include "flightplan/FlightPlan.h"
 #include "loadsheet/LoadSheet.h"
+#include "loadsheet/SheetNumbers.h"
 #include "report/LoadTrimSheet.h"
 #include "ui/EnvelopeDiagram.h"
 #include "ui/QtControls.h"
@@ -62,6 +64,9 @@ class LoadSheetWindow final : public QWidget {
 
   // Shown for an aircraft without stations.
   static const char* const kNoStationsNote;
+  // The tooltips of "Write into the aircraft's file...", enabled and not.
+  static const char* const kWriteTip;
+  static const char* const kWriteNeedsPlanTip;
 
   // Called with the fuel and trip fuel typed into the window, lbs (nothing
   // for an empty field), for the owner to show the sheet again with them.
@@ -82,6 +87,8 @@ class LoadSheetWindow final : public QWidget {
   void ShowStations(const LoadSheet& sheet);
   void ShowFigures(const LoadSheet& sheet);
   void ShowMessages(const LoadSheet& sheet);
+  void ShowWriteButton(const LoadSheet& sheet);
+  void SetWeightUnit(WeightUnit unit);
   void CopyLines();
   void ReadStationsClicked();
   void WriteLoadClicked();
@@ -97,6 +104,9 @@ class LoadSheetWindow final : public QWidget {
   IFileChooser* chooser_ = nullptr;
   IMessageBox* messages_ = nullptr;
   LoadSheet sheet_;
+  // The weights' unit: shown first in the figures, and in the limits and
+  // warnings.
+  WeightUnit unit_ = WeightUnit::Pounds;
   AircraftFileContext fileContext_;
   QPointer<StationsBlockWindow> blockWindow_;
   std::string pasteText_;
@@ -137,6 +147,7 @@ class LoadSheetWindow final : public QWidget {
   WrappingButton* command4_ = nullptr;
   WrappingButton* command6_ = nullptr;
   WrappingButton* command7_ = nullptr;
+  QCheckBox* chkKilograms_ = nullptr;
   SimulatorPanel* simulator_ = nullptr;
 };
 

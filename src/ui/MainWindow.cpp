@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <filesystem>
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 
@@ -16,14 +17,17 @@
 #include "generation/SeatAssignment.h"
 #include "loadsheet/LoadOfState.h"
 #include "tools/EntryLine.h"
+#include "tools/HelpSections.h"
 #include "tools/PassengerInfo.h"
 #include "tools/Sublists.h"
 #include "tools/WeightConverter.h"
 #include "ui/EntryWindow.h"
+#include "ui/HelpWindow.h"
 #include "ui/LoadSheetWindow.h"
 #include "ui/Placement.h"
 #include "ui/ProfileChooser.h"
 #include "ui/UiFont.h"
+#include "ui/UnitSetting.h"
 
 namespace balvestra {
 namespace {
@@ -64,6 +68,15 @@ MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, Q
 
   ConnectHandlers();
   SetFocusOrder();
+  SetHelpFolder(programDirectory);
+  InstallHelpKey(*this, kHelpQuickStart);
+
+  // The one kg/lbs switch of the program; pounds show as they always did.
+  if (UnitSetting::Shared().Unit() != WeightUnit::Pounds) {
+    presenter_.ShowTotalsIn(UnitSetting::Shared().Unit(), std::nullopt);
+  }
+  connect(&UnitSetting::Shared(), &UnitSetting::changed, this,
+          [this](WeightUnit unit) { presenter_.ShowTotalsIn(unit, shownTotals_); });
 
   // The load event: the aircraft list is filled before the window shows.
   presenter_.ShowListing(ListAircraft(reader_));
@@ -74,13 +87,20 @@ MainWindow::~MainWindow() {
   // entry of its own); they go with the main window.
   delete entryWindow_.data();
   delete loadSheet_.data();
+  CloseHelp();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The close box closes at once, without the exit question; the chooser goes
-  // with the main window, so no hand-over can arrive afterwards.
+  // with the main window, so no hand-over can arrive afterwards. So do the
+  // windows of their own, the load sheet among them: with the last window
+  // closed the program ends.
   widgets_.timLoad->SetEnabled(false);
-  if (chooser_) chooser_->close();
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{chooser_.data(), entryWindow_.data(), loadSheet_.data()}) {
+    if (window) window->close();
+  }
+  CloseHelp();
   event->accept();
 }
 
@@ -165,6 +185,12 @@ void MainWindow::GenerateClicked() {
                                   widgets_.lblLoad->Caption(), widgets_.cboAircraft->Text()};
   const GenerationResult run = Generate(state_, request, random_);
   presenter_.ShowRun(run);
+  if (run.outcome == RunOutcome::Placed) {
+    shownTotals_ = TotalsOf(state_);
+    if (UnitSetting::Shared().Unit() != WeightUnit::Pounds) {
+      presenter_.ShowTotalsIn(UnitSetting::Shared().Unit(), shownTotals_);
+    }
+  }
   if (run.outcome == RunOutcome::Placed && !program_.Ended()) KeepForSheet(run.manifest.size());
 }
 

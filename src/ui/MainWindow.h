@@ -100,6 +100,9 @@ class MainWindow final : public QWidget {
   // The fuel typed into the load sheet or taken from a flight plan, lbs.
   std::optional<double> fuel_;
   std::optional<double> tripFuel_;
+  // The totals lblTotalPL and the others show, kept to show them again in
+  // the other unit.
+  std::optional<LoadTotals> shownTotals_;
   // The cargo typed into the Load Sheet window, lbs.
   double cargo_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/MainWindowPresenter.h"
 
 #include "config/ConfigMessages.h"
+#include "tools/WeightConverter.h"
 
 namespace balvestra {
 
@@ -55,6 +56,20 @@ void MainWindowPresenter::ShowRun(const GenerationResult& run) {
   }
   widgets_.lblVerteilung->SetCaption(run.distribution);
   ShowTotals(run.totals);
+}
+
+void MainWindowPresenter::ShowTotalsIn(WeightUnit unit, const std::optional<LoadTotals>& totals) {
+  if (totals) {
+    ShowTotals(unit == WeightUnit::Kilograms
+                   ? KilogramCaptions(*totals)
+                   : TotalCaptions{PoundsCaption(totals->passengerWeight),
+                                   PoundsCaption(totals->carryOn), PoundsCaption(totals->baggage),
+                                   PoundsCaption(totals->cabinPayload),
+                                   PoundsCaption(totals->totalPayload)});
+    return;
+  }
+  const std::string zero = unit == WeightUnit::Kilograms ? "0 kg" : "0 lbs";
+  ShowTotals({zero, zero, zero, zero, zero});
 }
 
 void MainWindowPresenter::ShowManifest(const std::vector<std::string>& lines) {

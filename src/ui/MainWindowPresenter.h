@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "config/Catalogue.h"
+#include "core/Totals.h"
 #include "generation/GenerationRun.h"
+#include "loadsheet/SheetNumbers.h"
 #include "tools/SlotText.h"
 #include "tools/SublistSums.h"
 #include "ui/MainWindowWidgets.h"
@@ -24,6 +26,9 @@ class MainWindowPresenter {
   void ShowChoice(const AircraftChoice& choice);
   void ShowRun(const GenerationResult& run);
   void ShowManifest(const std::vector<std::string>& lines);
+  // The five totals in pounds or kilograms: those of the last load that
+  // placed everyone, or none yet ("0 lbs").
+  void ShowTotalsIn(WeightUnit unit, const std::optional<LoadTotals>& totals);
 
   void AppendSublistRow(const SlotText& row);
   // Replaces the four sublists with these rows.

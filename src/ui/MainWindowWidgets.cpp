@@ -231,6 +231,7 @@ MainWindowWidgets::MainWindowWidgets(QWidget& form) {
     const ButtonDesign& design = kButtons[i];
     commands[i] = Place(new WrappingButton(Text(design.caption), &form), design.name, design.rect);
     commands[i]->setFont(UiFont(design.points, design.bold));
+    commands[i]->GrowToFitCaption();
     if (design.tooltip) SetToolTipAndDescription(*commands[i], Text(design.tooltip));
   }
 

@@ -9,7 +9,9 @@
 
 #include "generation/LoadProfile.h"
 #include "generation/ProfilePick.h"
+#include "tools/HelpSections.h"
 #include "ui/Accessibility.h"
+#include "ui/HelpWindow.h"
 #include "ui/Placement.h"
 #include "ui/UiFont.h"
 
@@ -92,6 +94,7 @@ ProfileChooser::ProfileChooser(QWidget& mainWindow, QtLabel& lblLoad, QtTimer& t
     auto* button = new WrappingButton(QString::fromUtf8(design.caption), this);
     button->setObjectName(QString::fromLatin1(design.name));
     button->setGeometry(design.rect.ToPixels());
+    button->GrowToFitCaption();
     // A screen reader cannot hover: the explanation lblInfo shows on hover is
     // the button's description.
     button->setAccessibleDescription(QString::fromUtf8(design.heading) + '\n' +
@@ -121,6 +124,7 @@ ProfileChooser::ProfileChooser(QWidget& mainWindow, QtLabel& lblLoad, QtTimer& t
   }
   for (std::size_t i = 1; i < buttons_.size(); ++i) setTabOrder(buttons_[i - 1], buttons_[i]);
   buttons_[0]->setFocus();
+  InstallHelpKey(*this, kHelpLoadProfiles);
 
   CentreOnScreen(*this);
 }

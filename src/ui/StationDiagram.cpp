@@ -78,7 +78,9 @@ void StationDiagram::paintEvent(QPaintEvent* /*event*/) {
   painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("\u25C0 Forward"));
   painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Aft \u25B6"));
   painter.drawText(heading, Qt::AlignHCenter | Qt::AlignVCenter,
-                   QStringLiteral("Stations: index and weight in lbs"));
+                   unit_ == WeightUnit::Kilograms
+                       ? QStringLiteral("Stations: index and weight in kg")
+                       : QStringLiteral("Stations: index and weight in lbs"));
 
   painter.setPen(QPen(kOutline, 1.5));
   painter.setBrush(kFuselage);
@@ -108,7 +110,9 @@ void StationDiagram::paintEvent(QPaintEvent* /*event*/) {
     painter.drawEllipse(QPointF(drawn.x, drawn.y), drawn.radius, drawn.radius);
 
     const QString index = (warned ? kWarningMark : QString()) + QString::number(station.index);
-    const QString weight = QString::fromStdString(GroupedPounds(station.weight));
+    const QString weight =
+        QString::fromStdString(unit_ == WeightUnit::Kilograms ? GroupedKilograms(station.weight)
+                                                              : GroupedPounds(station.weight));
     const double labelWidth =
         std::max(metrics.horizontalAdvance(index), metrics.horizontalAdvance(weight));
     LabelRow& row = drawn.labelsAbove ? above : below;

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "loadsheet/LoadSheet.h"
+#include "loadsheet/SheetNumbers.h"
 
 namespace balvestra {
 
@@ -18,6 +19,11 @@ class StationDiagram final : public QWidget {
   explicit StationDiagram(QWidget* parent = nullptr);
 
   void ShowSheet(const LoadSheet& sheet);
+  // The unit of the stations' weights (pounds until set).
+  void SetUnit(WeightUnit unit) {
+    unit_ = unit;
+    update();
+  }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -27,6 +33,7 @@ class StationDiagram final : public QWidget {
 
  private:
   LoadSheet sheet_;
+  WeightUnit unit_ = WeightUnit::Pounds;
 };
 
 }  // namespace balvestra

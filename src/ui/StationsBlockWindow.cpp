@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "tools/HelpSections.h"
 #include "ui/Accessibility.h"
+#include "ui/HelpWindow.h"
 #include "ui/Placement.h"
 #include "ui/QtControls.h"
 #include "ui/UiFont.h"
@@ -47,7 +49,9 @@ StationsBlockWindow::StationsBlockWindow(QWidget* parent) : QWidget(parent, Qt::
   connect(command2_, &QPushButton::clicked, this, &QWidget::close);
   buttons->addWidget(command2_);
   root->addLayout(buttons);
+  InstallHelpKey(*this, kHelpStationsFromFile);
   resize(TwipsSize(11400, 4800));
+  FitToScreen(*this);
 }
 
 void StationsBlockWindow::ShowBlock(const std::string& block) {

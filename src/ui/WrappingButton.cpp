@@ -21,6 +21,15 @@ QRect WrappingButton::CaptionArea() const {
   return contents.adjusted(2, 0, -2, 0);
 }
 
+void WrappingButton::GrowToFitCaption() {
+  const QRect area = CaptionArea();
+  const QRect needed = fontMetrics().boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+  if (needed.height() > area.height()) {
+    setGeometry(
+        QRect(geometry().topLeft(), QSize(width(), height() + needed.height() - area.height())));
+  }
+}
+
 void WrappingButton::paintEvent(QPaintEvent* /*event*/) {
   QStylePainter painter(this);
   QStyleOptionButton option;

@@ -17,6 +17,11 @@ class WrappingButton final : public QPushButton {
   // The part of the button that the caption is wrapped and centred in.
   QRect CaptionArea() const;
 
+  // Where the fonts are drawn larger than the layout was designed for and
+  // the wrapped caption would not fit, the button grows downwards by the
+  // little it needs; at the design scale it keeps its size.
+  void GrowToFitCaption();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 };

@@ -180,6 +180,51 @@ TEST_F(CliAircraftFileTest, ApplyChangesOnlyTheWeightsAndKeepsABackup) {
   EXPECT_EQ(result.out.find("station_load.1 = "), 0u) << "the load is printed as asked";
 }
 
+TEST_F(CliAircraftFileTest, JsonAfterApplyTellsWhatWasWritten) {
+  const ProcessResult result = Run({"--aircraft", "Sample Twin", "--pax", "24", "--seed", "8",
+                                    "--format", "json", "--apply", aircraft_.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::vector<std::string> names = FolderNames(aircraft_.parent_path());
+  ASSERT_EQ(names.size(), 2u);
+  const nlohmann::ordered_json document = nlohmann::ordered_json::parse(result.out);
+  EXPECT_EQ(document.at("written").dump(),
+            nlohmann::ordered_json({{"file", aircraft_.string()},
+                                    {"backup", (aircraft_.parent_path() / names[1]).string()},
+                                    {"layout_backups", nlohmann::ordered_json::array()}})
+                .dump());
+
+  // Nothing written: the key says so, and a load without --apply has none.
+  const ProcessResult refused = Run(
+      {"--aircraft", "No Plan", "--seed", "8", "--format", "json", "--apply", aircraft_.string()});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(nlohmann::json::parse(refused.out).at("written").is_null()) << refused.out;
+  EXPECT_FALSE(nlohmann::json::parse(Run({"--aircraft", "No Plan", "--format", "json"}).out)
+                   .contains("written"));
+}
+
+TEST_F(CliAircraftFileTest, StrictWritesNoLoadWithWarnings) {
+  // Any load of a few passengers passes a payload maximum of 1 lb.
+  const std::filesystem::path heavy =
+      folder_.Write("heavy/Configs.ini", Configs(std::string(kPlan) + "MaxPayload=1\n"));
+  const std::vector<std::string> load{
+      "--config",        heavy.string(), "--aircraft", "Sample Twin",
+      "--pax",           "24",           "--seed",     "8",
+      "--format",        "cfg",          "--strict",   "--apply",
+      aircraft_.string()};
+  const ProcessResult result = RunCli(load);
+  EXPECT_EQ(result.exitCode, 3);
+  EXPECT_EQ(result.out.rfind("station_load.1 = ", 0), 0u) << "printed as usual: " << result.out;
+  EXPECT_EQ(result.err, "Nothing was written: the load has warnings (--strict).\n");
+  EXPECT_EQ(ReadBytes(aircraft_), kAircraftCfg);
+  EXPECT_EQ(FolderNames(aircraft_.parent_path()).size(), 1u);
+
+  // Without warnings --strict changes nothing.
+  const ProcessResult clean = Run({"--aircraft", "Sample Twin", "--pax", "24", "--seed", "8",
+                                   "--strict", "--apply", aircraft_.string()});
+  EXPECT_EQ(clean.exitCode, 0) << clean.err;
+  EXPECT_EQ(FolderNames(aircraft_.parent_path()).size(), 2u);
+}
+
 // A line break in a folder's name cannot split the "backup PATH" line that
 // a script reads: such a path is quoted, its line break escaped.
 TEST_F(CliAircraftFileTest, ApplyKeepsAPathWithALineBreakOnItsLine) {

@@ -65,8 +65,10 @@ TEST_F(CliErrorTest, UsageErrorsExitWithTwoAndNameTheirCause) {
       {{"--aircraft", "Test Jet", "--units", "pounds"}, "--units: \"pounds\" is not lbs or kg"},
       {{"--aircraft", "Test Jet", "--units", "KG"}, "--units"},
       {{"--list", "--units", "kg"}, "--units needs --aircraft"},
+      {{"--list", "--strict"}, "--strict needs --aircraft"},
+      {{"--list", "--format", "cfg"}, "--format cfg cannot go with --list"},
       {{"--aircraft", "Nowhere Air"}, "Nowhere Air"},
-      {{"--aircraft", "Test Jet", "--profile", "random"}, "--profile: \"random\""},
+      {{"--aircraft", "Test Jet", "--profile", "randomly"}, "--profile: \"randomly\""},
       {{"--aircraft", "Test Jet", "--profile", "LOADTYPE"}, "--profile"},
       {{"--aircraft", "Test Jet", "--pax", "abc"}, "--pax: \"abc\""},
       {{"--aircraft", "Test Jet", "--pax", "1,5x"}, "--pax"},
@@ -105,20 +107,46 @@ TEST_F(CliErrorTest, BoundaryValuesAreAccepted) {
   EXPECT_EQ(Run({"--aircraft", "Test Jet", "--seed", "0", "--station", "0"}).exitCode, 0);
 }
 
-// The two messages the window shows when the aircraft is full, in order.
-void ExpectTooManyPassengers(const ProcessResult& result) {
+// The window's first message when the aircraft is full, then advice in the
+// CLI's own terms: the window's speaks of its box.
+void ExpectTooManyPassengers(const ProcessResult& result, const std::string& advice) {
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, std::string(kTooManyPassengers) + "\n" + kCheckSpecificPax + "\n");
+  EXPECT_EQ(result.err, std::string(kTooManyPassengers) + "\n" + advice + "\n");
+  EXPECT_EQ(result.err.find("Specific # of PAX"), std::string::npos);
 }
 
-TEST_F(CliErrorTest, FullAircraftFailsWithBothMessagesOfTheWindow) {
+TEST_F(CliErrorTest, FullAircraftFailsWithAdviceOnTheCommandLine) {
+  const std::string tooManyPax =
+      "Give --pax a count no larger than the aircraft's 3 seats (--list shows them).";
   SCOPED_TRACE("more passengers typed than seats");
-  ExpectTooManyPassengers(Run({"--aircraft", "Tiny Prop", "--pax", "5", "--seed", "1"}));
+  ExpectTooManyPassengers(Run({"--aircraft", "Tiny Prop", "--pax", "5", "--seed", "1"}),
+                          tooManyPax);
   SCOPED_TRACE("far beyond a load's 1000 slots, on an aircraft that fills up");
-  ExpectTooManyPassengers(Run({"--aircraft", "Tiny Prop", "--pax", "5000", "--format", "json"}));
+  ExpectTooManyPassengers(Run({"--aircraft", "Tiny Prop", "--pax", "5000", "--format", "json"}),
+                          tooManyPax);
   SCOPED_TRACE("no seats at all: the Random profile still asks for one passenger");
-  ExpectTooManyPassengers(Run({"--aircraft", "Glider", "--format", "csv"}));
+  ExpectTooManyPassengers(Run({"--aircraft", "Glider", "--format", "csv"}),
+                          "The Random profile asked for more passengers than the aircraft's 0 "
+                          "seats; check its seats in the configuration file (--list shows them).");
+}
+
+TEST_F(CliErrorTest, ANegativePassengerCountIsTheSameUsageErrorInEveryFormat) {
+  const std::string expected =
+      "balvestra-cli: --pax: \"-3\" is less than 0\nRun with --help for more information.\n";
+  for (const char* format : {"text", "csv", "json", "cfg"}) {
+    SCOPED_TRACE(format);
+    for (const std::vector<std::string>& pax :
+         {std::vector<std::string>{"--pax", "-3"}, std::vector<std::string>{"--pax=-3"}}) {
+      std::vector<std::string> args{"--aircraft", "Test Jet", "--format", format};
+      args.insert(args.end(), pax.begin(), pax.end());
+      const ProcessResult result = Run(args);
+      EXPECT_EQ(result.exitCode, 2);
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(result.err, expected);
+    }
+  }
+  EXPECT_EQ(Run({"--aircraft", "Test Jet", "--pax", "-0", "--seed", "1"}).exitCode, 0);
 }
 
 TEST_F(CliErrorTest, LoadBeyondThousandPassengersFails) {

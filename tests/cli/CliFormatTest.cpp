@@ -111,6 +111,55 @@ TEST(CliFormatTest, CsvRowsEqualJsonPassengers) {
   EXPECT_EQ(Lines(csv.out), expected);
 }
 
+TEST(CliFormatTest, CsvInKilogramsSaysSoInItsColumns) {
+  const json document = ShippedJson();
+  const ProcessResult csv =
+      RunCli({"--config", BALVESTRA_SHIPPED_CONFIG, "--aircraft", "Boeing 747-400", "--profile",
+              "Vacation", "--seed", "2024", "--format", "csv", "--units", "kg"});
+  ASSERT_EQ(csv.exitCode, 0) << csv.err;
+  const std::vector<std::string> lines = Lines(csv.out);
+  ASSERT_EQ(lines.size(), document.at("passengers").size() + 1);
+  EXPECT_EQ(lines[0], "passenger,class,weight_kg,carry_on_kg,baggage_kg");
+  const json& first = document.at("passengers")[0];
+  const auto kg = [](const json& pounds) {
+    return std::round(pounds.get<double>() * 0.45359237 * 100.0) / 100.0;
+  };
+  std::vector<double> fields;
+  std::string rest = lines[1].substr(lines[1].find(',', lines[1].find(',') + 1) + 1);
+  for (std::size_t at = 0; at != std::string::npos;) {
+    const std::size_t next = rest.find(',', at);
+    fields.push_back(std::stod(rest.substr(at, next - at)));
+    at = next == std::string::npos ? next : next + 1;
+  }
+  EXPECT_EQ(fields, (std::vector<double>{kg(first.at("weight")), kg(first.at("carry_on")),
+                                         kg(first.at("baggage"))}))
+      << lines[1];
+}
+
+TEST(CliFormatTest, JsonSaysItsUnitsFirstAndGivesTheLimits) {
+  for (const char* units : {"lbs", "kg"}) {
+    const ProcessResult result =
+        RunCli({"--config", BALVESTRA_SHIPPED_CONFIG, "--aircraft", "Example Jet (station plan)",
+                "--seed", "3", "--format", "json", "--units", units});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out.rfind(std::string("{\n  \"units\": \"") + units + "\",\n", 0), 0u)
+        << result.out.substr(0, 40);
+    const json document = json::parse(result.out);
+    const json& limits = document.at("limits");
+    const double scale = std::string(units) == "kg" ? 0.45359237 : 1.0;
+    EXPECT_NEAR(limits.at("max_zfw").get<double>(), 137500 * scale, 0.005) << limits;
+    EXPECT_NEAR(limits.at("max_payload").get<double>(), 44000 * scale, 0.005) << limits;
+    EXPECT_EQ(nlohmann::ordered_json::parse(result.out)["limits"]["cg_limits"].dump(),
+              R"({"forward":15,"aft":40})");
+    EXPECT_TRUE(document.at("station_load").is_null());
+    for (const json& station : document.at("stations")) {
+      EXPECT_TRUE(station.at("name").is_string());
+      EXPECT_TRUE(station.at("arm").is_number());
+      EXPECT_TRUE(station.at("max").is_null() || station.at("max").is_number());
+    }
+  }
+}
+
 TEST(CliFormatTest, TextTotalsAgreeWithJsonAndTheStationLine) {
   const json document = ShippedJson();
   const json& totals = document.at("totals");

@@ -42,6 +42,39 @@ TEST(CliListTest, ListsEverySectionInOrderWithItsOwnSeats) {
                                }));
 }
 
+TEST(CliListTest, CsvAndJsonGiveTheSeatsAndWhetherThereIsAPlan) {
+  TempFolder folder;
+  const std::string config =
+      folder
+          .Write("Configs.ini",
+                 "[Misc]\nNumOfAircraft=3\n"
+                 "[1]\nName=Planned, \"Twin\"\nFirst=0\nBusiness=0\nCoach=4\n"
+                 "Station1=station_load.1 = 0, 1.0, 0.0, 0.0 | Coach 4\n"
+                 "Station2=station_load.2 = 0, -1.0, 0.0, 0.0 | Baggage 100\n"
+                 "[2]\nName=Broken Plan\nFirst=0\nBusiness=0\nCoach=4\n"
+                 "Station1=station_load.1 = 0, 1.0, 0.0, 0.0 | Coach 3\n"
+                 "[3]\nName=Half\nFirst=0.5\nBusiness=1\nCoach=1\n")
+          .string();
+  const ProcessResult csv = RunCli({"--config", config, "--list", "--format", "csv"});
+  ASSERT_EQ(csv.exitCode, 0) << csv.err;
+  EXPECT_EQ(csv.out,
+            "name,first,business,coach,max,plan\n"
+            "\"Planned, \"\"Twin\"\"\",0,0,4,4,true\n"
+            "Broken Plan,0,0,4,4,false\n"
+            "Half,0.5,1,1,2.5,false\n");
+  const ProcessResult document = RunCli({"--config", config, "--list", "--format", "json"});
+  ASSERT_EQ(document.exitCode, 0) << document.err;
+  EXPECT_EQ(document.err, "") << "a plan's problems are told when it is loaded";
+  const json listed = json::parse(document.out).at("aircraft");
+  ASSERT_EQ(listed.size(), 3u);
+  EXPECT_EQ(listed[0], json::parse(R"({"name": "Planned, \"Twin\"", "plan": true, "max": 4,
+                                       "seats": {"first": 0, "business": 0, "coach": 4}})"));
+  EXPECT_EQ(listed[1].at("plan"), false);
+  EXPECT_EQ(listed[2].at("max"), 2.5);
+  EXPECT_EQ(RunCli({"--config", config, "--list", "--format", "text"}).out,
+            RunCli({"--config", config, "--list"}).out);
+}
+
 TEST(CliListTest, NoAircraftListsNothing) {
   TempFolder folder;
   const std::string config = folder.Write("Configs.ini", "[Misc]\nNumOfAircraft=0\n").string();

@@ -56,6 +56,12 @@ TEST_F(CliLoadTest, ClockSeedIsReportedAndRepeatsTheLoad) {
   const auto seed = json::parse(document.out).at("seed").get<std::uint64_t>();
   EXPECT_EQ(Load({"--format", "json", "--seed", std::to_string(seed)}).out, document.out);
 
+  // Every JSON reader holds a whole number below 2^53 exactly.
+  for (int run = 0; run < 20; ++run) {
+    const ProcessResult again = Load({"--format", "json"});
+    EXPECT_LT(json::parse(again.out).at("seed").get<std::uint64_t>(), std::uint64_t{1} << 53);
+  }
+
   // csv has no seed field: the clock seed goes to stderr instead.
   const ProcessResult csv = Load({"--format", "csv"});
   ASSERT_EQ(csv.exitCode, 0) << csv.err;
@@ -194,6 +200,17 @@ TEST_F(CliLoadTest, ProfileShapesCountAndWeights) {
   EXPECT_LE(vacation.at("passengers").size(), 99u);
 
   EXPECT_EQ(json::parse(Load({"--seed", "11", "--format", "json"}).out).at("profile"), "Random");
+}
+
+TEST_F(CliLoadTest, ProfileNamesMatchInAnyCase) {
+  const ProcessResult asNamed = Load({"--seed", "11", "--profile", "Vacation", "--format", "json"});
+  ASSERT_EQ(asNamed.exitCode, 0) << asNamed.err;
+  for (const char* typed : {"vacation", "VACATION", "vAcAtIoN"}) {
+    SCOPED_TRACE(typed);
+    const ProcessResult result = Load({"--seed", "11", "--profile", typed, "--format", "json"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, asNamed.out) << "the profile's own name in the output";
+  }
 }
 
 }  // namespace

@@ -85,9 +85,13 @@ TEST_F(CliSheetTest, ThePlanNeverChangesTheLoadItOnlyAddsToTheOutput) {
       const ProcessResult planned = Load(std::string(kSeats) + kPlan, args);
       ASSERT_EQ(plain.exitCode, 0) << plain.err;
       ASSERT_EQ(planned.exitCode, 0) << planned.err;
-      ASSERT_GT(planned.out.size(), plain.out.size());
-      EXPECT_EQ(planned.out.substr(0, plain.out.size()), plain.out);
-      EXPECT_EQ(planned.out.substr(plain.out.size(), 2), "\ns") << "an empty line, then stations";
+      // The station lines take the place of the single line, never both.
+      const std::size_t single = plain.out.rfind("\nstation_load.0=");
+      ASSERT_NE(single, std::string::npos) << plain.out;
+      EXPECT_EQ(plain.out.find('\n', single + 1), plain.out.size() - 1) << "the last line";
+      EXPECT_EQ(planned.out.substr(0, single + 1), plain.out.substr(0, single + 1));
+      EXPECT_EQ(planned.out.substr(single + 1, 15), "station_load.1 ");
+      EXPECT_EQ(planned.out.find("station_load.0"), std::string::npos);
 
       std::vector<std::string> json = {"--format", "json"};
       json.insert(json.end(), args.begin(), args.end());
@@ -99,6 +103,13 @@ TEST_F(CliSheetTest, ThePlanNeverChangesTheLoadItOnlyAddsToTheOutput) {
         EXPECT_TRUE(plannedJson.contains(key)) << key;
         plannedJson.erase(key);
       }
+      // The stations take the load: no single line to paste beside them.
+      EXPECT_TRUE(plainJson.at("station_load").is_string());
+      EXPECT_TRUE(plannedJson.at("station_load").is_null());
+      plannedJson["station_load"] = plainJson["station_load"];
+      EXPECT_EQ(plannedJson["limits"]["cg_limits"].dump(), R"({"forward":-1000,"aft":1000})");
+      EXPECT_TRUE(plainJson["limits"]["cg_limits"].is_null());
+      plannedJson["limits"]["cg_limits"] = nullptr;
       EXPECT_EQ(plannedJson, plainJson);
     }
   }
@@ -118,8 +129,13 @@ TEST_F(CliSheetTest, JsonGivesEachFigureInTheFormItIsMeantIn) {
   EXPECT_EQ(stations[0], json::parse(R"({"line": "station_load.1 = )" +
                                      std::to_string(static_cast<long long>(sums.business)) +
                                      R"(, 10.0, 0.0, 2.0, Business cabin, 0", "index": 1,
-                                        "carries": "Business 4", "passengers": 4, "weight": )" +
-                                     std::to_string(static_cast<long long>(sums.business)) + "}"));
+                                        "name": "Business cabin", "carries": "Business 4",
+                                        "passengers": 4, "weight": )" +
+                                     std::to_string(static_cast<long long>(sums.business)) +
+                                     R"(, "arm": 10, "max": null})"));
+  EXPECT_EQ(stations[2].at("name"), "Hold");
+  EXPECT_EQ(stations[2].at("arm"), -10);
+  EXPECT_EQ(stations[2].at("max"), 100);
   EXPECT_EQ(stations[1].at("line"),
             "station_load.2 = " + std::to_string(static_cast<long long>(sums.coach)) +
                 ".000, -5.0, 0.0, 2.0, Coach cabin, 0");
@@ -181,8 +197,9 @@ TEST_F(CliSheetTest, TextAddsTheStationLinesThenTheFiguresAndWarnings) {
   ASSERT_EQ(text.exitCode, 0) << text.err;
 
   const std::vector<std::string> lines = Lines(text.out);
+  EXPECT_EQ(text.out.find("station_load.0="), std::string::npos) << "the stations replace it";
   std::size_t at = 0;
-  while (at < lines.size() && lines[at].rfind("station_load.0=", 0) != 0) ++at;
+  while (at < lines.size() && lines[at].rfind("Total Payload Wt: ", 0) != 0) ++at;
   ASSERT_LT(at, lines.size());
   const std::regex zfwLine("Zero Fuel Weight: [0-9]{2},[0-9]{3} lbs");
   const std::regex cgLine("ZFW CG: -?[0-9]+\\.[0-9]{2} ft, -?[0-9]+\\.[0-9]% MAC");
@@ -200,6 +217,43 @@ TEST_F(CliSheetTest, TextAddsTheStationLinesThenTheFiguresAndWarnings) {
   EXPECT_NE(lines[at + 12].find("more than the maximum of 10,001 lbs (MaxZFW)."),
             std::string::npos);
   EXPECT_EQ(text.err, "") << "limits passed are the sheet's warnings, not messages";
+}
+
+TEST_F(CliSheetTest, StrictExitsThreeOnAnyWarningAndPrintsAsUsual) {
+  const std::string withoutHoldMax =
+      std::string(kPlan).replace(std::string(kPlan).find(" max 100"), 8, "");
+  const std::string brokenPlan =
+      std::string(kPlan).replace(std::string(kPlan).find("Coach 20"), 8, "Coach 19");
+  const struct {
+    const char* rule;
+    std::string section;
+    int exitCode;
+  } cases[] = {
+      {"a station over its maximum", std::string(kSeats) + kPlan, 3},
+      {"a limit passed", std::string(kSeats) + withoutHoldMax + "MaxZFW=10001\n", 3},
+      {"the CG outside its limits",
+       std::string(kSeats) +
+           std::string(withoutHoldMax).replace(withoutHoldMax.find("-1000, 1000"), 11, "90, 95"),
+       3},
+      {"a plan that cannot be used", std::string(kSeats) + brokenPlan, 3},
+      {"seats read loosely", "First=0\nBusiness=4\nCoach=20.5\n", 3},
+      {"a sheet without warnings", std::string(kSeats) + withoutHoldMax, 0},
+      {"an aircraft without a plan", kSeats, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    for (const char* format : {"text", "json", "cfg"}) {
+      const std::vector<std::string> args{"--pax", "24", "--seed", "5", "--format", format};
+      std::vector<std::string> strict = args;
+      strict.push_back("--strict");
+      const ProcessResult usual = Load(c.section, args);
+      const ProcessResult result = Load(c.section, strict);
+      EXPECT_EQ(usual.exitCode, 0) << usual.err;
+      EXPECT_EQ(result.exitCode, c.exitCode) << format;
+      EXPECT_EQ(result.out, usual.out);
+      EXPECT_EQ(result.err, usual.err);
+    }
+  }
 }
 
 TEST_F(CliSheetTest, CfgPrintsOnlyTheLinesToPaste) {

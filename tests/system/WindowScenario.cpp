@@ -1,11 +1,13 @@
 // Drives the windows through an ordinary session, the way a user would, on the
 // Configs.ini beside this executable: choose an aircraft, hand "Vacation" over
 // through the chooser, wait for the load, use every manifest tool, open the
-// entry window, and exit. no-file-writes.sh runs it under strace to see which
-// files the program touches. Exits 0 only when every step did what it should,
+// entry window, and exit; with --change-units also switch the weights to
+// kilograms in the load sheet. no-file-writes.sh runs it under strace to see
+// which files the program touches. Exits 0 only when every step did what it should,
 // so that the trace is known to cover a whole session.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -56,7 +58,7 @@ bool LastMessageStartsWith(const std::string& start) {
   return !shownMessages.empty() && shownMessages.back().text.starts_with(start);
 }
 
-bool RunSession(balvestra::MainWindow& form) {
+bool RunSession(balvestra::MainWindow& form, bool changeUnits) {
   form.show();
   if (!Step(QTest::qWaitForWindowExposed(&form), "showing the main window")) return false;
 
@@ -104,6 +106,20 @@ bool RunSession(balvestra::MainWindow& form) {
     return false;
   }
 
+  if (changeUnits) {
+    // The one setting there is: the Load Sheet's "Weights in kg".
+    Click(form, "Command12");
+    QWidget* sheet = OpenWindow("Form4");
+    if (!Step(sheet, "opening the load sheet")) return false;
+    auto* kilograms = Find<QCheckBox>(*sheet, "chkKilograms");
+    if (!Step(kilograms && !kilograms->isChecked(), "finding the kg switch off")) return false;
+    kilograms->click();
+    if (!Step(Find<balvestra::QtLabel>(form, "lblTotalPL")->Caption().ends_with(" kg"),
+              "switching to kilograms")) {
+      return false;
+    }
+  }
+
   Click(form, "Command9");  // EXIT, answered Yes
   return Step(form.ProgramEnded(), "exiting");
 }
@@ -120,7 +136,9 @@ int main(int argc, char* argv[]) {
 
   balvestra::Mt64RandomSource random;
   balvestra::MainWindow form(QCoreApplication::applicationDirPath(), random);
-  const bool done = RunSession(form);
+  // --change-units: the session also switches the weights to kilograms.
+  const bool changeUnits = argc > 1 && std::string(argv[1]) == "--change-units";
+  const bool done = RunSession(form, changeUnits);
   balvestra::QtMessageBox::SetTestAnswer(nullptr);
   balvestra::QtInputBox::SetTestAnswer(nullptr);
   return done ? 0 : 1;

@@ -3,8 +3,9 @@
 # make; exits 1 when there is any.
 #
 #   writes   any open for writing (O_WRONLY, O_RDWR, O_CREAT, O_TRUNC,
-#            O_TMPFILE), creat, truncate, rename, unlink, mkdir, rmdir, link,
-#            symlink, mknod or time change, tried or done, on any path but
+#            O_TMPFILE), creat, truncate, rename, unlink, mkdir, rmdir, link
+#            or symlink (its new name), mknod or time change, tried or done,
+#            on any path but
 #            the toolkit's: /dev/null, the runtime folder (XDG_RUNTIME_DIR)
 #            and the cache folder (XDG_CACHE_HOME, where fontconfig may keep
 #            its cache), both temporary folders of this run.
@@ -20,9 +21,11 @@
 # The run must also have opened Configs.ini at least once: a log without it
 # is not a log of the program's session.
 #
-# Variables: program (the program folder), cwd, home, runtime, cache, and
+# Variables: program (the program folder), cwd, home, runtime, cache,
 # allowed: an extended regular expression of further paths that may be
-# written (a file the run is asked to write, and its backup), or "".
+# written (a file the run is asked to write, and its backup), or "", and
+# readable: one of further paths that may be opened to read (the user's
+# settings file), or "".
 
 function normalized(path,    parts, count, i, out, kept, n) {
   gsub(/\/+/, "/", path)
@@ -129,12 +132,18 @@ BEGIN {
     if (match(result, /<[^>]*>/)) path = normalized(substr(result, RSTART + 1, RLENGTH - 2))
     if (path == program "/Configs.ini") {
       configOpens++
-    } else if (watched(path)) {
+    } else if (watched(path) && !(readable != "" && path ~ readable)) {
       problem("opens", call, path)
     }
     next
   }
-  if (call ~ /^(creat|truncate|rename|renameat|renameat2|unlink|unlinkat|mkdir|mkdirat|rmdir|link|linkat|symlink|symlinkat|mknod|mknodat|utime|utimes|utimensat|futimesat)$/) {
+  # A link makes only its new name (the last path): the file it links to,
+  # such as a temporary file's /proc/self/fd/N, stays as it was.
+  if (call ~ /^(link|linkat|symlink|symlinkat)$/) {
+    if (count > 0 && !writable(paths[count])) problem("writes", call, paths[count])
+    next
+  }
+  if (call ~ /^(creat|truncate|rename|renameat|renameat2|unlink|unlinkat|mkdir|mkdirat|rmdir|mknod|mknodat|utime|utimes|utimensat|futimesat)$/) {
     for (i = 1; i <= count; i++) {
       if (!writable(paths[i])) problem("writes", call, paths[i])
     }

@@ -3,7 +3,13 @@
 # with file-access.awk: the program writes no file, and opens no file of its
 # folder, the current folder or HOME but Configs.ini.
 #
-#   no-file-writes.sh window SCENARIO DATA   the window scenario program
+#   no-file-writes.sh window SCENARIO DATA   the window scenario program: it
+#                                            may read the user's settings file
+#                                            but writes nothing
+#   no-file-writes.sh settings SCENARIO DATA the scenario switching to kg: it
+#                                            writes the user's settings file
+#                                            (and its folder and lock), and
+#                                            nothing else
 #   no-file-writes.sh cli CLI DATA           balvestra-cli: the list and a load
 #   no-file-writes.sh apply CLI DATA         balvestra-cli --apply into a
 #                                            package's flight_model.cfg: it
@@ -30,14 +36,14 @@ readonly kSkip=77
 here=$(cd "$(dirname "$0")" && pwd)
 
 usage() {
-  echo "usage: $0 window SCENARIO DATA | cli CLI DATA | apply CLI DATA | pdf CLI DATA | self-test DATA" >&2
+  echo "usage: $0 window|settings SCENARIO DATA | cli CLI DATA | apply CLI DATA | pdf CLI DATA | self-test DATA" >&2
   exit 2
 }
 
 [[ $# -ge 2 ]] || usage
 mode=$1
 case $mode in
-  window | cli | apply | pdf) [[ $# -eq 3 ]] || usage; executable=$2; data=$3 ;;
+  window | settings | cli | apply | pdf) [[ $# -eq 3 ]] || usage; executable=$2; data=$3 ;;
   self-test) [[ $# -eq 2 ]] || usage; data=$2 ;;
   *) usage ;;
 esac
@@ -79,14 +85,19 @@ traced() {
     strace -ff -y -qq -e trace="$kCalls" -o "$sandbox/logs/$name" "$@") >"$output"
 }
 
+# The program's one settings file (the kg/lbs switch), in the user's settings.
+settings_folder=$home/.config/Balvestra
+settings_file=$settings_folder/Balvestra.ini
+
 # Checks the logs of NAME; prints what it found and returns 1 on any problem.
 # $allowed, when set, is an extended regular expression of further paths the
-# run may write.
+# run may write; $readable one of further paths it may open to read.
 allowed=
+readable=
 checked() {
   cat "$sandbox/logs/$1".* | awk -f "$here/file-access.awk" \
     -v program="$program" -v cwd="$program" -v home="$home" \
-    -v runtime="$runtime" -v cache="$home/.cache" -v allowed="$allowed"
+    -v runtime="$runtime" -v cache="$home/.cache" -v allowed="$allowed" -v readable="$readable"
 }
 
 # Every file under FOLDER with its checksum, one per line, sorted.
@@ -108,7 +119,35 @@ run_and_check() {
 case $mode in
   window)
     cp "$executable" "$program/"
+    # The settings file may be read, even where it is; it is never written
+    # while the user changes no setting.
+    readable="^${settings_file//./[.]}\$"
     run_and_check window /dev/stdout "./$(basename "$executable")"
+    [[ ! -e $home/.config ]] || { echo "FAIL: the session made $home/.config"; exit 1; }
+    mkdir -p "$settings_folder"
+    printf '[General]\nweightUnit=lbs\n' >"$settings_file"
+    before=$(sha256sum "$settings_file")
+    run_and_check window-with-settings /dev/stdout "./$(basename "$executable")"
+    [[ $(sha256sum "$settings_file") == "$before" ]] ||
+      { echo "FAIL: the session rewrote the settings file without a change"; exit 1; }
+    ;;
+  settings)
+    cp "$executable" "$program/"
+    # The settings file, the folders above it up to HOME's .config, and the
+    # lock and temporary files Qt writes it with. (No backslashes and no
+    # intervals: awk reads -v values for escapes, and mawk knows no {n}.)
+    readable="^${settings_file//./[.]}\$"
+    allowed="^${home//./[.]}/[.]config(/Balvestra(/Balvestra[.]ini([.][A-Za-z0-9.]+)?)?)?\$"
+    traced settings /dev/stdout "./$(basename "$executable")" --change-units
+    if ! checked settings; then
+      echo "FAIL: switching to kg touched the files above"
+      exit 1
+    fi
+    grep -q '^weightUnit=kg' "$settings_file" ||
+      { echo "FAIL: the switch to kg is not in $settings_file"; exit 1; }
+    extra=$(find "$home" -type f ! -path "$settings_file" ! -path "$home/.cache/*")
+    [[ -z $extra ]] || { echo "FAIL: files left beside the settings: $extra"; exit 1; }
+    echo "ok: switching to kg wrote the settings file and nothing else"
     ;;
   cli)
     cp "$executable" "$program/"
@@ -117,7 +156,7 @@ case $mode in
     aircraft=$(head -n 1 "$sandbox/list.txt" | cut -f 1)
     [[ -n $aircraft ]] || { echo "FAIL: balvestra-cli --list listed no aircraft"; exit 1; }
     run_and_check load "$sandbox/load.txt" "$cli" --aircraft "$aircraft" --profile Vacation
-    grep -q '^station_load.0=' "$sandbox/load.txt" ||
+    grep -q '^station_load[.][0-9]' "$sandbox/load.txt" ||
       { echo "FAIL: balvestra-cli built no load for $aircraft"; exit 1; }
     ;;
   apply)
@@ -233,6 +272,8 @@ case $mode in
       sh -c 'cat Configs.ini >/dev/null && echo leaked >leaked.txt'
     expect_caught read opens "$program/How To Use.txt" \
       sh -c 'cat Configs.ini "How To Use.txt" >/dev/null'
+    expect_caught link writes "$program/linked.ini" \
+      sh -c 'cat Configs.ini >/dev/null && ln Configs.ini linked.ini'
     expect_caught removal writes "$program/How To Use.txt" \
       sh -c 'cat Configs.ini >/dev/null && rm "How To Use.txt"'
     # shellcheck disable=SC2016  # the traced shell expands it, in its own environment

@@ -41,23 +41,31 @@ TEST_F(PassengerInfoTest, ShowsThePlainValuesOfTheTypedPassenger) {
   EXPECT_EQ(shown[0].buttons, MessageButtons::Ok);
 }
 
-TEST_F(PassengerInfoTest, ShowsASlotAnEarlierLargerLoadLeftBehind) {
+TEST_F(PassengerInfoTest, ANumberPastTheListIsToldAsNotOnIt) {
+  // Slots 11..20 still hold an earlier, larger load: not this one's.
   for (int slot = 1; slot <= 20; ++slot) Store(slot, 140 + slot, 5, 20, ClassCode::Coach);
+  const struct {
+    double count;
+    const char* typed;
+    const char* said;
+  } cases[] = {
+      {10.0, "15", "Passenger # 15 is not on the list: the list holds passengers 1 to 10."},
+      {10.0, "11", "Passenger # 11 is not on the list: the list holds passengers 1 to 10."},
+      {1.0, "2", "Passenger # 2 is not on the list: the list holds passenger 1 only."},
+      {0.0, "999", "Passenger # 999 is not on the list: the list is empty."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    state.PaxCount = c.count;
+    messages = MemoryMessageBox();
+    const auto& shown = Ask(c.typed);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, c.said);
+    EXPECT_EQ(shown[0].title, "Passenger Info");
+  }
   state.PaxCount = 10.0;
-
-  const auto& shown = Ask("15");
-
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text,
-            "Passenger Number: 15\r\nPassenger Weight: 155\r\nCarry-On Weight: 5\r\n"
-            "Baggage Weight: 20");
-}
-
-TEST_F(PassengerInfoTest, NeverWrittenSlotShowsBlanksAndZeroBaggage) {
-  const auto& shown = Ask("999");
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text,
-            "Passenger Number: \r\nPassenger Weight: \r\nCarry-On Weight: \r\nBaggage Weight: 0");
+  messages = MemoryMessageBox();
+  EXPECT_EQ(Ask("10").at(0).text.substr(0, 21), "Passenger Number: 10\r");
 }
 
 // A typed text and the slot it stands for.
@@ -69,6 +77,7 @@ class PassengerInfoNumberTest : public PassengerInfoTest,
 TEST_P(PassengerInfoNumberTest, RoundsTheTypedNumberHalvesToEven) {
   const auto [typed, slot] = GetParam();
   Store(slot, 160, 9, 30, ClassCode::Business);
+  state.PaxCount = 1000.0;
 
   const auto& shown = Ask(typed);
 

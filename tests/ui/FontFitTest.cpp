@@ -1,19 +1,26 @@
+#include <QCheckBox>
 #include <QEnterEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 #include <utility>
 
 #include "UiTestSupport.h"
+#include "ui/HelpWindow.h"
+#include "ui/LoadSheetWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
 #include "ui/QtControls.h"
+#include "ui/StationsBlockWindow.h"
 #include "ui/UiFont.h"
 #include "ui/WrappingButton.h"
 
@@ -34,6 +41,14 @@ struct CaptionBox {
 };
 
 bool HasCaptionBox(const QWidget& widget, CaptionBox& box) {
+  if (const auto* check = qobject_cast<const QCheckBox*>(&widget)) {
+    QStyleOptionButton option;
+    option.initFrom(check);
+    option.text = check->text();
+    box = {check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check),
+           Qt::AlignLeft | Qt::AlignVCenter};
+    return true;
+  }
   if (const auto* button = qobject_cast<const WrappingButton*>(&widget)) {
     box = {button->CaptionArea(), Qt::AlignCenter | Qt::TextWordWrap};
     return true;
@@ -86,13 +101,36 @@ QString Misfit(const QWidget& widget) {
   return {};
 }
 
+// The headings of a table that its columns cut.
+QStringList HeaderMisfits(const QTableWidget& table) {
+  QStringList misfits;
+  const QHeaderView& header = *table.horizontalHeader();
+  const QFontMetrics metrics(header.font(), &header);
+  for (int column = 0; column < table.columnCount(); ++column) {
+    const QString text = table.horizontalHeaderItem(column)->text();
+    // The style's margin on both sides of a heading.
+    const int margin = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const int needed = metrics.horizontalAdvance(text) + margin;
+    if (needed > header.sectionSize(column)) {
+      misfits << table.objectName() + QString(": heading \"%1\" needs %2 px in %3 px")
+                                          .arg(text)
+                                          .arg(needed)
+                                          .arg(header.sectionSize(column));
+    }
+  }
+  return misfits;
+}
+
 // The misfits among the controls of `window` that are shown (the hidden
 // lblLoad is never seen).
 QStringList MisfitsIn(const QWidget& window) {
   QStringList misfits;
   for (const QWidget* child : window.findChildren<QWidget*>()) {
-    if (child->isHidden()) continue;
+    if (!child->isVisibleTo(&window)) continue;
     if (QString misfit = Misfit(*child); !misfit.isEmpty()) misfits << misfit;
+    if (const auto* table = qobject_cast<const QTableWidget*>(child)) {
+      misfits << HeaderMisfits(*table);
+    }
   }
   return misfits;
 }
@@ -122,6 +160,19 @@ class FontFitTest final : public testing::MainWindowFixture {
     const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
     if (!isNumber) QSKIP("no QT_SCALE_FACTOR asked for");
     QCOMPARE(form_->devicePixelRatioF(), factor);
+  }
+
+  void windowsGrowWithLargerText() {
+    // The runs with larger text draw the fonts at more than 96 logical dpi:
+    // the layout must follow them, or the captions would be cut.
+    bool isNumber = false;
+    const double dpi = qEnvironmentVariable("BALVESTRA_TEST_TEXT_DPI").toDouble(&isNumber);
+    if (!isNumber) QSKIP("no larger text asked for");
+    QCOMPARE(form_->logicalDpiY(), static_cast<int>(dpi));
+    QCOMPARE(form_->size(), QSize(TwipsToPixelsAt(11310, dpi), TwipsToPixelsAt(7635, dpi)));
+    QCOMPARE(form_->findChild<QWidget*>(QStringLiteral("Command1"))->geometry(),
+             QRect(TwipsToPixelsAt(240, dpi), TwipsToPixelsAt(2040, dpi),
+                   TwipsToPixelsAt(1335, dpi), TwipsToPixelsAt(495, dpi)));
   }
 
   void windowsAreMeasuredInTheFaceTheyAskFor() {
@@ -199,6 +250,33 @@ class FontFitTest final : public testing::MainWindowFixture {
     const int needed = QFontMetrics(text1->font(), text1).horizontalAdvance(longest);
     QVERIFY2(needed <= TextWidthOf(*text1),
              qPrintable(QString("needs %1 px in %2 px").arg(needed).arg(TextWidthOf(*text1))));
+  }
+
+  void loadSheetCaptionsFitWithItsWidestSheet() {
+    LoadSheetWindow sheet;
+    sheet.ShowSheet(testing::WideSheet());
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    QStringList misfits = MisfitsIn(sheet);
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
+    // In kilograms the figures are wider.
+    sheet.findChild<QCheckBox*>(QStringLiteral("chkKilograms"))->click();
+    misfits = MisfitsIn(sheet);
+    testing::UseFreshSettings();
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
+  }
+
+  void stationsBlockAndHowToUseCaptionsFit() {
+    StationsBlockWindow block;
+    block.ShowBlock("Station1=station_load.1 = 0, 1.0, 0.0, 0.0 | Coach 12\r\n");
+    block.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&block));
+    QStringList misfits = MisfitsIn(block);
+    HelpWindow help;
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    misfits << MisfitsIn(help);
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
   }
 
  private:

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -6,19 +7,25 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "UiTestSupport.h"
 #include "loadsheet/SheetNumbers.h"
+#include "core/Totals.h"
 #include "loadsheet/StationLine.h"
+#include "tools/WeightConverter.h"
 #include "ui/LoadSheetWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
 #include "ui/QtControls.h"
 #include "ui/QtDialogs.h"
+#include "ui/UnitSetting.h"
 
 namespace balvestra {
 
@@ -140,6 +147,76 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     window->onFlightPlan(plan);
     QCOMPARE(form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"))->count(), 12);
     ExpectOneMessage("The flight plan is for 25 passengers, but Planned Twin has 24 seats.");
+  }
+
+  void theMainWindowsCloseBoxClosesTheSheetAndEndsTheProgram() {
+    Generate(0, "24");
+    QPointer<QWidget> sheet = OpenSheet();
+    QVERIFY(sheet);
+    // The program's own event loop, closed by the close box: it must end by
+    // itself, the last window closed.
+    QTimer::singleShot(0, form_.get(), [this] { form_->close(); });
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    connect(&stillRunning, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    stillRunning.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(stillRunning.isActive());
+    stillRunning.stop();
+    QTRY_VERIFY(sheet.isNull());
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+  }
+
+  void tabLeavesTheStationsTable() {
+    Generate(0, "24");
+    QWidget* sheet = OpenSheet();
+    auto* table = sheet->findChild<QTableWidget*>(QStringLiteral("tblStations"));
+    sheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), sheet->findChild<QWidget*>(QStringLiteral("txtCargo")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), table);
+  }
+
+  void oneUnitSwitchForEveryWindowRememberedInTheUsersSettings() {
+    const QString settings = testing::UseFreshSettings();
+    Generate(0, "24");
+    QWidget* sheet = OpenSheet();
+    const std::string pounds = Label("lblTotalPL")->Caption();
+    QVERIFY(pounds.ends_with(" lbs"));
+    QVERIFY(SheetLabel(sheet, "lblPayload").contains(QStringLiteral(" lbs   ")));
+    QVERIFY(!QFile::exists(settings));
+
+    auto* kilograms = sheet->findChild<QCheckBox*>(QStringLiteral("chkKilograms"));
+    QVERIFY(!kilograms->isChecked());
+    kilograms->click();
+    // The main window's totals in whole kilograms, the sheet's kilograms first.
+    const double total = TotalsOf(*Label("lblTotalPL")).totalPayload;
+    QCOMPARE(Label("lblTotalPL")->Caption(), KilogramsCaption(total));
+    QVERIFY(Label("lblTotalPL")->Caption().ends_with(" kg"));
+    QVERIFY(SheetLabel(sheet, "lblPayload").contains(QStringLiteral(" kg   ")));
+    QSettings stored(settings, QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("weightUnit")).toString(), QStringLiteral("kg"));
+    QVERIFY2(!settings.startsWith(directory_.Path()), "never beside the program");
+
+    // A new load keeps the unit; the next start reads it back.
+    Generate(0, "24");
+    QVERIFY(Label("lblTotalPL")->Caption().ends_with(" kg"));
+    form_.reset();
+    UnitSetting::Shared().Reread();
+    form_ = testing::ShowMainWindow(directory_, random_);
+    QCOMPARE(Label("lblTotalPL")->Caption(), std::string("0 kg"));
+    QVERIFY(OpenSheet()->findChild<QCheckBox*>(QStringLiteral("chkKilograms"))->isChecked());
+
+    OpenSheet()->findChild<QCheckBox*>(QStringLiteral("chkKilograms"))->click();
+    QCOMPARE(Label("lblTotalPL")->Caption(), std::string("0 lbs"));
+    QSettings again(settings, QSettings::IniFormat);
+    QCOMPARE(again.value(QStringLiteral("weightUnit")).toString(), QStringLiteral("lbs"));
   }
 
   void followsEveryLoadWhileOpen() {
@@ -284,6 +361,25 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     QCOMPARE(BesidePosition(QRect(0, 0, 760, 700), anchor, available), expected);
   }
 
+  void isMadeSmallerToFitTheScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("expected");
+    const QSize minimum(520, 400);
+    QTest::newRow("room enough: as designed") << QRect(0, 0, 1920, 1040) << QSize(760, 700);
+    // A title bar of 32 and borders of 8 around the window.
+    QTest::newRow("1366 x 768 with a task bar") << QRect(0, 0, 1366, 728) << QSize(760, 688);
+    QTest::newRow("1920 x 1080 at 150 %") << QRect(0, 0, 1280, 690) << QSize(760, 650);
+    QTest::newRow("never below its smallest") << QRect(0, 0, 400, 300) << minimum;
+    QTest::newRow("a second screen") << QRect(1920, 0, 1280, 690) << QSize(760, 650);
+  }
+
+  void isMadeSmallerToFitTheScreen() {
+    QFETCH(QRect, available);
+    QFETCH(QSize, expected);
+    QCOMPARE(FittedSize(QSize(760, 700), QSize(520, 400), QMargins(8, 32, 8, 8), available),
+             expected);
+  }
+
   void writesTheLoadIntoTheAircraftsFileAfterOneQuestion() {
     const std::filesystem::path folder =
         std::filesystem::path(directory_.Path().toStdString()) / "planned-twin";
@@ -346,7 +442,7 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     QCOMPARE(ReadBytes(file), std::string(kFlightModel));
   }
 
-  void writingWithoutAPlanSaysToReadTheStationsFirst() {
+  void writingWithoutAPlanIsDisabledAndSaysWhy() {
     bool chooserShown = false;
     QtFileChooser::SetTestAnswer([&](const FileChooserRequest&) {
       chooserShown = true;
@@ -355,12 +451,28 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     Generate(1, "24");
     QWidget* sheet = OpenSheet();
     dialogs_->Forget();
-    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("Command4")), Qt::LeftButton);
-    QtFileChooser::SetTestAnswer({});
+    auto* write = sheet->findChild<QPushButton*>(QStringLiteral("Command4"));
+    QVERIFY(!write->isEnabled());
+    QCOMPARE(write->toolTip(), QString::fromUtf8(LoadSheetWindow::kWriteNeedsPlanTip));
+    QVERIFY(write->toolTip().contains(
+        QStringLiteral("Read the stations from the aircraft's file first")));
+    QTest::mouseClick(write, Qt::LeftButton);
     QVERIFY(!chooserShown);
-    QCOMPARE(dialogs_->Messages().size(), std::size_t{1});
-    QVERIFY(dialogs_->Messages()[0].text.find("Read the stations from the aircraft's file first") !=
-            std::string::npos);
+    QCOMPARE(dialogs_->Messages().size(), std::size_t{0});
+
+    // A plan that cannot be used: disabled too, and the tooltip says so.
+    Generate(2, "24");
+    QVERIFY(!write->isEnabled());
+    QVERIFY2(
+        write->toolTip().contains(QStringLiteral("Broken Twin in Configs.ini cannot be used until "
+                                                 "it is put right")),
+        qPrintable(write->toolTip()));
+
+    // An aircraft with a plan enables it, with its own tooltip back.
+    Generate(0, "24");
+    QVERIFY(write->isEnabled());
+    QCOMPARE(write->toolTip(), QString::fromUtf8(LoadSheetWindow::kWriteTip));
+    QtFileChooser::SetTestAnswer({});
   }
 
  private:
@@ -388,6 +500,24 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     return sheet->findChild<QtLabel*>(QLatin1String(name))->text();
   }
   QtLabel* Label(const char* name) { return form_->findChild<QtLabel*>(QLatin1String(name)); }
+  // The totals of the load the main window shows, read from its manifest.
+  LoadTotals TotalsOf(const QtLabel&) {
+    LoadTotals totals;
+    for (const QString& line : ManifestLines()) {
+      // "Passenger # 001 -- Weight: 222 -- Carry-On: 14 -- Baggage: 95 -- Class: 2"
+      const QStringList fields = line.split(QStringLiteral(" -- "));
+      totals.totalPayload += fields[1].section(' ', 1).toDouble() +
+                             fields[2].section(' ', 1).toDouble() +
+                             fields[3].section(' ', 1).toDouble();
+    }
+    return totals;
+  }
+  QStringList ManifestLines() {
+    QStringList lines;
+    auto* list = form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"));
+    for (int row = 0; row < list->count(); ++row) lines << list->item(row)->text();
+    return lines;
+  }
 
   void ExpectOneMessage(const char* text) {
     QCOMPARE(dialogs_->Messages().size(), std::size_t{1});

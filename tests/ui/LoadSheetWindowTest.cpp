@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "dialogs/MemoryDialogs.h"
+#include "UiTestSupport.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SideView.h"
 #include "report/LoadTrimSheet.h"
@@ -71,6 +72,7 @@ class LoadSheetWindowTest final : public QObject {
 
  private slots:
   void init() {
+    testing::UseFreshSettings();
     window_ = new LoadSheetWindow();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
@@ -387,8 +389,12 @@ class LoadSheetWindowTest final : public QObject {
 
   void everyControlHasANameAndAnAccessibleName() {
     window_->ShowSheet(Sheet(kPlanKeys));
+    // The window's own controls: those beside the buttons, and those in the
+    // part that scrolls.
+    const QWidget* body = window_->findChild<QWidget*>(QStringLiteral("sheetBody"));
+    QVERIFY(body);
     for (QWidget* child : window_->findChildren<QWidget*>()) {
-      if (child->parentWidget() != window_) continue;
+      if (child->parentWidget() != window_ && child->parentWidget() != body) continue;
       QVERIFY2(!child->objectName().isEmpty(), child->metaObject()->className());
       const bool valueOrControl =
           qobject_cast<QtLabel*>(child) || qobject_cast<QAbstractButton*>(child) ||

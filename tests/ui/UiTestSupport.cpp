@@ -1,8 +1,15 @@
 #include "UiTestSupport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTest>
+#include <map>
+#include <string>
+
+#include "loadsheet/StationPlan.h"
+#include "ui/UnitSetting.h"
 
 namespace balvestra::testing {
 
@@ -64,7 +71,70 @@ std::unique_ptr<MainWindow> ShowMainWindow(const ProgramDirectory& directory,
   return form;
 }
 
+namespace {
+
+// Section keys of "Wide Body": 120 Coach seats over ten cabins, two holds.
+std::map<std::string, std::string, std::less<>> WideBodyKeys() {
+  std::map<std::string, std::string, std::less<>> keys;
+  for (int i = 1; i <= 10; ++i) {
+    keys["Station" + std::to_string(i)] =
+        "station_load." + std::to_string(i) + " = 0, " + std::to_string(30 - 5 * i) +
+        ".0, 0.0, 2.0, Economy cabin row block " + std::to_string(i) + ", 0 | Coach 12 max 100";
+  }
+  keys["Station11"] =
+      "station_load.11 = 0, 20.0, 0.0, -3.0, Forward cargo compartment, 0 | "
+      "Baggage 40 max 100";
+  keys["Station12"] =
+      "station_load.12 = 0, -25.0, 0.0, -3.0, Aft cargo compartment and bulk, "
+      "0 | Baggage 60 max 100";
+  keys["EmptyWeight"] = "93000";
+  keys["EmptyArm"] = "-1.0";
+  keys["MAC"] = "13.9, 2.0";
+  keys["CGLimits"] = "15, 40";
+  keys["MaxPayload"] = "1000";
+  keys["MaxZFW"] = "94000";
+  return keys;
+}
+
+}  // namespace
+
+LoadSheet WideSheet() {
+  const auto keys = WideBodyKeys();
+  const PlanReading reading =
+      ReadStationPlan("Wide Body", {0, 0, 120}, [&keys](std::string_view key) {
+        const auto found = keys.find(key);
+        return found == keys.end() ? std::nullopt : std::optional(found->second);
+      });
+  SheetLoad load{"Vacation", {}, "station_load.0=888888.000, 0.000, 0.000, 0.000"};
+  for (int i = 0; i < 120; ++i) load.passengers.push_back({ClassCode::Coach, 229, 49, 104});
+  Mt64RandomSource seatDraws([] { return SeatDrawSeed(5); });
+  return ComputeLoadSheet(reading, load, seatDraws);
+}
+
+std::string WideBodyConfig() {
+  std::string text =
+      "[Misc]\nNumOfAircraft=1\n[1]\nName=Wide Body\nFirst=0\nBusiness=0\nCoach=120\n";
+  for (const auto& [key, value] : WideBodyKeys()) text += key + "=" + value + "\n";
+  return text;
+}
+
+QString UseFreshSettings() {
+  static QTemporaryDir folder;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+  QFile::remove(UnitSetting::FilePath());
+  UnitSetting::Shared().Reread();
+  UnitSetting::Shared().SetUnit(WeightUnit::Pounds);
+  return UnitSetting::FilePath();
+}
+
+void CopyHowToUse(const QString& folder) {
+  const QString target = QDir(folder).filePath(QStringLiteral("How To Use.txt"));
+  QFile::remove(target);
+  QVERIFY(QFile::copy(QStringLiteral(BALVESTRA_HOW_TO_USE), target));
+}
+
 void MainWindowFixture::init() {
+  UseFreshSettings();
   dialogs_ = std::make_unique<ScriptedDialogs>();
   form_ = ShowMainWindow(directory_, random_);
   QVERIFY(form_);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "generation/RandomSource.h"
+#include "loadsheet/LoadSheet.h"
 #include "ui/MainWindow.h"
 #include "ui/QtDialogs.h"
 
@@ -90,6 +91,21 @@ class MainWindowFixture : public QObject {
   void init();
   void cleanup();
 };
+
+// Points the program's settings (the kg/lbs switch) at a fresh folder of
+// this process, pounds stored, so that no test reads or writes the user's own;
+// returns the settings file.
+QString UseFreshSettings();
+
+// A load sheet as large as windows meet: ten cabin stations and two holds
+// with long names, every figure over its limit, 120 passengers.
+LoadSheet WideSheet();
+
+// A Configs.ini holding the aircraft of WideSheet, "Wide Body", with its plan.
+std::string WideBodyConfig();
+
+// Copies the shipped How To Use.txt into `folder`.
+void CopyHowToUse(const QString& folder);
 
 // The visible top-level window with that object name, or nullptr.
 QWidget* OpenWindow(const char* objectName);
