@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,7 +44,13 @@ int main(int argc, char* argv[]) {
       QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath();
   const std::string failed =
       balvestra::FirstStartMessage(balvestra::ProvideConfigFile(programFolder), programFolder);
-  if (!failed.empty()) std::fprintf(stderr, "balvestra: %s\n", failed.c_str());
+  if (!failed.empty()) {
+    std::fprintf(stderr, "balvestra: %s\n", failed.c_str());
+    // A window started from a desktop has no console to read that on: where
+    // Configs.ini could not be made, and why, is said before the window
+    // tells that the list cannot be loaded.
+    QMessageBox::warning(nullptr, QStringLiteral("Balvestra"), QString::fromStdString(failed));
+  }
   // Every run and the chooser's random pick reseed it from the clock.
   balvestra::Mt64RandomSource random;
   balvestra::MainWindow mainWindow(QCoreApplication::applicationDirPath(), random);
