@@ -65,7 +65,11 @@ TEST(FileSaveTest, EachFailureLeavesTheFolderAsItWasAndNamesTheFile) {
       std::string message;
       EXPECT_FALSE(SaveFile(files, kFile, "new sheet", message)) << static_cast<int>(step);
       EXPECT_EQ(files.Contents(), before) << static_cast<int>(step) << " " << existing;
-      EXPECT_THAT(message, HasSubstr("\"" + kFile.string() + "\""));
+      // Appended, not added up: GCC 12 warns falsely of an overlap otherwise.
+      std::string quoted = "\"";
+      quoted += kFile.string();
+      quoted += '"';
+      EXPECT_THAT(message, HasSubstr(quoted));
       EXPECT_THAT(message, HasSubstr("the disk is full"));
       EXPECT_TRUE(message.ends_with(" Nothing was written.")) << message;
     }
