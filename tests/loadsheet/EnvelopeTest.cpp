@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../generation/ScriptedRandom.h"
+#include "FuelledTwinFixture.h"
 #include "PlanFixture.h"
 #include "loadsheet/Envelope.h"
 #include "loadsheet/SheetText.h"
@@ -107,35 +108,11 @@ TEST(EnvelopeTest, InsideOnTheEdgeOrOutside) {
   }
 }
 
-// The plan of SheetWeightsTest: ZFW 10,000 lbs at 48.0% MAC, with 3,000 lbs
-// of fuel TOW 13,000 lbs at 42.3%, after a trip of 1,500 lbs LW 11,500 lbs
-// at 47.1%.
-SectionKeys Keys() {
-  return {
-      {"Station1", "station_load.1 = 0, 0.0, 0.0, 0.0 | Coach 10"},
-      {"Station2", "station_load.2 = 0, 0.0, 0.0, 0.0 | Baggage 100"},
-      {"EmptyWeight", "9000"},
-      {"EmptyArm", "-2.0"},
-      {"MAC", "10, 3.0"},
-      {"CGLimits", "40, 60"},
-      {"MaxZFW", "11000"},
-      {"MTOW", "14000"},
-      {"MLW", "12500"},
-      {"Tank1", "Wings, -1.0, 2000"},
-      {"Tank2", "Centre, 4.0, 3000"},
-  };
-}
+// ZFW 10,000 lbs at 48.0% MAC, TOW 13,000 lbs at 42.3%, LW 11,500 lbs at
+// 47.1% (the fixture's figures).
+SectionKeys Keys() { return testing::FuelledTwinKeys(); }
 
-LoadSheet Sheet(const SectionKeys& keys) {
-  const PlanReading reading = ReadStationPlan("Twin", {0, 0, 10}, LookupIn(keys));
-  ScriptedRandom draws{0.0, 0.0};
-  SheetLoad load{"Random",
-                 {{ClassCode::Coach, 500, 0, 100}, {ClassCode::Coach, 390, 10, 0}},
-                 "station_load.0=1000.000, 0.000, 0.000, 0.000"};
-  load.fuel = 3000;
-  load.tripFuel = 1500;
-  return ComputeLoadSheet(reading, load, draws);
-}
+LoadSheet Sheet(const SectionKeys& keys) { return testing::FuelledTwinSheet(keys, 3000, 1500); }
 
 TEST(EnvelopeTest, TheSheetsPointsJoinedInOrderWithTheLimits) {
   SectionKeys keys = Keys();

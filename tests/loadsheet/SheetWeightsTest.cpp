@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../generation/ScriptedRandom.h"
+#include "FuelledTwinFixture.h"
 #include "PlanFixture.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SheetText.h"
@@ -17,35 +18,11 @@ using testing::kExampleJetSeats;
 using testing::LookupIn;
 using testing::SectionKeys;
 
-// The example plan with every payload station at the datum, so that every
-// figure is worked out by hand: a payload of 1,000 lbs on an empty weight of
-// 9,000 lbs at -2.0 ft, a MAC of 10 ft from 3.0 ft.
-SectionKeys Keys() {
-  return {
-      {"Station1", "station_load.1 = 0, 0.0, 0.0, 0.0 | Coach 10"},
-      {"Station2", "station_load.2 = 0, 0.0, 0.0, 0.0 | Baggage 100"},
-      {"EmptyWeight", "9000"},
-      {"EmptyArm", "-2.0"},
-      {"MAC", "10, 3.0"},
-      {"CGLimits", "40, 60"},
-      {"MaxZFW", "11000"},
-      {"MTOW", "14000"},
-      {"MLW", "12500"},
-      {"Tank1", "Wings, -1.0, 2000"},
-      {"Tank2", "Centre, 4.0, 3000"},
-  };
-}
+SectionKeys Keys() { return testing::FuelledTwinKeys(); }
 
 LoadSheet Sheet(const SectionKeys& keys, std::optional<double> fuel,
                 std::optional<double> trip = std::nullopt) {
-  const PlanReading reading = ReadStationPlan("Twin", {0, 0, 10}, LookupIn(keys));
-  ScriptedRandom draws{0.0, 0.0};
-  SheetLoad load{"Random",
-                 {{ClassCode::Coach, 500, 0, 100}, {ClassCode::Coach, 390, 10, 0}},
-                 "station_load.0=1000.000, 0.000, 0.000, 0.000"};
-  load.fuel = fuel;
-  load.tripFuel = trip;
-  return ComputeLoadSheet(reading, load, draws);
+  return testing::FuelledTwinSheet(keys, fuel, trip);
 }
 
 std::vector<std::string> Lines(const LoadSheet& sheet) {
