@@ -127,6 +127,39 @@ BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
   return load;
 }
 
+// The flight plan of options.flightPlan, checked against the aircraft, and
+// the options with its passengers and fuel; nothing, with the reason on
+// `err`, when the plan cannot be used.
+std::optional<FlightPlan> PlanFor(const ChosenAircraft& chosen, CliOptions& options,
+                                  std::ostream& err) {
+  FlightPlanReading reading = ReadFlightPlan(options.flightPlan, SystemFileSystem());
+  if (!reading.plan) {
+    Report({reading.message}, err);
+    return std::nullopt;
+  }
+  const FlightPlan& plan = *reading.plan;
+  const ClassCounts seats = SeatCounts(chosen.state);
+  const double allSeats = seats.first + seats.business + seats.coach;
+  if (plan.passengers > allSeats) {
+    Report({"Cannot use the flight plan " + QuotedPathText(options.flightPlan) + ": it is for " +
+            std::to_string(plan.passengers) + " passengers, but " + chosen.listedName + " has " +
+            PlainText(allSeats) + " seats."},
+           err);
+    return std::nullopt;
+  }
+  if (!PlanAircraftMayMatch(plan, chosen.listedName)) {
+    Report({"The flight plan is for " + plan.aircraftType +
+            (plan.aircraftName.empty() ? "" : " (" + plan.aircraftName + ")") +
+            ", which does not look like " + chosen.listedName + "."},
+           err, "Warning: ");
+  }
+  options.pax = std::to_string(plan.passengers);
+  options.cargo = plan.cargo;
+  options.fuel = plan.takeoffFuel;
+  options.tripFuel = plan.TripFuel();
+  return std::move(reading.plan);
+}
+
 }  // namespace
 
 std::uint64_t CliClockSeed() { return ClockSeed() >> (64 - kJsonExactBits); }
@@ -190,38 +223,6 @@ std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& 
   return std::nullopt;
 }
 
-// The flight plan of options.flightPlan, checked against the aircraft, and
-// the options with its passengers and fuel; nothing, with the reason on
-// `err`, when the plan cannot be used.
-std::optional<FlightPlan> PlanFor(const ChosenAircraft& chosen, CliOptions& options,
-                                  std::ostream& err) {
-  FlightPlanReading reading = ReadFlightPlan(options.flightPlan, SystemFileSystem());
-  if (!reading.plan) {
-    Report({reading.message}, err);
-    return std::nullopt;
-  }
-  const FlightPlan& plan = *reading.plan;
-  const ClassCounts seats = SeatCounts(chosen.state);
-  const double allSeats = seats.first + seats.business + seats.coach;
-  if (plan.passengers > allSeats) {
-    Report({"Cannot use the flight plan " + QuotedPathText(options.flightPlan) + ": it is for " +
-            std::to_string(plan.passengers) + " passengers, but " + chosen.listedName + " has " +
-            PlainText(allSeats) + " seats."},
-           err);
-    return std::nullopt;
-  }
-  if (!PlanAircraftMayMatch(plan, chosen.listedName)) {
-    Report({"The flight plan is for " + plan.aircraftType +
-            (plan.aircraftName.empty() ? "" : " (" + plan.aircraftName + ")") +
-            ", which does not look like " + chosen.listedName + "."},
-           err, "Warning: ");
-  }
-  options.pax = std::to_string(plan.passengers);
-  options.cargo = plan.cargo;
-  options.fuel = plan.takeoffFuel;
-  options.tripFuel = plan.TripFuel();
-  return std::move(reading.plan);
-}
 
 LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
   CliOptions options = asked;

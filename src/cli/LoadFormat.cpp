@@ -197,6 +197,26 @@ Json SimulatorJson(const sim::SimReport& report, WeightUnit units) {
               {"error", report.error.empty() ? Json(nullptr) : Json(report.error)}};
 }
 
+// A manifest line as the window writes it, with the weights in kilograms.
+std::string KilogramLine(const PlacedPassenger& passenger) {
+  return "Passenger # " + FormatPattern(passenger.number, kPatternThreeDigits) +
+         " -- Weight: " + WeightFigure(passenger.weight, WeightUnit::Kilograms) +
+         " -- Carry-On: " + WeightFigure(passenger.carryOn, WeightUnit::Kilograms) +
+         " -- Baggage: " + WeightFigure(passenger.baggage, WeightUnit::Kilograms) +
+         " -- Class: " + std::to_string(static_cast<int>(passenger.seatClass));
+}
+
+// The five totals as the window captions them, or in kilograms.
+TotalCaptions CaptionsIn(const BuiltLoad& load, WeightUnit units) {
+  if (units == WeightUnit::Pounds) return load.totalCaptions;
+  const auto kg = [](double pounds) { return WeightFigure(pounds, WeightUnit::Kilograms); };
+  return {.passengerWeight = kg(load.totals.passengerWeight),
+          .carryOn = kg(load.totals.carryOn),
+          .baggage = kg(load.totals.baggage),
+          .cabinPayload = kg(load.totals.cabinPayload),
+          .totalPayload = kg(load.totals.totalPayload)};
+}
+
 }  // namespace
 
 std::string SimulatorText(const sim::SimReport& report, const LoadSheet& sheet, WeightUnit units) {
@@ -239,25 +259,6 @@ std::string_view ClassName(ClassCode code) {
   return "none";
 }
 
-// A manifest line as the window writes it, with the weights in kilograms.
-std::string KilogramLine(const PlacedPassenger& passenger) {
-  return "Passenger # " + FormatPattern(passenger.number, kPatternThreeDigits) +
-         " -- Weight: " + WeightFigure(passenger.weight, WeightUnit::Kilograms) +
-         " -- Carry-On: " + WeightFigure(passenger.carryOn, WeightUnit::Kilograms) +
-         " -- Baggage: " + WeightFigure(passenger.baggage, WeightUnit::Kilograms) +
-         " -- Class: " + std::to_string(static_cast<int>(passenger.seatClass));
-}
-
-// The five totals as the window captions them, or in kilograms.
-TotalCaptions CaptionsIn(const BuiltLoad& load, WeightUnit units) {
-  if (units == WeightUnit::Pounds) return load.totalCaptions;
-  const auto kg = [](double pounds) { return WeightFigure(pounds, WeightUnit::Kilograms); };
-  return {.passengerWeight = kg(load.totals.passengerWeight),
-          .carryOn = kg(load.totals.carryOn),
-          .baggage = kg(load.totals.baggage),
-          .cabinPayload = kg(load.totals.cabinPayload),
-          .totalPayload = kg(load.totals.totalPayload)};
-}
 
 std::string FormatText(const BuiltLoad& load, WeightUnit units) {
   std::string text = "seed " + std::to_string(load.seed) + "\n";

@@ -233,8 +233,8 @@ TEST_P(CorpusTest, TheSheetsZfwAndCgAreThoseOfTheWrittenFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aircraft, CorpusTest, ::testing::ValuesIn(CorpusFolders()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
+                         [](const ::testing::TestParamInfo<std::string>& row) {
+                           std::string name = row.param;
                            for (char& c : name) {
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            }

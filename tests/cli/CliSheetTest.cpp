@@ -93,10 +93,11 @@ TEST_F(CliSheetTest, ThePlanNeverChangesTheLoadItOnlyAddsToTheOutput) {
       EXPECT_EQ(planned.out.substr(single + 1, 15), "station_load.1 ");
       EXPECT_EQ(planned.out.find("station_load.0"), std::string::npos);
 
-      std::vector<std::string> json = {"--format", "json"};
-      json.insert(json.end(), args.begin(), args.end());
-      const auto plainJson = nlohmann::ordered_json::parse(Load(kSeats, json).out);
-      auto plannedJson = nlohmann::ordered_json::parse(Load(std::string(kSeats) + kPlan, json).out);
+      std::vector<std::string> jsonArgs = {"--format", "json"};
+      jsonArgs.insert(jsonArgs.end(), args.begin(), args.end());
+      const auto plainJson = nlohmann::ordered_json::parse(Load(kSeats, jsonArgs).out);
+      auto plannedJson =
+          nlohmann::ordered_json::parse(Load(std::string(kSeats) + kPlan, jsonArgs).out);
       for (const char* key :
            {"stations", "dow", "dow_cg_arm", "zfw", "cg_arm", "cg_mac", "fuel", "tow", "tow_cg_arm",
             "tow_cg_mac", "lw", "lw_cg_arm", "lw_cg_mac", "max_zfw", "mtow", "mlw", "warnings"}) {
@@ -189,9 +190,9 @@ TEST_F(CliSheetTest, KilogramsGoToTheFiguresButNotIntoTheLinesToPaste) {
 }
 
 TEST_F(CliSheetTest, TextAddsTheStationLinesThenTheFiguresAndWarnings) {
-  const ProcessResult json = Load(std::string(kSeats) + kPlan + "MaxZFW=10001\n",
-                                  {"--pax", "24", "--seed", "5", "--format", "json"});
-  const nlohmann::json document = nlohmann::json::parse(json.out);
+  const ProcessResult jsonRun = Load(std::string(kSeats) + kPlan + "MaxZFW=10001\n",
+                                     {"--pax", "24", "--seed", "5", "--format", "json"});
+  const nlohmann::json document = nlohmann::json::parse(jsonRun.out);
   const ProcessResult text =
       Load(std::string(kSeats) + kPlan + "MaxZFW=10001\n", {"--pax", "24", "--seed", "5"});
   ASSERT_EQ(text.exitCode, 0) << text.err;

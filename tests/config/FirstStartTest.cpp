@@ -82,6 +82,7 @@ const char* OutcomeName(FirstStartOutcome outcome) {
 
 }  // namespace
 
+void PrintTo(FirstStartOutcome outcome, std::ostream* out);
 void PrintTo(FirstStartOutcome outcome, std::ostream* out) { *out << OutcomeName(outcome); }
 
 namespace {
@@ -159,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"Configs.ini.new", "link:Configs.ini.old"}},
                    FirstStartOutcome::Failed,
                    {{"Configs.ini.new", "link:Configs.ini.old"}}}),
-    [](const auto& info) {
-      std::string name(info.param.rule);
+    [](const auto& row) {
+      std::string name(row.param.rule);
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });

@@ -131,7 +131,7 @@ TEST_P(GenerationEarlyStopTest, ClearsListAndCountsButKeepsThePreviousLoad) {
 INSTANTIATE_TEST_SUITE_P(Stops, GenerationEarlyStopTest,
                          ::testing::Values(EarlyStop{"NothingToGoOn", "", "Random"},
                                            EarlyStop{"NoProfileYet", "16", "LOADTYPE"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(GenerationTest, TypedCountIsShownAsTypedAndPlacesWholePassengers) {
   struct Row {
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
     Loads, GenerationAllFullTest,
     ::testing::Values(AllFullAtOnce{"NoAircraftFiveTyped", nullptr, "5", LooseValue("5"), 3},
                       AllFullAtOnce{"NoSeatsRandomCount", "0", "", LooseValue(1.0), 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(GenerationTest, MorePassengersThanSeatsStopsAfterTheLastSeat) {
   ChooseAircraft("2", "4", "10");

@@ -36,13 +36,14 @@ constexpr const char* kExampleSummary =
 using Change = std::pair<std::string, std::optional<std::string>>;
 
 struct PlanCase {
-  PlanCase(const char* rule, std::vector<Change> changes, std::vector<std::string> problems,
-           std::string summary = "", AircraftSeats seats = kExampleJetSeats)
-      : rule(rule),
-        changes(std::move(changes)),
-        problems(std::move(problems)),
-        summary(std::move(summary)),
-        seats(seats) {}
+  PlanCase(const char* ruleName, std::vector<Change> lineChanges,
+           std::vector<std::string> expectedProblems, std::string expectedSummary = "",
+           AircraftSeats aircraftSeats = kExampleJetSeats)
+      : rule(ruleName),
+        changes(std::move(lineChanges)),
+        problems(std::move(expectedProblems)),
+        summary(std::move(expectedSummary)),
+        seats(aircraftSeats) {}
 
   const char* rule;
   std::vector<Change> changes;

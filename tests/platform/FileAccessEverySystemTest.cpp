@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"nothing", [](const fs::path&) {}, FileProblem::Missing, FileProblem::Missing},
         KindCase{"a folder", [](const fs::path& file) { fs::create_directory(file); },
                  FileProblem::Folder, FileProblem::Folder}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& row) { return "case" + std::to_string(row.index); });
 
 TEST(FileAccessEverySystemTest, APathThroughAMissingFolderOrThroughAFileIsMissing) {
   TempFolder folder;

@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(fs::is_directory(to));
                         EXPECT_TRUE(fs::is_empty(to));
                       }}),
-    [](const auto& info) {
-      std::string name(info.param.rule);
+    [](const auto& row) {
+      std::string name(row.param.rule);
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });

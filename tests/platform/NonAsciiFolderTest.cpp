@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"letters outside every Western code page",
                                "\xE6\x9D\xB1\xE4\xBA\xAC", u"\u6771\u4EAC"},
                       PathCase{"a character beyond 16 bits", "\xF0\x9F\x9B\xAB", u"\U0001F6EB"}),
-    [](const ::testing::TestParamInfo<PathCase>& info) {
-      return "case" + std::to_string(info.index);
+    [](const ::testing::TestParamInfo<PathCase>& row) {
+      return "case" + std::to_string(row.index);
     });
 
 // The configuration in a program folder such as C:\Users\Zoë\Flüge: found,

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"1", "1"},
                                "Passenger wt: 2,147,483,647 lbs\r\nCarry-On wt: 1 lbs",
                                "Cabin Payload wt: 2,147,483,648 lbs\r\nBaggage wt: 1 lbs"}),
-    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StopCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace balvestra

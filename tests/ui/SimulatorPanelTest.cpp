@@ -83,9 +83,9 @@ struct GatedSender {
       // Nothing of this object is touched once the gate opens: the test may
       // have ended by then.
       sim::SimReport reply = answer;
-      std::shared_future<void> gate = open;
+      std::shared_future<void> opened = open;
       ++calls;
-      gate.wait();
+      opened.wait();
       return reply;
     };
   }
