@@ -270,7 +270,7 @@ void LoadSheetWindow::BuildControls() {
   addField("lblFuelCaption", QStringLiteral("Fuel:"), fuelField_, "txtFuel");
   addField("lblTripFuelCaption", QStringLiteral("Trip fuel:"), tripFuelField_, "txtTripFuel");
   fuel->addStretch();
-  openFlightPlanButton_ = new WrappingButton(QStringLiteral("Open flight plan..."), this);
+  openFlightPlanButton_ = new WrappingButton(QStringLiteral("Open flight plan\u2026"), this);
   openFlightPlanButton_->setObjectName(QStringLiteral("Command5"));
   openFlightPlanButton_->setMinimumSize(TwipsSize(1800, 495));
   SetToolTipAndDescription(*openFlightPlanButton_,
@@ -334,7 +334,7 @@ void LoadSheetWindow::BuildControls() {
   SetToolTipAndDescription(*writeLoadButton_, QString::fromUtf8(kWriteTip));
   connect(writeLoadButton_, &QPushButton::clicked, this, &LoadSheetWindow::WriteLoadClicked);
   buttons->addWidget(writeLoadButton_);
-  savePdfButton_ = new WrappingButton(QStringLiteral("Save as PDF..."), this);
+  savePdfButton_ = new WrappingButton(QStringLiteral("Save as PDF\u2026"), this);
   savePdfButton_->setObjectName(QStringLiteral("Command6"));
   savePdfButton_->setMinimumSize(TwipsSize(1800, 495));
   SetToolTipAndDescription(*savePdfButton_,
@@ -342,7 +342,7 @@ void LoadSheetWindow::BuildControls() {
                                           "file"));
   connect(savePdfButton_, &QPushButton::clicked, this, &LoadSheetWindow::SavePdfClicked);
   buttons->addWidget(savePdfButton_);
-  printButton_ = new WrappingButton(QStringLiteral("Print..."), this);
+  printButton_ = new WrappingButton(QStringLiteral("Print\u2026"), this);
   printButton_->setObjectName(QStringLiteral("Command7"));
   printButton_->setMinimumSize(TwipsSize(1215, 495));
   SetToolTipAndDescription(*printButton_,
@@ -435,7 +435,7 @@ SheetHeader LoadSheetWindow::Header() const {
   header.aircraft = sheet_.aircraft;
   header.profile = sheet_.profile;
   header.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-  return header;
+  return flight_ ? WithFlight(std::move(header), *flight_) : header;
 }
 
 void LoadSheetWindow::SavePdfClicked() {

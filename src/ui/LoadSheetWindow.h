@@ -73,6 +73,9 @@ class LoadSheetWindow final : public QWidget {
   std::function<void(std::optional<double> fuel, std::optional<double> trip)> onFuelChanged;
   // Called with a flight plan opened in the window, read and checked.
   std::function<void(const FlightPlan& plan)> onFlightPlan;
+  // The flight plan the shown load was boarded from, for the printed sheet's
+  // flight number and route; nothing for a load drawn by hand.
+  void ShowFlight(std::optional<FlightPlan> plan) { flight_ = std::move(plan); }
   // The fuel fields as the owner's load has them.
   void ShowFuel(std::optional<double> fuel, std::optional<double> trip);
   // The cargo field as the owner's load has it (a flight plan's cargo).
@@ -104,6 +107,7 @@ class LoadSheetWindow final : public QWidget {
   IFileChooser* chooser_ = nullptr;
   IMessageBox* messages_ = nullptr;
   LoadSheet sheet_;
+  std::optional<FlightPlan> flight_;
   // The weights' unit: shown first in the figures, and in the limits and
   // warnings.
   WeightUnit unit_ = WeightUnit::Pounds;

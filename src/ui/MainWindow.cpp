@@ -185,6 +185,9 @@ void MainWindow::ChooseAircraftClicked() {
 }
 
 void MainWindow::GenerateClicked() {
+  // A load drawn anew is no flight plan's (BoardFlightPlan sets it again).
+  flight_.reset();
+  if (loadSheet_) loadSheet_->ShowFlight(std::nullopt);
   const GenerationRequest request{
       widgets_.passengerCountField->Text(), widgets_.maxPassengersField->Text(),
       widgets_.profileLabel->Caption(), widgets_.aircraftChoice->Text()};
@@ -303,6 +306,9 @@ void MainWindow::BoardFlightPlan(const FlightPlan& plan) {
   }
   widgets_.passengerCountField->SetText(std::to_string(plan.passengers));
   GenerateClicked();
+  // The load is the plan's: its flight goes on the printed sheet.
+  flight_ = plan;
+  if (loadSheet_) loadSheet_->ShowFlight(flight_);
 }
 
 void MainWindow::ShowLoadSheet() {
@@ -314,6 +320,7 @@ void MainWindow::ShowLoadSheet() {
     };
     loadSheet_->onFlightPlan = [this](const FlightPlan& plan) { BoardFlightPlan(plan); };
     loadSheet_->ShowFuel(fuel_, tripFuel_);
+    loadSheet_->ShowFlight(flight_);
     loadSheet_->UseSimulator(NetworkSimulatorSender(), SettingsChoiceStore());
     loadSheet_->SetCargoHandler([this](double pounds) {
       cargo_ = pounds;

@@ -105,6 +105,8 @@ class MainWindow final : public QWidget {
   std::optional<LoadTotals> shownTotals_;
   // The cargo typed into the Load Sheet window, lbs.
   double cargo_ = 0;
+  // The flight plan the load was boarded from, for the printed sheet.
+  std::optional<FlightPlan> flight_;
 };
 
 }  // namespace balvestra

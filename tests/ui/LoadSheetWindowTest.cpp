@@ -267,6 +267,7 @@ class LoadSheetWindowTest final : public QObject {
     std::vector<FlightPlan> handed;
     window.onFlightPlan = [&handed](const FlightPlan& plan) { handed.push_back(plan); };
     auto* open = window.findChild<QPushButton*>(QStringLiteral("Command5"));
+    QCOMPARE(open->text(), QStringLiteral("Open flight plan\u2026"));
 
     chooser.ScriptAnswer(std::filesystem::path(BALVESTRA_FLIGHTPLAN_DATA) /
                          "eddm-eddh-a320-kgs.xml");
@@ -327,7 +328,7 @@ class LoadSheetWindowTest final : public QObject {
     LoadSheetWindow window(chooser, messages);
     window.ShowSheet(Sheet(kPlanKeys, 300));
     auto* save = window.findChild<QPushButton*>(QStringLiteral("Command6"));
-    QCOMPARE(save->text(), QStringLiteral("Save as PDF..."));
+    QCOMPARE(save->text(), QStringLiteral("Save as PDF\u2026"));
     QTemporaryDir folder;
     const std::filesystem::path file =
         std::filesystem::path(folder.path().toStdU16String()) / "sheet.pdf";
@@ -358,7 +359,7 @@ class LoadSheetWindowTest final : public QObject {
 
   void printsWhereQtCanAndDrawsThePrintedPage() {
     auto* print = window_->findChild<QPushButton*>(QStringLiteral("Command7"));
-    QCOMPARE(print->text(), QStringLiteral("Print..."));
+    QCOMPARE(print->text(), QStringLiteral("Print\u2026"));
     QCOMPARE(print->isVisible(), SheetPrintingAvailable());
 #ifndef _WIN32
     QVERIFY(SheetPrintingAvailable());
