@@ -241,28 +241,19 @@ LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
   // The plan is read with the seats, as the window reads it on choosing.
   const PlanReading plan = ReadAircraftPlan(reader, choice.section, choice.name, state);
   Report(plan.problems, err, "Warning: ");
-  std::optional<CustomPassengers> custom;
-  if (options.paxWeights == PassengerWeights::Custom) {
-    Result<CustomPassengers> read =
-        ReadCustomPassengers(name, [&reader, &choice](std::string_view key) {
-          return reader.Find(choice.section, key);
-        });
-    if (!read) {
-      Report({read.message()}, err);
-      return {kExitLoadFailed, std::nullopt};
-    }
-    custom = *read;
-  }
   const std::uint64_t seed = options.seed ? *options.seed : CliClockSeed();
   Mt64RandomSource random([seed] { return seed; });
   const GenerationRequest request{options.pax.value_or(""), choice.maximum, options.profile, name};
   GenerationResult run = Generate(state, request, random);
   Report(CliRunMessages(run, options, choice.maximum), err);
   if (run.outcome != RunOutcome::Placed) return {kExitLoadFailed, std::nullopt};
-  if (const std::optional<StandardPassenger> standard = StandardPassengerOf(options.paxWeights)) {
-    ApplyStandardWeights(state, *standard, run);
-  } else if (custom) {
-    ApplyCustomWeights(state, *custom, run);
+  const Result<void> weighed = ApplyPassengerWeights(
+      options.paxWeights, name,
+      [&reader, &choice](std::string_view key) { return reader.Find(choice.section, key); }, state,
+      run);
+  if (!weighed) {
+    Report({weighed.message()}, err);
+    return {kExitLoadFailed, std::nullopt};
   }
   BuiltLoad load = MakeBuiltLoad(state, run, options, name, plan, seed);
   load.flightPlan = std::move(flightPlan);

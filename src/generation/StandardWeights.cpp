@@ -157,6 +157,19 @@ std::optional<StandardPassenger> StandardPassengerOf(PassengerWeights weights) {
   return std::nullopt;
 }
 
+Result<void> ApplyPassengerWeights(PassengerWeights weights, std::string_view aircraft,
+                                   const WeightLookup& lookup, LoadState& state,
+                                   GenerationResult& run) {
+  if (const std::optional<StandardPassenger> standard = StandardPassengerOf(weights)) {
+    ApplyStandardWeights(state, *standard, run);
+  } else if (weights == PassengerWeights::Custom) {
+    const Result<CustomPassengers> custom = ReadCustomPassengers(aircraft, lookup);
+    if (!custom) return custom.error();
+    ApplyCustomWeights(state, *custom, run);
+  }
+  return {};
+}
+
 void ApplyStandardWeights(LoadState& state, const StandardPassenger& standard,
                           GenerationResult& run) {
   ApplyWeights(state, run, [&standard](std::size_t) { return standard; });

@@ -69,6 +69,14 @@ Result<CustomPassengers> ReadCustomPassengers(std::string_view aircraft,
 // ApplyStandardWeights does.
 void ApplyCustomWeights(LoadState& state, const CustomPassengers& custom, GenerationResult& run);
 
+// Gives the passengers of a placed run the weights chosen: nothing changes
+// for Random, the standard masses for EASA and the FAA, the aircraft's own
+// (ReadCustomPassengers through `lookup`) for Custom, or an Error without
+// any change when the aircraft has none.
+Result<void> ApplyPassengerWeights(PassengerWeights weights, std::string_view aircraft,
+                                   const WeightLookup& lookup, LoadState& state,
+                                   GenerationResult& run);
+
 // Gives every passenger a placed run boarded the standard weights: the
 // state's slots and totals, the run's manifest lines and total captions. The
 // seats, classes and count stay as drawn.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,10 +13,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "aircraftfile/FileSteps.h"
 #include "dialogs/Dialogs.h"
 #include "flightplan/FlightPlan.h"
+#include "generation/StandardWeights.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SheetNumbers.h"
 #include "report/LoadTrimSheet.h"
@@ -27,6 +30,14 @@
 #include "ui/WrappingButton.h"
 
 namespace balvestra {
+
+// The entries of the window's "Passenger weights:" list (cboPaxWeights), in
+// their order, with their captions.
+struct PaxWeightsItem {
+  PassengerWeights weights;
+  std::string caption;
+};
+std::vector<PaxWeightsItem> PaxWeightsItems();
 
 // The "Load Sheet" window (Form4): the current load spread over the
 // aircraft's stations, with total payload, ZFW, CG and %MAC against the
@@ -100,6 +111,8 @@ class LoadSheetWindow final : public QWidget {
   void SavePdfClicked();
   void PrintClicked();
   SheetHeader Header() const;
+  // The choice of cboPaxWeights, from PaxWeightsSetting.
+  void ShowPaxWeights(PassengerWeights weights);
   void CargoEdited();
 
   std::unique_ptr<IFileChooser> ownChooser_;
@@ -152,6 +165,7 @@ class LoadSheetWindow final : public QWidget {
   WrappingButton* savePdfButton_ = nullptr;
   WrappingButton* printButton_ = nullptr;
   QCheckBox* kilogramsCheckBox_ = nullptr;
+  QComboBox* paxWeightsChoice_ = nullptr;
   SimulatorPanel* simulator_ = nullptr;
 };
 

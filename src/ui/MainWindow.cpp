@@ -27,6 +27,7 @@
 #include "ui/Placement.h"
 #include "ui/ProfileChooser.h"
 #include "ui/UiFont.h"
+#include "ui/PaxWeightsSetting.h"
 #include "ui/UnitSetting.h"
 
 namespace balvestra {
@@ -77,6 +78,9 @@ MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, Q
   }
   connect(&UnitSetting::Shared(), &UnitSetting::changed, this,
           [this](WeightUnit unit) { presenter_.ShowTotalsIn(unit, shownTotals_); });
+  // A choice of passenger weights in the Load Sheet weighs the shown load anew.
+  connect(&PaxWeightsSetting::Shared(), &PaxWeightsSetting::changed, this,
+          [this](PassengerWeights) { PassengerWeightsChanged(); });
 
   // The load event: the aircraft list is filled before the window shows.
   presenter_.ShowListing(ListAircraft(reader_));
@@ -177,6 +181,7 @@ void MainWindow::ChooseAircraftClicked() {
   const bool matched = choice.outcome == ChooseOutcome::Matched;
   plan_ = matched ? ReadAircraftPlan(reader_, choice.section, choice.name, state_) : PlanReading{};
   fileContext_ = matched ? FileContextOf(reader_, choice.section, state_) : AircraftFileContext{};
+  section_ = matched ? choice.section : std::string();
   // One message for the whole plan, however many faults it has.
   if (const std::string problems = PlanProblemsText(plan_); !problems.empty()) {
     choice.messages.push_back(problems);
@@ -191,7 +196,16 @@ void MainWindow::GenerateClicked() {
   const GenerationRequest request{
       widgets_.passengerCountField->Text(), widgets_.maxPassengersField->Text(),
       widgets_.profileLabel->Caption(), widgets_.aircraftChoice->Text()};
-  const GenerationResult run = Generate(state_, request, random_);
+  GenerationResult run = Generate(state_, request, random_);
+  drawn_.reset();
+  if (run.outcome == RunOutcome::Placed) {
+    drawn_ = DrawnLoad{state_, run};
+    WeighPassengers(run);
+  }
+  ShowPlacedRun(run);
+}
+
+void MainWindow::ShowPlacedRun(const GenerationResult& run) {
   presenter_.ShowRun(run);
   if (run.outcome == RunOutcome::Placed) {
     shownTotals_ = TotalsOf(state_);
@@ -200,6 +214,33 @@ void MainWindow::GenerateClicked() {
     }
   }
   if (run.outcome == RunOutcome::Placed && !program_.Ended()) KeepForSheet(run.manifest.size());
+}
+
+void MainWindow::WeighPassengers(GenerationResult& run) {
+  const Result<void> weighed = ApplyPassengerWeights(
+      PaxWeightsSetting::Shared().Weights(), state_.AircraftName,
+      [this](std::string_view key) {
+        return section_.empty() ? std::nullopt : reader_.Find(section_, key);
+      },
+      state_, run);
+  // The message speaks of --pax-weights; the window's list is its own.
+  if (!weighed) {
+    std::string message = weighed.message();
+    const std::string option = "--pax-weights custom: ";
+    if (message.starts_with(option)) {
+      message = "Passenger weights \"Custom\": " + message.substr(option.size());
+    }
+    messages_.Show(message + " The passengers keep their random weights.", "Balvestra",
+                   MessageButtons::Ok, MessageIcon::None);
+  }
+}
+
+void MainWindow::PassengerWeightsChanged() {
+  if (!drawn_) return;
+  state_ = drawn_->state;
+  GenerationResult run = drawn_->run;
+  WeighPassengers(run);
+  ShowPlacedRun(run);
 }
 
 void MainWindow::KeepForSheet(std::size_t passengers) {

@@ -8,6 +8,7 @@
 #include "config/IniReader.h"
 #include "core/LoadState.h"
 #include "flightplan/FlightPlan.h"
+#include "generation/GenerationRun.h"
 #include "generation/RandomSource.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/StationPlan.h"
@@ -68,6 +69,14 @@ class MainWindow final : public QWidget {
   // typed count would, with its take-off and trip fuel.
   void BoardFlightPlan(const FlightPlan& plan);
 
+  // Gives the run's passengers the weights PaxWeightsSetting chooses, or
+  // says why they keep their random ones.
+  void WeighPassengers(GenerationResult& run);
+  // The choice of passenger weights changed: the last load weighed anew.
+  void PassengerWeightsChanged();
+  // The run on the widgets, kept for the sheet when it placed everyone.
+  void ShowPlacedRun(const GenerationResult& run);
+
   // The last placed load over the stations of the plan it was made with.
   LoadSheet CurrentSheet() const;
   // After a run that placed everyone: keeps the load for the sheet and
@@ -107,6 +116,15 @@ class MainWindow final : public QWidget {
   double cargo_ = 0;
   // The flight plan the load was boarded from, for the printed sheet.
   std::optional<FlightPlan> flight_;
+  // The chosen aircraft's section of Configs.ini ("" before a match).
+  std::string section_;
+  // The last placed load as drawn, before its weights were chosen, so that
+  // another choice weighs it anew.
+  struct DrawnLoad {
+    LoadState state;
+    GenerationResult run;
+  };
+  std::optional<DrawnLoad> drawn_;
 };
 
 }  // namespace balvestra
