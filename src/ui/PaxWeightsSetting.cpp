@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "ui/UnitSetting.h"
+
 namespace balvestra {
 namespace {
 
@@ -19,11 +21,6 @@ constexpr std::array<std::pair<PassengerWeights, const char*>, 5> kWords = {{
     {PassengerWeights::Custom, "custom"},
 }};
 
-QSettings Store() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Balvestra"),
-                   QStringLiteral("Balvestra"));
-}
-
 }  // namespace
 
 PaxWeightsSetting& PaxWeightsSetting::Shared() {
@@ -34,7 +31,7 @@ PaxWeightsSetting& PaxWeightsSetting::Shared() {
 PaxWeightsSetting::PaxWeightsSetting() { Reread(); }
 
 void PaxWeightsSetting::Reread() {
-  const QSettings store = Store();
+  const QSettings store = UserSettings();
   const std::string word = store.value(kWeightsKey).toString().toStdString();
   weights_ = PassengerWeightsFromName(word).value_or(PassengerWeights::Random);
 }
@@ -44,7 +41,7 @@ void PaxWeightsSetting::SetWeights(PassengerWeights weights) {
   weights_ = weights;
   for (const auto& [each, word] : kWords) {
     if (each != weights) continue;
-    QSettings store = Store();
+    QSettings store = UserSettings();
     store.setValue(kWeightsKey, QString::fromLatin1(word));
   }
   emit changed(weights);
