@@ -275,6 +275,15 @@ class LoadSheetWindowTest final : public QObject {
     QCOMPARE(handed.size(), std::size_t{1});
     QCOMPARE(handed[0].passengers, 150);
     QVERIFY(messages.Shown().empty());
+    // A real plan of the online planner, with all that surrounds its figures.
+    chooser.ScriptAnswer(std::filesystem::path(BALVESTRA_FLIGHTPLAN_DATA) /
+                         "lkpr-lkpd-a319-real.xml");
+    open->click();
+    QCOMPARE(handed.size(), std::size_t{2});
+    QCOMPARE(handed[1].passengers, 142);
+    QCOMPARE(handed[1].flightNumber, std::string("CEF007"));
+    QVERIFY(messages.Shown().empty());
+    handed.pop_back();
 
     chooser.ScriptAnswer(std::filesystem::path(BALVESTRA_FLIGHTPLAN_DATA) / "entity-trick.xml");
     open->click();
