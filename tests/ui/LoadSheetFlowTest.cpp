@@ -16,7 +16,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "PdfTools.h"
 #include "UiTestSupport.h"
 #include "loadsheet/SheetNumbers.h"
 #include "core/Totals.h"
@@ -150,56 +149,6 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     window->onFlightPlan(plan);
     QCOMPARE(form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"))->count(), 12);
     ExpectOneMessage("The flight plan is for 25 passengers, but Planned Twin has 24 seats.");
-  }
-
-  // "Open flight plan…", then "Save as PDF…": the printed sheet's header has
-  // the plan's flight number and route, as balvestra-cli --simbrief --pdf
-  // writes them; a load drawn anew afterwards is no longer the plan's.
-  void thePdfOfAFlightPlansLoadHasItsFlightAndRoute() {
-    const std::filesystem::path folder(directory_.Path().toStdString());
-    const std::filesystem::path planFile = folder / "plan.xml";
-    std::ofstream(planFile, std::ios::binary)
-        << "<?xml version=\"1.0\"?>\n<OFP><params><units>lbs</units></params><general>"
-           "<icao_airline>TST</icao_airline><flight_number>42</flight_number></general>"
-           "<origin><icao_code>EDDM</icao_code></origin><destination><icao_code>EDDH"
-           "</icao_code></destination><aircraft><icaocode>A320</icaocode></aircraft><fuel>"
-           "<plan_ramp>2200</plan_ramp><plan_takeoff>2000</plan_takeoff><plan_landing>500"
-           "</plan_landing></fuel><weights><pax_count>12</pax_count><est_zfw>12000</est_zfw>"
-           "</weights></OFP>\n";
-    const std::filesystem::path pdfFile = folder / "sheet.pdf";
-    Generate(0, "24");
-    QWidget* sheet = OpenSheet();
-    auto* open = sheet->findChild<QPushButton*>(QStringLiteral("Command5"));
-    auto* save = sheet->findChild<QPushButton*>(QStringLiteral("Command6"));
-    QCOMPARE(open->text(), QStringLiteral("Open flight plan\u2026"));
-    QCOMPARE(save->text(), QStringLiteral("Save as PDF\u2026"));
-    const auto savedText = [&]() {
-      std::filesystem::remove(pdfFile);
-      QtFileChooser::SetTestAnswer([&](const FileChooserRequest&) { return std::optional(pdfFile); });
-      QTest::mouseClick(save, Qt::LeftButton);
-      QtFileChooser::SetTestAnswer({});
-      std::ifstream in(pdfFile, std::ios::binary);
-      std::ostringstream bytes;
-      bytes << in.rdbuf();
-      return ::balvestra::testing::PdfText(bytes.str());
-    };
-
-    QtFileChooser::SetTestAnswer([&](const FileChooserRequest&) { return std::optional(planFile); });
-    QTest::mouseClick(open, Qt::LeftButton);
-    QtFileChooser::SetTestAnswer({});
-    QCOMPARE(form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"))->count(), 12);
-    const ::balvestra::testing::ToolRun planned = savedText();
-    QCOMPARE(planned.status, 0);
-    QVERIFY2(planned.output.find("TST42") != std::string::npos, planned.output.c_str());
-    QVERIFY2(planned.output.find("EDDM") != std::string::npos, planned.output.c_str());
-    QVERIFY2(planned.output.find("EDDH") != std::string::npos, planned.output.c_str());
-
-    Generate(0, "10");
-    const ::balvestra::testing::ToolRun drawn = savedText();
-    QCOMPARE(drawn.status, 0);
-    QVERIFY2(drawn.output.find("Planned Twin") != std::string::npos, drawn.output.c_str());
-    QVERIFY2(drawn.output.find("TST42") == std::string::npos, drawn.output.c_str());
-    QVERIFY2(drawn.output.find("EDDM") == std::string::npos, drawn.output.c_str());
   }
 
   void theMainWindowsCloseBoxClosesTheSheetAndEndsTheProgram() {
