@@ -70,7 +70,8 @@ std::string_view NameValue(std::string_view value) {
   value = TrimBlanks(value);
   if (value.starts_with('"')) {
     const std::size_t close = value.find('"', 1);
-    return close == std::string_view::npos ? TrimBlanks(value.substr(1)) : value.substr(1, close - 1);
+    return close == std::string_view::npos ? TrimBlanks(value.substr(1))
+                                           : value.substr(1, close - 1);
   }
   std::size_t end = value.size();
   for (std::size_t i = 0; i < value.size(); ++i) {

@@ -82,7 +82,8 @@ bool ReadHead(std::string_view head, HttpResponse& response, std::string& why) {
       why = "a broken header line";
       return false;
     }
-    response.headers[Lower(line.substr(0, colon))] = std::string(TrimBlanks(line.substr(colon + 1)));
+    response.headers[Lower(line.substr(0, colon))] =
+        std::string(TrimBlanks(line.substr(colon + 1)));
   }
   return true;
 }

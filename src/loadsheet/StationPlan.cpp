@@ -154,13 +154,15 @@ class PlanReader {
     PlanStation station;
     station.key = key;
     std::string why;
-    std::optional<StationLine> line = ParseStationLine(TrimEnd(value.substr(0, bar), kBlanksAndLineEnds), &why);
+    std::optional<StationLine> line =
+        ParseStationLine(TrimEnd(value.substr(0, bar), kBlanksAndLineEnds), &why);
     if (!line) {
       Problem(key, "the station line cannot be read: " + why);
       return std::nullopt;
     }
     station.line = std::move(*line);
-    std::optional<StationCarries> carries = ParseStationCarries(Trim(value.substr(bar + 1), kBlanksAndLineEnds), &why);
+    std::optional<StationCarries> carries =
+        ParseStationCarries(Trim(value.substr(bar + 1), kBlanksAndLineEnds), &why);
     if (!carries) {
       Problem(key, why);
       return std::nullopt;

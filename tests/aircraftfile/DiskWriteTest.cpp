@@ -100,7 +100,7 @@ class DiskWriteTest : public ::testing::Test {
                    std::to_string(samples::kMsfs.size()), std::to_string(original_.size())));
   }
 
-  testing::TempFolder temp_;
+  testsupport::TempFolder temp_;
   fs::path root_, package_, folder_, file_;
   const std::string original_ = samples::WithBom(samples::WithCrLf(samples::kMsfs));
   const std::string written_ =
@@ -166,7 +166,7 @@ TEST_F(DiskWriteTest, RefusesAReadOnlyFileEvenForAnAdministrator) {
 
 TEST_F(DiskWriteTest, LeavesAReadOnlyFolderAsItWas) {
   PutPackage();
-  testing::AsUnprivilegedUser(root_, [&] {
+  testsupport::AsUnprivilegedUser(root_, [&] {
     fs::permissions(folder_, fs::perms(0555));
     const Contents before = Files();
     const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
@@ -182,7 +182,7 @@ TEST_F(DiskWriteTest, LeavesAReadOnlyFolderAsItWas) {
 }
 
 TEST_F(DiskWriteTest, NamesTheOwnerOfAFileOfAnotherUser) {
-  testing::AsUnprivilegedUser(root_, [] {
+  testsupport::AsUnprivilegedUser(root_, [] {
     const WriteAccess access = SystemFileSystem().CheckWriteAccess("/etc/passwd");
     EXPECT_EQ(access.block, WriteBlock::kOtherOwner);
     EXPECT_EQ(access.owner, "root");
@@ -195,7 +195,7 @@ TEST_F(DiskWriteTest, KeepsOwnerModeAttributesAndAccessListButNoSetuidInTheBacku
   uid_t user = geteuid();
   gid_t group = getegid();
   if (user == 0) {
-    ASSERT_TRUE(testing::UnprivilegedIds(user, group));
+    ASSERT_TRUE(testsupport::UnprivilegedIds(user, group));
   }
   ASSERT_EQ(::chown(file_.c_str(), user, group), 0);
   ASSERT_EQ(::chmod(file_.c_str(), 06754), 0);
@@ -319,7 +319,7 @@ TEST_F(DiskWriteTest, APlantedLayoutJsonChangesNothing) {
   WriteBytes(planted, "not JSON: a refusal to write would be a denial of service");
   uid_t user = 0;
   gid_t group = 0;
-  ASSERT_TRUE(testing::UnprivilegedIds(user, group));
+  ASSERT_TRUE(testsupport::UnprivilegedIds(user, group));
   ASSERT_EQ(::chown(planted.c_str(), user, group), 0);
   Contents expected = Files();
   const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
@@ -378,7 +378,7 @@ TEST_F(DiskWriteTest, NoticesAChangeThatKeptSizeAndTime) {
 TEST_F(DiskWriteTest, NeverBlocksOnAPipeAndRefusesAHugeFile) {
   fs::create_directories(folder_);
   ASSERT_EQ(mkfifo(file_.c_str(), 0644), 0);
-  const testing::Watchdog watchdog(5);
+  const testsupport::Watchdog watchdog(5);
   std::string message;
   EXPECT_FALSE(ReadAircraftFile(file_, message));
   EXPECT_EQ(message, "\"" + file_.string() +

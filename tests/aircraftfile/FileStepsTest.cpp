@@ -75,7 +75,7 @@ class FileStepsTest : public ::testing::Test {
     context_.aircraftFile = file_;
   }
 
-  testing::TempFolder folder_;
+  testsupport::TempFolder folder_;
   std::filesystem::path file_;
   AircraftFileContext context_;
   MemoryFileChooser chooser_;

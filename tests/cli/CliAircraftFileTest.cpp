@@ -13,8 +13,12 @@
 
 #include "CliProcess.h"
 
-namespace balvestra::cli::testing {
+namespace balvestra::cli {
 namespace {
+
+using testsupport::ProcessResult;
+using testsupport::RunCli;
+using testsupport::TempFolder;
 
 // An FSX aircraft.cfg: names in station_name.N, a comment, CR LF line ends.
 constexpr const char* kAircraftCfg =
@@ -363,4 +367,4 @@ TEST(CliCorpusTest, TheSheetsZfwAndCgAreThoseOfTheFileApplyWrote) {
 }
 
 }  // namespace
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::cli

@@ -15,12 +15,15 @@
 #include "CliProcess.h"
 #include "PdfTools.h"
 
-namespace balvestra::cli::testing {
+namespace balvestra::cli {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using testsupport::ProcessResult;
+using testsupport::RunCli;
+using testsupport::TempFolder;
 
 // 24 seats over two cabin stations and a hold; tanks of 1,000 and 5,000
 // lbs; an envelope the landing weight falls outside of at its forward edge.
@@ -59,7 +62,8 @@ class CliPdfTest : public ::testing::Test {
   }
 
   std::string Text(const fs::path& file) {
-    const ::balvestra::testing::ToolRun run = ::balvestra::testing::PdfText(ReadBytes(file));
+    const ::balvestra::testsupport::ToolRun run =
+        ::balvestra::testsupport::PdfText(ReadBytes(file));
     EXPECT_EQ(run.status, 0) << run.output;
     return std::regex_replace(run.output, std::regex(" +"), " ");
   }
@@ -91,7 +95,8 @@ TEST_F(CliPdfTest, WritesTheSheetAndPrintsTheSameOutputAsWithout) {
   ASSERT_TRUE(std::regex_search(printed.out, tow, std::regex("Take Off Weight: ([0-9,]+) lbs")));
   EXPECT_THAT(text, HasSubstr("TAKE OFF WEIGHT " + tow[1].str() + " "));
   EXPECT_EQ(Listing(folder_.Path()), (std::vector<fs::path>{"Configs.ini", "sheet.pdf"}));
-  const ::balvestra::testing::ToolRun check = ::balvestra::testing::QpdfCheck(ReadBytes(pdf));
+  const ::balvestra::testsupport::ToolRun check =
+      ::balvestra::testsupport::QpdfCheck(ReadBytes(pdf));
   EXPECT_EQ(check.status, 0) << check.output;
 }
 
@@ -181,4 +186,4 @@ TEST_F(CliPdfTest, PdfNeedsALoadAndAFileName) {
 }
 
 }  // namespace
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::cli

@@ -22,8 +22,8 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::SymbolicLinksWork;
-using testing::TempFolder;
+using testsupport::SymbolicLinksWork;
+using testsupport::TempFolder;
 using namespace std::string_literals;
 
 // What a folder holds, name by name: "file:" and the bytes, "link:" and the

@@ -1,9 +1,9 @@
-#include "core/DecimalNumber.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+
+#include "core/DecimalNumber.h"
 
 namespace balvestra {
 namespace {
@@ -23,10 +23,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, DecimalNumberLengthTest,
                          ::testing::Values(LengthRow{"12.5e3x", 6}, LengthRow{"1e", 1},
                                            LengthRow{"1e+", 1}, LengthRow{"1E-2,", 4},
                                            LengthRow{"+.5", 3}, LengthRow{"5.", 2},
-                                           LengthRow{".", 0}, LengthRow{"-", 0},
-                                           LengthRow{"", 0}, LengthRow{" 1", 0},
-                                           LengthRow{"0x10", 1}, LengthRow{"1,000", 1},
-                                           LengthRow{"inf", 0}, LengthRow{"--1", 0}));
+                                           LengthRow{".", 0}, LengthRow{"-", 0}, LengthRow{"", 0},
+                                           LengthRow{" 1", 0}, LengthRow{"0x10", 1},
+                                           LengthRow{"1,000", 1}, LengthRow{"inf", 0},
+                                           LengthRow{"--1", 0}));
 
 TEST(DecimalNumberTest, AcceptsOnlyAWholeNumberWithoutBlanks) {
   for (const TinyNumbers tiny : {TinyNumbers::ReadAsZero, TinyNumbers::Refused}) {

@@ -1,8 +1,8 @@
-#include "core/Text.h"
-
 #include <gtest/gtest.h>
 
 #include <string_view>
+
+#include "core/Text.h"
 
 namespace balvestra {
 namespace {

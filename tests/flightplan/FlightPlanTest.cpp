@@ -138,7 +138,7 @@ TEST(FlightPlanTest, RefusesBrokenAndHostilePlansNamingTheFileAndTheFault) {
 }
 
 TEST(FlightPlanTest, RefusesAFileLargerThanSixteenMebibytesWithoutReadingIt) {
-  const testing::TempFolder folder;
+  const testsupport::TempFolder folder;
   std::string huge = Plan("lbs", kWeights, kFuel);
   huge.insert(5, kMaxFlightPlanBytes, ' ');
   const std::filesystem::path file = folder.Write("huge.xml", huge);
@@ -154,7 +154,7 @@ TEST(FlightPlanTest, RefusesAFileLargerThanSixteenMebibytesWithoutReadingIt) {
 }
 
 TEST(FlightPlanTest, SaysWhenThereIsNoSuchFile) {
-  const testing::TempFolder folder;
+  const testsupport::TempFolder folder;
   const FlightPlanReading reading = ReadFlightPlan(folder.Path() / "none.xml", SystemFileSystem());
   EXPECT_FALSE(reading.plan);
   EXPECT_THAT(reading.message, HasSubstr("There is no file \""));

@@ -17,8 +17,8 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::SymbolicLinksWork;
-using testing::TempFolder;
+using testsupport::SymbolicLinksWork;
+using testsupport::TempFolder;
 using namespace std::string_view_literals;
 
 std::string ReadBytes(const fs::path& file) {

@@ -29,8 +29,8 @@
 
 namespace balvestra {
 
-using testing::OpenWindow;
-using testing::PickEntry;
+using testsupport::OpenWindow;
+using testsupport::PickEntry;
 
 namespace {
 
@@ -83,7 +83,7 @@ std::string ReadBytes(const std::filesystem::path& path) {
 }  // namespace
 
 // The load sheet as the user reaches it from the main window.
-class LoadSheetFlowTest final : public testing::MainWindowFixture {
+class LoadSheetFlowTest final : public testsupport::MainWindowFixture {
   Q_OBJECT
 
  public:
@@ -184,7 +184,7 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
   }
 
   void oneUnitSwitchForEveryWindowRememberedInTheUsersSettings() {
-    const QString settings = testing::UseFreshSettings();
+    const QString settings = testsupport::UseFreshSettings();
     Generate(0, "24");
     QWidget* sheet = OpenSheet();
     const std::string pounds = Label("lblTotalPL")->Caption();
@@ -209,7 +209,7 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     QVERIFY(Label("lblTotalPL")->Caption().ends_with(" kg"));
     form_.reset();
     UnitSetting::Shared().Reread();
-    form_ = testing::ShowMainWindow(directory_, random_);
+    form_ = testsupport::ShowMainWindow(directory_, random_);
     QCOMPARE(Label("lblTotalPL")->Caption(), std::string("0 kg"));
     QVERIFY(OpenSheet()->findChild<QCheckBox*>(QStringLiteral("chkKilograms"))->isChecked());
 

@@ -72,7 +72,7 @@ class LoadSheetWindowTest final : public QObject {
 
  private slots:
   void init() {
-    testing::UseFreshSettings();
+    testsupport::UseFreshSettings();
     window_ = new LoadSheetWindow();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));

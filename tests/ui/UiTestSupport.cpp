@@ -11,7 +11,7 @@
 #include "loadsheet/StationPlan.h"
 #include "ui/UnitSetting.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 const char* const kThreeAircraft =
     "[Misc]\n"
@@ -158,4 +158,4 @@ void PickEntry(QComboBox& combo, int index) {
   emit combo.activated(index);
 }
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport
