@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "CliProcess.h"
+#include "FileBytes.h"
 #include "PdfTools.h"
 
 namespace balvestra::cli {
 namespace {
 
+using testsupport::ReadBytes;
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -34,13 +36,6 @@ constexpr const char* kAircraft =
     "Station3=station_load.3 = 0, -10.0, 0.0, -2.0 | Baggage 100\n"
     "EmptyWeight=10000\nEmptyArm=0\nMAC=10, 2\nCGLimits=-1000, 1000\nMTOW=20000\n"
     "Tank1=Wings, -1.0, 1000\nTank2=Centre, 2.0, 5000\n";
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 std::vector<fs::path> Listing(const fs::path& folder) {
   std::vector<fs::path> names;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "FileBytes.h"
 #include "SymbolicLinks.h"
 #include "TempFolder.h"
 #include "platform/FileCommit.h"
@@ -16,15 +17,11 @@
 namespace balvestra {
 namespace {
 
+using testsupport::ReadBytes;
 namespace fs = std::filesystem;
 using testsupport::SymbolicLinksWork;
 using testsupport::TempFolder;
 using namespace std::string_view_literals;
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 constexpr std::string_view kMoved = "[Misc]\r\nNumOfAircraft=1\r\n\0tail"sv;
 constexpr std::string_view kTheirs = "the user's own list\n";

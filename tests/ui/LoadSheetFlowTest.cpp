@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileBytes.h"
 #include "UiTestSupport.h"
 #include "loadsheet/SheetNumbers.h"
 #include "core/Totals.h"
@@ -33,6 +34,8 @@ using testsupport::OpenWindow;
 using testsupport::PickEntry;
 
 namespace {
+
+using testsupport::ReadBytes;
 
 // The same 24 seats three times: with a station plan, without one, and with
 // a plan whose Coach seats do not add up.
@@ -72,13 +75,6 @@ constexpr const char* kFlightModel =
     "station_load.3 = 0, 2.0, 0.0, 2.0, Forward coach, 0\r\n"
     "station_load.4 = 0.000, -8.0, 0.0, 2.0, Aft coach, 0\r\n"
     "station_load.5 = 0, -12.0, 0.0, -2.0, Hold, 0\r\n";
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 }  // namespace
 
