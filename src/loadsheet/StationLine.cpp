@@ -87,8 +87,8 @@ std::optional<StationLine> ParseStationLine(std::string_view line, std::string* 
   }
   const std::size_t equals = line.find('=', keyAt);
   if (equals == std::string_view::npos) return Refuse(why, "it has no \"=\"");
-  std::string_view index = line.substr(keyAt + kKey.size(), equals - keyAt - kKey.size());
-  while (!index.empty() && IsBlank(index.back())) index.remove_suffix(1);
+  const std::string_view index =
+      TrimEnd(line.substr(keyAt + kKey.size(), equals - keyAt - kKey.size()), kBlanks);
   const auto [indexEnd, indexError] =
       std::from_chars(index.data(), index.data() + index.size(), station.index);
   if (index.empty() || indexError != std::errc{} || indexEnd != index.data() + index.size() ||
