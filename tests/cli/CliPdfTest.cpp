@@ -19,11 +19,11 @@
 namespace balvestra::cli {
 namespace {
 
-using testsupport::ReadBytes;
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using testsupport::ProcessResult;
+using testsupport::ReadBytes;
 using testsupport::RunCli;
 using testsupport::TempFolder;
 

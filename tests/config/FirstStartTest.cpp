@@ -22,8 +22,8 @@
 namespace balvestra {
 namespace {
 
-using testsupport::ReadBytes;
 namespace fs = std::filesystem;
+using testsupport::ReadBytes;
 using testsupport::SymbolicLinksWork;
 using testsupport::TempFolder;
 using namespace std::string_literals;
