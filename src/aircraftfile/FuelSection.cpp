@@ -1,15 +1,15 @@
 #include "aircraftfile/FuelSection.h"
 
 #include <array>
-#include <charconv>
 
 #include "aircraftfile/AsciiText.h"
+#include "core/Conversions.h"
 
 namespace balvestra {
 namespace {
 
 using ascii::EqualsIgnoringCase;
-using ascii::Trim;
+
 
 // The tank keys of [FUEL], as the simulators' documents list them.
 constexpr std::array<std::string_view, 11> kTankKeys = {
@@ -20,23 +20,19 @@ constexpr std::array<std::string_view, 11> kTankKeys = {
 std::string_view WithoutComment(std::string_view value) {
   for (std::size_t i = 0; i < value.size(); ++i) {
     if (value[i] == ';' || (value[i] == '/' && i + 1 < value.size() && value[i + 1] == '/')) {
-      return Trim(value.substr(0, i));
+      return TrimBlanks(value.substr(0, i));
     }
   }
-  return Trim(value);
+  return TrimBlanks(value);
 }
 
 // A whole field as a number: "-3.5", " 1219 ", "\"2\"".
 std::optional<double> Number(std::string_view text) {
-  text = Trim(text);
+  text = TrimBlanks(text);
   if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
-    text = Trim(text.substr(1, text.size() - 2));
+    text = text.substr(1, text.size() - 2);
   }
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return number;
+  return StrictNumber(text);
 }
 
 // "a, b, c" as numbers; nothing when a field is not one.
@@ -120,8 +116,8 @@ void FuelReader::Line(std::string_view key, std::string_view value) {
     rest = hash == std::string_view::npos ? std::string_view() : rest.substr(hash + 1);
     const std::size_t colon = field.find(':');
     if (colon == std::string_view::npos) continue;
-    const std::string_view name = Trim(field.substr(0, colon));
-    const std::string_view text = Trim(field.substr(colon + 1));
+    const std::string_view name = TrimBlanks(field.substr(0, colon));
+    const std::string_view text = TrimBlanks(field.substr(colon + 1));
     if (EqualsIgnoringCase(name, "Name")) {
       tank.name = std::string(text);
     } else if (EqualsIgnoringCase(name, "Capacity")) {
@@ -132,10 +128,10 @@ void FuelReader::Line(std::string_view key, std::string_view value) {
       position = Numbers(text);
     }
   }
-  if (tank.name.empty()) tank.name = std::string(Trim(key));
+  if (tank.name.empty()) tank.name = std::string(TrimBlanks(key));
   if (!capacity || !position || position->empty()) {
     // The whole line is long: its key says which.
-    fuel_.unreadable.push_back(std::string(Trim(key)) +
+    fuel_.unreadable.push_back(std::string(TrimBlanks(key)) +
                                ": no Capacity: and Position: that can be read");
     return;
   }

@@ -1,8 +1,8 @@
 #include "generation/StandardWeights.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "core/Conversions.h"
 #include "generation/Manifest.h"
 
 namespace balvestra {
@@ -50,24 +50,6 @@ void ApplyWeights(LoadState& state, GenerationResult& run, const Weights& of) {
   run.totals = TotalCaptionsOf(state);
 }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
-// A whole value as a number.
-std::optional<double> NumberOf(std::string_view text) {
-  text = Trimmed(text);
-  double number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
-      !std::isfinite(number)) {
-    return std::nullopt;
-  }
-  return number;
-}
-
 // The largest weight a passenger or bag may have here: the manifest's bag
 // column holds a 16-bit number.
 constexpr double kMostPounds = 32767;
@@ -92,7 +74,7 @@ Result<CustomPassengers> ReadCustomPassengers(std::string_view aircraft,
       return Error{"--pax-weights custom: " + name + " has no " + std::string(key) +
                    "= in its section of Configs.ini (" + what + ")."};
     }
-    const std::optional<double> number = NumberOf(*value);
+    const std::optional<double> number = StrictNumber(*value);
     if (!number || *number < 0 || *number > most) {
       return Error{"--pax-weights custom: " + std::string(key) + "=" + *value + " of " + name +
                    " is not " + what + " from 0 to " + std::to_string(static_cast<int>(most)) +

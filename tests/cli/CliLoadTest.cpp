@@ -10,10 +10,15 @@
 #include "generation/RandomSource.h"
 #include "tools/EntryLine.h"
 
-namespace balvestra::cli::testing {
+namespace balvestra::cli {
 namespace {
 
 using nlohmann::json;
+using testsupport::ConfigText;
+using testsupport::Lines;
+using testsupport::ProcessResult;
+using testsupport::RunCli;
+using testsupport::TempFolder;
 
 class CliLoadTest : public ::testing::Test {
  protected:
@@ -250,4 +255,4 @@ TEST(CliCustomWeightsTest, GivesTheSectionsWeightsOrNamesTheMissingKey) {
 }
 
 }  // namespace
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::cli

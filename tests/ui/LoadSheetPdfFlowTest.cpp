@@ -20,8 +20,8 @@
 
 namespace balvestra {
 
-using testing::OpenWindow;
-using testing::PickEntry;
+using testsupport::OpenWindow;
+using testsupport::PickEntry;
 
 namespace {
 
@@ -41,7 +41,7 @@ constexpr const char* kTwin =
 
 }  // namespace
 
-class LoadSheetPdfFlowTest : public testing::MainWindowFixture {
+class LoadSheetPdfFlowTest : public testsupport::MainWindowFixture {
   Q_OBJECT
 
  public:
@@ -77,21 +77,21 @@ class LoadSheetPdfFlowTest : public testing::MainWindowFixture {
       std::ifstream in(pdfFile, std::ios::binary);
       std::ostringstream bytes;
       bytes << in.rdbuf();
-      return ::balvestra::testing::PdfText(bytes.str());
+      return ::balvestra::testsupport::PdfText(bytes.str());
     };
 
     QtFileChooser::SetTestAnswer([&](const FileChooserRequest&) { return std::optional(planFile); });
     QTest::mouseClick(open, Qt::LeftButton);
     QtFileChooser::SetTestAnswer({});
     QCOMPARE(form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"))->count(), 12);
-    const ::balvestra::testing::ToolRun planned = savedText();
+    const ::balvestra::testsupport::ToolRun planned = savedText();
     QCOMPARE(planned.status, 0);
     QVERIFY2(planned.output.find("TST42") != std::string::npos, planned.output.c_str());
     QVERIFY2(planned.output.find("EDDM") != std::string::npos, planned.output.c_str());
     QVERIFY2(planned.output.find("EDDH") != std::string::npos, planned.output.c_str());
 
     Generate("10");
-    const ::balvestra::testing::ToolRun drawn = savedText();
+    const ::balvestra::testsupport::ToolRun drawn = savedText();
     QCOMPARE(drawn.status, 0);
     QVERIFY2(drawn.output.find("Planned Twin") != std::string::npos, drawn.output.c_str());
     QVERIFY2(drawn.output.find("TST42") == std::string::npos, drawn.output.c_str());
