@@ -13,7 +13,7 @@
 
 #include "FuzzCheck.h"
 #include "aircraftfile/AircraftFile.h"
-#include "aircraftfile/SheetWrites.h"
+#include "app/SheetWrites.h"
 #include "aircraftfile/StationsGuess.h"
 #include "aircraftfile/StationsPatch.h"
 #include "generation/RandomSource.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "aircraftfile/AircraftFile.h"
-#include "aircraftfile/FileSteps.h"
+#include "app/FileSteps.h"
 #include "aircraftfile/LoadWrite.h"
-#include "aircraftfile/SheetWrites.h"
+#include "app/SheetWrites.h"
 #include "aircraftfile/StationsGuess.h"
 #include "cli/ExitCodes.h"
 #include "cli/TextLines.h"

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "aircraftfile/AircraftFile.h"
-#include "aircraftfile/FileSteps.h"
+#include "app/FileSteps.h"
 #include "aircraftfile/StationsGuess.h"
 #include "cli/ExitCodes.h"
 #include "cli/TextLines.h"

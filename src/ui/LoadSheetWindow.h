@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "aircraftfile/FileSteps.h"
+#include "app/FileSteps.h"
 #include "dialogs/Dialogs.h"
 #include "flightplan/FlightPlan.h"
 #include "loadsheet/LoadSheet.h"

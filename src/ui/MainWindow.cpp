@@ -15,7 +15,7 @@
 #include "generation/LoadProfile.h"
 #include "generation/Manifest.h"
 #include "generation/SeatAssignment.h"
-#include "loadsheet/LoadOfState.h"
+#include "app/LoadOfState.h"
 #include "tools/EntryLine.h"
 #include "tools/HelpSections.h"
 #include "tools/PassengerInfo.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "aircraftfile/FileSteps.h"
+#include "app/FileSteps.h"
 #include "config/IniReader.h"
 #include "core/LoadState.h"
 #include "flightplan/FlightPlan.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "aircraftfile/AircraftFile.h"
-#include "aircraftfile/SheetWrites.h"
+#include "app/SheetWrites.h"
 #include "aircraftfile/StationsGuess.h"
 #include "aircraftfile/StationsPatch.h"
 #include "generation/RandomSource.h"

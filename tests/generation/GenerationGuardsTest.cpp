@@ -22,8 +22,7 @@ class RefusedCountTest : public GenerationTest {
   void ExpectNothingChanged() const {
     EXPECT_EQ(result.outcome, RunOutcome::Refused);
     EXPECT_TRUE(result.manifest.empty());
-    EXPECT_EQ(result.passengersCaption, "");
-    EXPECT_EQ(result.distribution, "");
+    EXPECT_EQ(result.passengers.AsText(), "");
     EXPECT_EQ(Placed(), 0);
     EXPECT_EQ(state.PaxCount, LooseValue("6"));
     EXPECT_EQ(SlotLine(state, 1), previousFirstSlot_);
@@ -64,7 +63,7 @@ TEST_F(RefusedCountTest, VeryLongTypedTextIsCutInTheMessage) {
 TEST_F(RefusedCountTest, MaximumThatIsNotANumberIsExplained) {
   request.typedCount = ("");
   request.maximum = ("Infinity");
-  request.profileName = ("Random");
+  request.profile = LoadProfile::Random;
   Run();
   EXPECT_EQ(OnlyMessage(), MaximumNotANumberMessage("Infinity"));
   EXPECT_THAT(OnlyMessage(), HasSubstr("It now reads: Infinity"));
@@ -86,7 +85,7 @@ class PastLastSlotTest : public RefusedCountTest,
 TEST_P(PastLastSlotTest, RefusesBeforePlacingAnyone) {
   const PastLastSlot& c = GetParam();
   ChooseAircraft(c.first, c.business, c.coach);
-  request.profileName = ("Random");
+  request.profile = LoadProfile::Random;
   request.typedCount = (c.typed);
   if (*c.typed == '\0') random.Add(kAlmostOne);  // the whole maximum
 
@@ -121,7 +120,7 @@ class NearLastSlotTest : public GenerationTest,
 TEST_P(NearLastSlotTest, RunsAsUsual) {
   const NearLastSlot& c = GetParam();
   ChooseAircraft(c.first, c.business, c.coach);
-  request.profileName = ("Business");
+  request.profile = LoadProfile::Business;
   request.typedCount = (c.typed);
   Mt64RandomSource seeded([] { return std::uint64_t{1000}; });
 
@@ -135,7 +134,7 @@ TEST_P(NearLastSlotTest, RunsAsUsual) {
     EXPECT_TRUE(result.messages.empty());
   }
   EXPECT_EQ(result.manifest.size(), static_cast<std::size_t>(c.placed));
-  EXPECT_EQ(result.passengersCaption, c.typed);
+  EXPECT_EQ(result.passengers.AsText(), c.typed);
   EXPECT_EQ(state.PaxClasses[c.placed], c.placed > 0 ? 1 : 0);
 }
 
@@ -151,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Loads, NearLastSlotTest,
 
 TEST_F(GenerationTest, SixteenSeatsAndAHugeCountStopAfterSixteen) {
   ChooseAircraft("2", "4", "10");
-  request.profileName = ("Random");
+  request.profile = LoadProfile::Random;
   request.typedCount = ("5000");
   Mt64RandomSource seeded([] { return std::uint64_t{16}; });
   Run(seeded);
@@ -161,9 +160,9 @@ TEST_F(GenerationTest, SixteenSeatsAndAHugeCountStopAfterSixteen) {
 }
 
 TEST_F(GenerationTest, TypedCountWithoutAChosenProfileUsesTheRandomWeights) {
-  for (const char* profile : {"LOADTYPE", "Holiday"}) {
+  {
     ChooseAircraft("0", "0", "5");
-    request.profileName = (profile);
+    request.profile = std::nullopt;
     request.typedCount = ("2");
     random.Add({kAlmostOne, kAlmostOne, kAlmostOne, 0.5});
     random.Add({0.0, 0.0, 0.0, 0.5});
@@ -173,9 +172,8 @@ TEST_F(GenerationTest, TypedCountWithoutAChosenProfileUsesTheRandomWeights) {
     EXPECT_EQ(result.manifest,
               (std::vector<std::string>{
                   "Passenger # 001 -- Weight: 219 -- Carry-On: 12 -- Baggage: 84 -- Class: 3",
-                  "Passenger # 002 -- Weight: 110 -- Carry-On: 00 -- Baggage: 05 -- Class: 3"}))
-        << profile;
-    EXPECT_EQ(result.totals.totalPayload, "430 lbs") << profile;
+                  "Passenger # 002 -- Weight: 110 -- Carry-On: 00 -- Baggage: 05 -- Class: 3"}));
+    EXPECT_EQ(result.totals.totalPayload, 430);
   }
   EXPECT_EQ(random.Remaining(), 0u);
 }

@@ -1,7 +1,7 @@
-#include "aircraftfile/FileSteps.h"
+#include "app/FileSteps.h"
 
 #include "aircraftfile/AircraftFile.h"
-#include "aircraftfile/SheetWrites.h"
+#include "app/SheetWrites.h"
 #include "generation/SeatAssignment.h"
 
 namespace balvestra {
@@ -21,6 +21,18 @@ int WholeSeats(const LoadState& state, ClassCode code) {
 SeatCounts WholeSeatCounts(const LoadState& state) {
   return {WholeSeats(state, ClassCode::First), WholeSeats(state, ClassCode::Business),
           WholeSeats(state, ClassCode::Coach)};
+}
+
+AircraftFileContext FileContextOf(IniReader& reader, const std::string& section,
+                                  const LoadState& state) {
+  AircraftFileContext context;
+  context.seats = WholeSeatCounts(state);
+  if (const std::optional<std::string> file = reader.Find(section, "AircraftFile")) {
+    std::filesystem::path path(std::u8string(file->begin(), file->end()));
+    if (!path.empty() && path.is_relative()) path = reader.Path().parent_path() / path;
+    context.aircraftFile = std::move(path);
+  }
+  return context;
 }
 
 std::string WriteQuestion(int passengers, const std::filesystem::path& file,

@@ -6,6 +6,7 @@
 
 #include "aircraftfile/LoadWrite.h"
 #include "aircraftfile/StationsGuess.h"
+#include "config/IniReader.h"
 #include "core/LoadState.h"
 #include "dialogs/Dialogs.h"
 #include "loadsheet/LoadSheet.h"
@@ -22,6 +23,13 @@ struct AircraftFileContext {
   // AircraftFile= of its section in Configs.ini: where the chooser starts.
   std::filesystem::path aircraftFile;
 };
+
+// The context of the aircraft chosen into `state` from `section`: its whole
+// seats and its AircraftFile= as written (UTF-8, no 50-character cut), a
+// relative one taken from the folder of Configs.ini, not from wherever the
+// program was started.
+AircraftFileContext FileContextOf(IniReader& reader, const std::string& section,
+                                  const LoadState& state);
 
 // The seats of the aircraft chosen into `state` in whole seats, as the guess
 // shares them out (a hand-written 2.5 counts 2).

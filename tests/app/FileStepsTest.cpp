@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "aircraftfile/FileSteps.h"
+#include "app/FileSteps.h"
 #include "aircraftfile/IntentRecord.h"
 #include "aircraftfile/StationsPatch.h"
 #include "dialogs/MemoryDialogs.h"
