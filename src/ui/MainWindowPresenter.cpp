@@ -39,13 +39,15 @@ void MainWindowPresenter::ShowTotals(const TotalCaptions& totals) {
   widgets_.lblTotalPL->SetCaption(totals.totalPayload);
 }
 
-void MainWindowPresenter::ShowRun(const GenerationResult& run) {
+void MainWindowPresenter::ShowRun(const GeneratedLoad& generated) {
+  const GenerationResult& run = generated.run;
+  const RunCaptions& captions = generated.captions;
   widgets_.lstPaxs->Clear();
   if (run.outcome == RunOutcome::Stopped || run.outcome == RunOutcome::Refused) {
     ShowMessages(run.messages);
     return;
   }
-  widgets_.lblPassengers->SetCaption(run.passengersCaption);
+  widgets_.lblPassengers->SetCaption(captions.passengers);
   widgets_.lstPaxs->AppendAll(run.manifest);
   if (run.outcome == RunOutcome::TooMany) {
     // The messages appear over the passengers placed before the stop.
@@ -54,8 +56,8 @@ void MainWindowPresenter::ShowRun(const GenerationResult& run) {
     widgets_.lblPassengers->SetCaption("0");
     return;
   }
-  widgets_.lblVerteilung->SetCaption(run.distribution);
-  ShowTotals(run.totals);
+  widgets_.lblVerteilung->SetCaption(captions.distribution);
+  ShowTotals(captions.totals);
 }
 
 void MainWindowPresenter::ShowTotalsIn(WeightUnit unit, const std::optional<LoadTotals>& totals) {

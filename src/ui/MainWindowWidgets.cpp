@@ -133,12 +133,6 @@ const ValueLabelDesign kValueLabels[] = {
      "",
      {7080, 7080, 2655, 495},
      nullptr},
-    {&MainWindowWidgets::lblLoad,
-     "lblLoad",
-     "Selected load profile",
-     "LOADTYPE",
-     {3360, 4440, 975, 615},
-     nullptr},
 };
 
 struct FixedLabelDesign {
@@ -274,7 +268,6 @@ MainWindowWidgets::MainWindowWidgets(QWidget& form) {
   lblVerteilung->setAccessibleName(QStringLiteral("Seat distribution"));
   lblVerteilung->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblVerteilung->setFont(UiFont(kLargePoints));
-  lblLoad->setVisible(false);
 
   for (const FixedLabelDesign& design : kRightAlignedLabels) {
     AddFixedLabel(form, design, Qt::AlignRight, kSmallPoints);
@@ -286,11 +279,6 @@ MainWindowWidgets::MainWindowWidgets(QWidget& form) {
                  "Passenger #    Weight       C-O Weight    Baggage Weight",
                  {4440, 4440, 5535, 255}},
                 Qt::AlignLeft, kFormPoints);
-
-  timLoad = new QtTimer(&form);
-  timLoad->setObjectName(QStringLiteral("timLoad"));
-  timLoad->SetIntervalMs(100);
-  timLoad->SetEnabled(false);
 }
 
 }  // namespace balvestra

@@ -35,8 +35,6 @@ struct MainWindowWidgets {
   QtLabel* lblVerteilung = nullptr;
   QtLabel* lblAdded = nullptr;
   QtLabel* lblAdded2 = nullptr;
-  QtLabel* lblLoad = nullptr;
-  QtTimer* timLoad = nullptr;
 };
 
 }  // namespace balvestra

@@ -16,6 +16,7 @@
 namespace balvestra {
 
 using testing::kThreeAircraft;
+using testing::ChooseProfile;
 using testing::OpenWindow;
 using testing::PickEntry;
 using testing::ProgramDirectory;
@@ -177,8 +178,7 @@ class AccessibilityTest final : public testing::MainWindowFixture {
     QCOMPARE(AccessibleText(total, QAccessible::Value), QStringLiteral("0 lbs"));
 
     PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 2);  // 3 First seats
-    Label("lblLoad")->SetCaption("Business");
-    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    ChooseProfile(*form_, QStringLiteral("Business"));
     QVERIFY(Label("lblPasWeight")->Caption() != "0 lbs");
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(total);

@@ -29,6 +29,7 @@
 
 namespace balvestra {
 
+using testing::ChooseProfile;
 using testing::OpenWindow;
 using testing::PickEntry;
 
@@ -453,7 +454,7 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     dialogs_->Forget();
     auto* write = sheet->findChild<QPushButton*>(QStringLiteral("Command4"));
     QVERIFY(!write->isEnabled());
-    QCOMPARE(write->toolTip(), QString::fromUtf8(LoadSheetWindow::kWriteNeedsPlanTip));
+    QCOMPARE(write->toolTip(), QString::fromUtf8(kWriteNeedsPlanTip));
     QVERIFY(write->toolTip().contains(
         QStringLiteral("Read the stations from the aircraft's file first")));
     QTest::mouseClick(write, Qt::LeftButton);
@@ -471,7 +472,7 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     // An aircraft with a plan enables it, with its own tooltip back.
     Generate(0, "24");
     QVERIFY(write->isEnabled());
-    QCOMPARE(write->toolTip(), QString::fromUtf8(LoadSheetWindow::kWriteTip));
+    QCOMPARE(write->toolTip(), QString::fromUtf8(kWriteTip));
     QtFileChooser::SetTestAnswer({});
   }
 
@@ -486,11 +487,11 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
   void Generate(int entry, const char* count) {
     PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), entry);
     dialogs_->Forget();
-    Label("lblLoad")->SetCaption("Business");
     auto* typed = form_->findChild<QLineEdit*>(QStringLiteral("txtPax"));
     typed->clear();
     QTest::keyClicks(typed, QLatin1String(count));
-    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    // Choosing the profile makes the load with the count typed.
+    ChooseProfile(*form_, QStringLiteral("Business"));
   }
 
   static QStringList Lines(QWidget* sheet) {

@@ -42,14 +42,13 @@ class MainWindowTest final : public QObject {
         "lstPAX",        "lstWeight",    "lstCOWeight",   "lstBaggage",
         "lblPassengers", "lblPasWeight", "lblCOweight",   "lblPayloadWeight",
         "lblBAGweight",  "lblTotalPL",   "lblVerteilung", "lblAdded",
-        "lblAdded2",     "lblLoad",      "Label1",        "Label2",
+        "lblAdded2",     "Label1",       "Label2",
         "Label3",        "Label4",       "Label5",        "Label6",
         "Label7",        "Label8",       "Label9",        "Label11",
         "Line1",         "Line2",        "Shape1",        "Shape2"};
     for (const char* name : names) {
       QVERIFY2(form.findChild<QWidget*>(QLatin1String(name)), name);
     }
-    QVERIFY(form.findChild<QTimer*>(QStringLiteral("timLoad")));
   }
 
   void captions_data() {
@@ -126,12 +125,6 @@ class MainWindowTest final : public QObject {
 
     QVERIFY(dialogs.Messages().empty());
     QVERIFY(!form.findChild<QLineEdit*>(QStringLiteral("txtPasNum"))->isEnabled());
-    auto* lblLoad = form.findChild<QtLabel*>(QStringLiteral("lblLoad"));
-    QCOMPARE(lblLoad->Caption(), std::string("LOADTYPE"));
-    QVERIFY(!lblLoad->isVisible());
-    auto* timLoad = form.findChild<QTimer*>(QStringLiteral("timLoad"));
-    QCOMPARE(timLoad->interval(), 100);
-    QVERIFY(!timLoad->isActive());
     for (QPushButton* button : form.findChildren<QPushButton*>()) {
       QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
     }

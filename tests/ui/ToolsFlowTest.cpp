@@ -14,6 +14,7 @@
 namespace balvestra {
 
 using testing::kThreeAircraft;
+using testing::ChooseProfile;
 using testing::OpenWindow;
 using testing::PickEntry;
 using testing::ProgramDirectory;
@@ -194,9 +195,8 @@ class ToolsFlowTest final : public testing::MainWindowFixture {
  private:
   void GenerateThreeFirstClassPassengers() {
     PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 2);
-    Label("lblLoad")->SetCaption("Business");
     QTest::keyClicks(form_->findChild<QLineEdit*>(QStringLiteral("txtPax")), QStringLiteral("3"));
-    Click("Command1");
+    ChooseProfile(*form_, QStringLiteral("Business"));
     QCOMPARE(List("lstPaxs")->count(), 3);
   }
 

@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -156,6 +157,19 @@ QWidget* OpenWindow(const char* objectName) {
 void PickEntry(QComboBox& combo, int index) {
   combo.setCurrentIndex(index);
   emit combo.activated(index);
+}
+
+void ChooseProfile(QWidget& form, const QString& caption) {
+  QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
+  QWidget* chooser = OpenWindow("Form2");
+  if (!chooser) qFatal("the profile chooser did not open");
+  for (QPushButton* button : chooser->findChildren<QPushButton*>()) {
+    if (button->text() == caption) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+  }
+  qFatal("the profile chooser has no button %s", qPrintable(caption));
 }
 
 }  // namespace balvestra::testing

@@ -113,4 +113,10 @@ QWidget* OpenWindow(const char* objectName);
 // What a user does to pick entry `index` of a combo box from its list.
 void PickEntry(QComboBox& combo, int index);
 
+// What a user does to choose a profile: "Load Profile" (Command10) on the
+// main window `form`, then the chooser's button captioned `caption`
+// ("Random", ..., "? ? ?"). The chooser closes and the main window makes its
+// load at once.
+void ChooseProfile(QWidget& form, const QString& caption);
+
 }  // namespace balvestra::testing
