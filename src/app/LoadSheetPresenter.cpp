@@ -128,8 +128,9 @@ LoadSheetScreen LoadSheetPresenter::Show(const LoadSheet& sheet, WeightUnit unit
              sheet.cgArm
                  ? std::optional(ArmText(*sheet.cgArm) + " ft from the datum (forward is positive)")
                  : std::nullopt);
-  screen.cgMac = Figure(sheet, SheetFigure::CgMac,
-                        sheet.cgMac ? std::optional(MacText(*sheet.cgMac) + "% MAC") : std::nullopt);
+  screen.cgMac =
+      Figure(sheet, SheetFigure::CgMac,
+             sheet.cgMac ? std::optional(MacText(*sheet.cgMac) + "% MAC") : std::nullopt);
   const std::string limits = CgLimitsText(figures);
   screen.cgMac.limit = sheet.cgMac && !limits.empty() ? "limits " + limits : "";
   screen.dow.value = sheet.dow ? BothUnits(*sheet.dow, unit) : "";
@@ -218,7 +219,8 @@ std::string LoadSheetPresenter::FuelText(const std::optional<double>& pounds) {
 }
 
 std::optional<double> LoadSheetPresenter::CargoTyped(const std::string& typed) {
-  const std::optional<double> pounds = typed.empty() ? std::optional<double>(0) : StrictNumber(typed);
+  const std::optional<double> pounds =
+      typed.empty() ? std::optional<double>(0) : StrictNumber(typed);
   if (!pounds || !(*pounds >= 0) || *pounds > 1e9) {
     messages_.Show(
         "The cargo must be a weight in lbs from 0 to 1000000000, such as 5000. It "

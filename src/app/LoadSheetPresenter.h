@@ -51,8 +51,15 @@ struct FigureShown {
 };
 
 // The columns of the stations table.
-enum StationColumn { kIndexColumn, kNameColumn, kCarriesColumn, kPassengersColumn, kPoundsColumn,
-                     kKilogramsColumn, kStationColumns };
+enum StationColumn {
+  kIndexColumn,
+  kNameColumn,
+  kCarriesColumn,
+  kPassengersColumn,
+  kPoundsColumn,
+  kKilogramsColumn,
+  kStationColumns
+};
 
 struct StationShown {
   std::array<std::string, kStationColumns> cells;

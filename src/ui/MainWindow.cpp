@@ -82,40 +82,42 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void MainWindow::ConnectCommand(int number, void (MainWindow::*handler)()) {
-  connect(&widgets_.Command(number), &QPushButton::clicked, this, [this, handler] {
+void MainWindow::ConnectButton(WrappingButton& button, void (MainWindow::*handler)()) {
+  connect(&button, &QPushButton::clicked, this, [this, handler] {
     if (!program_.Ended()) (this->*handler)();
   });
 }
 
 void MainWindow::ConnectHandlers() {
-  ConnectCommand(1, &MainWindow::GenerateClicked);
-  ConnectCommand(2, &MainWindow::PassengerInfoClicked);
-  ConnectCommand(3, &MainWindow::RebuildListClicked);
-  ConnectCommand(4, &MainWindow::AddSelectedClicked);
-  ConnectCommand(5, &MainWindow::SumSublistsClicked);
-  const std::pair<int, ClassCode> classButtons[] = {
-      {6, ClassCode::First}, {7, ClassCode::Business}, {8, ClassCode::Coach}};
-  for (const auto& [number, code] : classButtons) {
-    connect(&widgets_.Command(number), &QPushButton::clicked, this, [this, code = code] {
+  ConnectButton(*widgets_.generateButton, &MainWindow::GenerateClicked);
+  ConnectButton(*widgets_.passengerInfoButton, &MainWindow::PassengerInfoClicked);
+  ConnectButton(*widgets_.rebuildListButton, &MainWindow::RebuildListClicked);
+  ConnectButton(*widgets_.addSelectedButton, &MainWindow::AddSelectedClicked);
+  ConnectButton(*widgets_.addListUpButton, &MainWindow::SumSublistsClicked);
+  const std::pair<WrappingButton*, ClassCode> classButtons[] = {
+      {widgets_.firstClassButton, ClassCode::First},
+      {widgets_.businessClassButton, ClassCode::Business},
+      {widgets_.coachButton, ClassCode::Coach}};
+  for (const auto& [button, code] : classButtons) {
+    connect(button, &QPushButton::clicked, this, [this, code = code] {
       if (!program_.Ended()) ShowClassClicked(code);
     });
   }
-  ConnectCommand(9, &MainWindow::ExitClicked);
-  ConnectCommand(10, &MainWindow::ShowProfileChooser);
-  ConnectCommand(11, &MainWindow::ShowEntryWindow);
-  ConnectCommand(12, &MainWindow::ShowLoadSheet);
+  ConnectButton(*widgets_.exitButton, &MainWindow::ExitClicked);
+  ConnectButton(*widgets_.loadConfigButton, &MainWindow::ShowProfileChooser);
+  ConnectButton(*widgets_.entryLineButton, &MainWindow::ShowEntryWindow);
+  ConnectButton(*widgets_.loadSheetButton, &MainWindow::ShowLoadSheet);
 
-  connect(widgets_.cboAircraft, &QtComboBox::entryPicked, this, [this] {
+  connect(widgets_.aircraftChoice, &QtComboBox::entryPicked, this, [this] {
     if (!program_.Ended()) ChooseAircraftClicked();
   });
 
   const std::pair<QtLabel*, TotalKind> totals[] = {
-      {widgets_.lblPasWeight, TotalKind::PassengerWeight},
-      {widgets_.lblCOweight, TotalKind::CarryOn},
-      {widgets_.lblBAGweight, TotalKind::Baggage},
-      {widgets_.lblPayloadWeight, TotalKind::CabinPayload},
-      {widgets_.lblTotalPL, TotalKind::TotalPayload},
+      {widgets_.passengerWeightLabel, TotalKind::PassengerWeight},
+      {widgets_.carryOnWeightLabel, TotalKind::CarryOn},
+      {widgets_.baggageWeightLabel, TotalKind::Baggage},
+      {widgets_.cabinPayloadLabel, TotalKind::CabinPayload},
+      {widgets_.totalPayloadLabel, TotalKind::TotalPayload},
   };
   for (const auto& [label, kind] : totals) {
     connect(label, &QtLabel::clicked, this, [this, kind = kind] {
@@ -126,33 +128,35 @@ void MainWindow::ConnectHandlers() {
     });
   }
 
-  widgets_.lstPAX->SetSelectionChangedHandler([this] {
+  widgets_.sublistNumberList->SetSelectionChangedHandler([this] {
     if (!program_.Ended()) presenter_.AlignSelections();
   });
 }
 
 void MainWindow::SetFocusOrder() {
   QWidget* const order[] = {
-      widgets_.txtPasNum,   &widgets_.Command(1),  widgets_.txtPax,       widgets_.cboAircraft,
-      widgets_.lstPaxs,     &widgets_.Command(2),  &widgets_.Command(3),  widgets_.lstPAX,
-      widgets_.lstWeight,   widgets_.lstCOWeight,  widgets_.lstBaggage,   &widgets_.Command(4),
-      &widgets_.Command(5), &widgets_.Command(6),  &widgets_.Command(7),  &widgets_.Command(8),
-      &widgets_.Command(9), &widgets_.Command(10), &widgets_.Command(11), &widgets_.Command(12),
+      widgets_.maxPassengersField, widgets_.generateButton,     widgets_.passengerCountField,
+      widgets_.aircraftChoice,     widgets_.passengerList,      widgets_.passengerInfoButton,
+      widgets_.rebuildListButton,  widgets_.sublistNumberList,  widgets_.sublistWeightList,
+      widgets_.sublistCarryOnList, widgets_.sublistBaggageList, widgets_.addSelectedButton,
+      widgets_.addListUpButton,    widgets_.firstClassButton,   widgets_.businessClassButton,
+      widgets_.coachButton,        widgets_.exitButton,         widgets_.loadConfigButton,
+      widgets_.entryLineButton,    widgets_.loadSheetButton,
   };
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-  widgets_.Command(1).setFocus();
+  widgets_.generateButton->setFocus();
 }
 
 void MainWindow::ChooseAircraftClicked() {
-  presenter_.ShowChoice(session_.ChooseAircraft(widgets_.cboAircraft->Text()));
+  presenter_.ShowChoice(session_.ChooseAircraft(widgets_.aircraftChoice->Text()));
 }
 
 void MainWindow::GenerateClicked() {
   // A source of their own for the sheet's seat draws: they never touch the
   // load's draws.
   const GeneratedLoad generated =
-      session_.Generate(widgets_.txtPax->Text(), widgets_.txtPasNum->Text(),
-                        widgets_.cboAircraft->Text(), random_, SeatDrawSeed(ClockSeed()));
+      session_.Generate(widgets_.passengerCountField->Text(), widgets_.maxPassengersField->Text(),
+                        widgets_.aircraftChoice->Text(), random_, SeatDrawSeed(ClockSeed()));
   presenter_.ShowRun(generated);
   if (generated.run.outcome != RunOutcome::Placed) return;
   if (UnitSetting::Shared().Unit() != WeightUnit::Pounds) {
@@ -172,7 +176,7 @@ void MainWindow::PassengerInfoClicked() { PassengerInfo(session_.State(), input_
 void MainWindow::RebuildListClicked() { presenter_.ShowManifest(RebuildList(session_.State())); }
 
 void MainWindow::AddSelectedClicked() {
-  if (const auto row = AddSelected(session_.State(), widgets_.lstPaxs->SelectedIndex())) {
+  if (const auto row = AddSelected(session_.State(), widgets_.passengerList->SelectedIndex())) {
     presenter_.AppendSublistRow(*row);
   }
 }
@@ -218,7 +222,8 @@ void MainWindow::FuelChanged(std::optional<double> fuel, std::optional<double> t
 }
 
 void MainWindow::BoardFlightPlan(const FlightPlan& plan) {
-  const FlightPlanBoarding boarding = session_.BoardFlightPlan(plan, widgets_.cboAircraft->Text());
+  const FlightPlanBoarding boarding =
+      session_.BoardFlightPlan(plan, widgets_.aircraftChoice->Text());
   for (const std::string& message : {boarding.refusal, boarding.warning}) {
     if (!message.empty()) {
       messages_.Show(message, "Balvestra", MessageButtons::Ok, MessageIcon::None);
@@ -229,7 +234,7 @@ void MainWindow::BoardFlightPlan(const FlightPlan& plan) {
     loadSheet_->ShowFuel(session_.Fuel(), session_.TripFuel());
     loadSheet_->ShowCargo(session_.Cargo());
   }
-  widgets_.txtPax->SetText(boarding.typedCount);
+  widgets_.passengerCountField->SetText(boarding.typedCount);
   GenerateClicked();
 }
 

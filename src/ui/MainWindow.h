@@ -46,7 +46,7 @@ class MainWindow final : public QWidget {
 
  private:
   void ConnectHandlers();
-  void ConnectCommand(int number, void (MainWindow::*handler)());
+  void ConnectButton(WrappingButton& button, void (MainWindow::*handler)());
   void SetFocusOrder();
 
   void ChooseAircraftClicked();

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "app/FileSteps.h"
 #include "aircraftfile/IntentRecord.h"
 #include "aircraftfile/StationsPatch.h"
+#include "app/FileSteps.h"
 #include "dialogs/MemoryDialogs.h"
 #include "generation/RandomSource.h"
 #include "loadsheet/LoadSheet.h"

@@ -18,9 +18,9 @@ std::vector<std::string> Listed(const TotalCaptions& captions) {
 }
 
 TEST(RunCaptionsTest, TotalsAreGroupedPoundsAndNoneReadsZero) {
-  EXPECT_EQ(Listed(TotalCaptionsOf({2290, 100, 200, 2390, 1234567})),
-            (std::vector<std::string>{"2,290 lbs", "100 lbs", "200 lbs", "2,390 lbs",
-                                      "1,234,567 lbs"}));
+  EXPECT_EQ(
+      Listed(TotalCaptionsOf({2290, 100, 200, 2390, 1234567})),
+      (std::vector<std::string>{"2,290 lbs", "100 lbs", "200 lbs", "2,390 lbs", "1,234,567 lbs"}));
   EXPECT_EQ(Listed(TotalCaptionsOf({})), std::vector<std::string>(5, "0 lbs"));
   // The converter's caption has no digit for nothing; the totals' have one.
   EXPECT_EQ(PoundsCaption(0), " lbs");

@@ -11,9 +11,9 @@
 
 namespace balvestra {
 
+using testing::ChooseProfile;
 using testing::kThreeAircraft;
 using testing::OpenWindow;
-using testing::ChooseProfile;
 using testing::PickEntry;
 using testing::ProgramDirectory;
 using testing::ScriptedDialogs;

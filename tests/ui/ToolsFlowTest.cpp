@@ -13,8 +13,8 @@
 
 namespace balvestra {
 
-using testing::kThreeAircraft;
 using testing::ChooseProfile;
+using testing::kThreeAircraft;
 using testing::OpenWindow;
 using testing::PickEntry;
 using testing::ProgramDirectory;

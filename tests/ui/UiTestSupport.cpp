@@ -1,9 +1,9 @@
 #include "UiTestSupport.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <map>
