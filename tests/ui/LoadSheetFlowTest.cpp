@@ -246,6 +246,35 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
 
   // Cargo typed into the sheet goes to the hold, on a line of its own, and
   // stays for the next load.
+  // "Profile:" names the profile chosen in the real chooser, "? ? ?"'s pick
+  // among them; a typed count without one says so, and before the first
+  // load there is none.
+  void theProfileLineNamesTheProfileChosenInTheChooser() {
+    PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 0);
+    QWidget* sheet = OpenSheet();
+    QCOMPARE(SheetLabel(sheet, "lblProfile"), QStringLiteral("no load yet"));
+
+    QTest::keyClicks(form_->findChild<QLineEdit*>(QStringLiteral("txtPax")), QStringLiteral("5"));
+    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(SheetLabel(sheet, "lblProfile"), QStringLiteral("Specific # of PAX (Random weights)"));
+
+    form_->findChild<QLineEdit*>(QStringLiteral("txtPax"))->clear();
+    const QStringList profiles = {"Random", "Weekend", "Vacation", "Business"};
+    for (const QString& profile : profiles) {
+      ChooseProfile(*form_, profile);
+      QCOMPARE(SheetLabel(sheet, "lblProfile"), profile);
+      QVERIFY(Label("lblPassengers")->Caption() != "");
+    }
+    ChooseProfile(*form_, QStringLiteral("? ? ?"));
+    QVERIFY2(profiles.contains(SheetLabel(sheet, "lblProfile")),
+             qPrintable(SheetLabel(sheet, "lblProfile")));
+    // The pick made a load of its own, which the sheet follows.
+    const QString total = QString::fromStdString(Label("lblTotalPL")->Caption());
+    QVERIFY2(SheetLabel(sheet, "lblPayload").startsWith(total + "   "),
+             qPrintable(SheetLabel(sheet, "lblPayload") + " / " + total));
+    QCOMPARE(dialogs_->Messages().size(), std::size_t{0});
+  }
+
   void cargoTypedIntoTheSheetGoesToTheHold() {
     Generate(0, "24");
     QWidget* sheet = OpenSheet();
