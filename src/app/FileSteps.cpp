@@ -1,6 +1,7 @@
 #include "app/FileSteps.h"
 
 #include "aircraftfile/AircraftFile.h"
+#include "aircraftfile/FileSave.h"
 #include "app/SheetWrites.h"
 #include "generation/SeatAssignment.h"
 
@@ -95,6 +96,17 @@ std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
   LoadWriteResult result = WriteLoad(*file, prepared, files);
   Tell(messages, result.message);
   return result;
+}
+
+bool SavePdfStep(const std::string& bytes, const std::filesystem::path& start,
+                 IFileChooser& chooser, IMessageBox& messages, FileSystem& files) {
+  const std::optional<std::filesystem::path> chosen =
+      chooser.ChooseToSave(kSavePdfTitle, start, kPdfFilter);
+  if (!chosen) return false;
+  std::string message;
+  if (SaveFile(files, *chosen, bytes, message)) return true;
+  messages.Show(message, kAppTitle);
+  return false;
 }
 
 }  // namespace balvestra

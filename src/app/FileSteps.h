@@ -56,6 +56,15 @@ std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
                                              IFileChooser& chooser, IMessageBox& messages,
                                              FileSystem& files = SystemFileSystem());
 
+inline constexpr const char* kSavePdfTitle = "Save the load sheet as PDF";
+inline constexpr const char* kPdfFilter = "PDF files (*.pdf)";
+
+// "Save as PDF...": the file chosen (starting at `start`) gets `bytes` by
+// SaveFile; a message box says why when it cannot. Nothing happens when the
+// chooser is cancelled. True when saved.
+bool SavePdfStep(const std::string& bytes, const std::filesystem::path& start,
+                 IFileChooser& chooser, IMessageBox& messages, FileSystem& files);
+
 // The question asked before writing.
 std::string WriteQuestion(int passengers, const std::filesystem::path& file,
                           const std::filesystem::path& backup);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "aircraftfile/FileSave.h"
 #include "core/Conversions.h"
 #include "loadsheet/FuelAmount.h"
 #include "loadsheet/SheetText.h"
