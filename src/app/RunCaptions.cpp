@@ -1,10 +1,22 @@
 #include "app/RunCaptions.h"
 
 #include "core/Conversions.h"
+#include "core/Utf8.h"
 #include "generation/SeatAssignment.h"
 #include "tools/WeightConverter.h"
 
 namespace balvestra {
+namespace {
+
+// A message quotes at most this many characters of what the user typed.
+constexpr std::size_t kQuotedTextLimit = 40;
+
+std::string Quoted(std::string_view text) {
+  const std::string_view shown = FirstCharacters(text, kQuotedTextLimit);
+  return shown.size() == text.size() ? std::string(text) : std::string(shown) + "...";
+}
+
+}  // namespace
 
 std::string TotalCaption(double pounds) {
   const std::string digits = FormatPattern(pounds, kPatternPounds);
@@ -49,9 +61,35 @@ std::string DistributionText(const LoadState& state, const std::string& aircraft
   return text;
 }
 
-RunCaptions CaptionsOf(const GenerationResult& run, const LoadState& state,
-                       const std::string& aircraftText) {
+std::string CountNotANumberMessage(std::string_view typed) {
+  return "The passenger count in \"Specific # of PAX:\" must be a number, such as 120.\r\nIt now "
+         "reads: " +
+         Quoted(typed);
+}
+
+std::string MaximumNotANumberMessage(std::string_view maximum) {
+  return "The maximum number of passengers must be a number to draw a load.\r\nIt now reads: " +
+         Quoted(maximum);
+}
+
+RunCaptions CaptionsOf(const GenerationResult& run, const GenerationRequest& request,
+                       const LoadState& state, const std::string& aircraftText) {
   RunCaptions captions;
+  switch (run.refusal) {
+    case RunRefusal::CountNotANumber:
+      captions.messages = {CountNotANumberMessage(request.typedCount)};
+      break;
+    case RunRefusal::MaximumNotANumber:
+      captions.messages = {MaximumNotANumberMessage(request.maximum)};
+      break;
+    case RunRefusal::MoreThanTheSlots:
+      captions.messages = {kAtMostThousandPassengers};
+      break;
+    case RunRefusal::None:
+      break;
+  }
+  if (run.outcome == RunOutcome::TooMany)
+    captions.messages = {kTooManyPassengers, kCheckSpecificPax};
   if (run.outcome == RunOutcome::TooMany || run.outcome == RunOutcome::Placed) {
     captions.passengers = run.passengers.AsText();
   }

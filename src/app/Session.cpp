@@ -32,8 +32,9 @@ GeneratedLoad Session::Generate(const std::string& typedCount, const std::string
                                 const std::string& aircraftText, IRandomSource& random,
                                 std::uint64_t seatSeed) {
   GeneratedLoad generated;
-  generated.run = balvestra::Generate(state_, {typedCount, maximum, profile_}, random);
-  generated.captions = CaptionsOf(generated.run, state_, aircraftText);
+  const GenerationRequest request{typedCount, maximum, profile_};
+  generated.run = balvestra::Generate(state_, request, random);
+  generated.captions = CaptionsOf(generated.run, request, state_, aircraftText);
   if (generated.run.outcome != RunOutcome::Placed) return generated;
   totals_ = generated.run.totals;
   sheetLoad_ = SheetLoadOf(state_, generated.run.manifest.size(), SheetProfileName(profile_),

@@ -33,9 +33,9 @@ namespace {
 constexpr int kJsonExactBits = 53;
 
 // The window's advice names its box; a script is told of --pax.
-std::vector<std::string> CliRunMessages(const GenerationResult& run, const CliOptions& options,
-                                        const std::string& maximum) {
-  if (run.outcome != RunOutcome::TooMany) return run.messages;
+std::vector<std::string> CliRunMessages(const GenerationResult& run, const RunCaptions& captions,
+                                        const CliOptions& options, const std::string& maximum) {
+  if (run.outcome != RunOutcome::TooMany) return captions.messages;
   if (options.pax) {
     return {kTooManyPassengers, "Give --pax a count no larger than the aircraft's " + maximum +
                                     " seats (--list shows them)."};
@@ -92,9 +92,9 @@ ClassCounts SeatCounts(const LoadState& state) {
           SeatsOf(state, ClassCode::Coach)};
 }
 
-BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
-                        const CliOptions& options, const std::string& aircraft,
-                        const PlanReading& plan, std::uint64_t seed) {
+BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationRequest& request,
+                        const GenerationResult& run, const CliOptions& options,
+                        const std::string& aircraft, const PlanReading& plan, std::uint64_t seed) {
   BuiltLoad load;
   load.seed = seed;
   load.aircraft = aircraft;
@@ -113,7 +113,7 @@ BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
          state.PaxWeights[slot].NumberOrZero(), state.PaxCarryOns[slot].NumberOrZero(),
          static_cast<double>(state.PaxBaggages[slot])});
   }
-  const RunCaptions captions = CaptionsOf(run, state, aircraft);
+  const RunCaptions captions = CaptionsOf(run, request, state, aircraft);
   load.distribution = captions.distribution;
   load.passengersCaption = captions.passengers;
   load.totalCaptions = captions.totals;
@@ -248,12 +248,12 @@ LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
   const GenerationRequest request{options.pax.value_or(""), choice.maximum,
                                   ProfileFromName(options.profile)};
   GenerationResult run = Generate(state, request, random);
-  Report(CliRunMessages(run, options, choice.maximum), err);
+  Report(CliRunMessages(run, CaptionsOf(run, request, state, name), options, choice.maximum), err);
   if (run.outcome != RunOutcome::Placed) return {kExitLoadFailed, std::nullopt};
   if (const std::optional<StandardPassenger> standard = StandardPassengerOf(options.paxWeights)) {
     ApplyStandardWeights(state, *standard, run);
   }
-  BuiltLoad load = MakeBuiltLoad(state, run, options, name, plan, seed);
+  BuiltLoad load = MakeBuiltLoad(state, request, run, options, name, plan, seed);
   load.flightPlan = std::move(flightPlan);
   const bool cargoUnloaded = options.cargo > 0 && !load.sheet.planned;
   if (cargoUnloaded) {

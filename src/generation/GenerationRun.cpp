@@ -8,21 +8,12 @@
 
 #include "core/Conversions.h"
 #include "core/Totals.h"
-#include "core/Utf8.h"
 #include "generation/LoadProfile.h"
 #include "generation/Manifest.h"
 #include "generation/SeatAssignment.h"
 
 namespace balvestra {
 namespace {
-
-// A message quotes at most this many characters of what the user typed.
-constexpr std::size_t kQuotedTextLimit = 40;
-
-std::string Quoted(std::string_view text) {
-  const std::string_view shown = FirstCharacters(text, kQuotedTextLimit);
-  return shown.size() == text.size() ? std::string(text) : std::string(shown) + "...";
-}
 
 void ResetCountsAndTotals(LoadState& state) {
   state.TotalPaxWeight = 0.0;
@@ -35,11 +26,11 @@ void ResetCountsAndTotals(LoadState& state) {
 // when the run has to stop here; `refusal` then says why, unless no profile
 // has been chosen yet.
 std::optional<LooseValue> ChooseCount(const GenerationRequest& request, IRandomSource& random,
-                                      std::string& refusal) {
+                                      RunRefusal& refusal) {
   const std::optional<LoadProfile>& profile = request.profile;
   if (!request.typedCount.empty()) {
     if (!StrictNumber(request.typedCount)) {
-      refusal = CountNotANumberMessage(request.typedCount);
+      refusal = RunRefusal::CountNotANumber;
       return std::nullopt;
     }
     return LooseValue(request.typedCount);
@@ -47,7 +38,7 @@ std::optional<LooseValue> ChooseCount(const GenerationRequest& request, IRandomS
   if (!profile) return std::nullopt;
   const std::optional<double> m = StrictNumber(request.maximum);
   if (!m) {
-    refusal = MaximumNotANumberMessage(request.maximum);
+    refusal = RunRefusal::MaximumNotANumber;
     return std::nullopt;
   }
   return LooseValue(PassengerCount(*profile, *m, random));
@@ -111,20 +102,16 @@ GenerationResult Generate(LoadState& state, const GenerationRequest& request,
   random.Reseed();
   if (request.typedCount.empty() && request.maximum.empty()) return result;
 
-  std::string refusal;
-  const std::optional<LooseValue> count = ChooseCount(request, random, refusal);
+  const std::optional<LooseValue> count = ChooseCount(request, random, result.refusal);
   if (!count) {
-    if (!refusal.empty()) {
-      result.outcome = RunOutcome::Refused;
-      result.messages.push_back(refusal);
-    }
+    if (result.refusal != RunRefusal::None) result.outcome = RunOutcome::Refused;
     return result;
   }
   // ChooseCount only hands over numbers.
   const float limit = CountLimit(*count).value_or(0.0f);
   if (WouldPassLastSlot(state, limit)) {
     result.outcome = RunOutcome::Refused;
-    result.messages.emplace_back(kAtMostThousandPassengers);
+    result.refusal = RunRefusal::MoreThanTheSlots;
     return result;
   }
 
@@ -135,23 +122,11 @@ GenerationResult Generate(LoadState& state, const GenerationRequest& request,
   if (!PlacePassengers(state, random, request.profile.value_or(LoadProfile::Random), limit,
                        result.manifest)) {
     result.outcome = RunOutcome::TooMany;
-    result.messages = {kTooManyPassengers, kCheckSpecificPax};
     return result;
   }
   result.outcome = RunOutcome::Placed;
   result.totals = TotalsOf(state);
   return result;
-}
-
-std::string CountNotANumberMessage(std::string_view typed) {
-  return "The passenger count in \"Specific # of PAX:\" must be a number, such as 120.\r\nIt now "
-         "reads: " +
-         Quoted(typed);
-}
-
-std::string MaximumNotANumberMessage(std::string_view maximum) {
-  return "The maximum number of passengers must be a number to draw a load.\r\nIt now reads: " +
-         Quoted(maximum);
 }
 
 }  // namespace balvestra

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/LoadState.h"
@@ -12,14 +11,6 @@
 #include "generation/RandomSource.h"
 
 namespace balvestra {
-
-inline constexpr const char* kTooManyPassengers = "Hey! There are too many passengers!";
-inline constexpr const char* kCheckSpecificPax =
-    "Check the box 'Specific # of PAX' on the left side and make sure that the number is not "
-    "larger than the one directly above it!";
-inline constexpr const char* kAtMostThousandPassengers =
-    "A load holds at most 1000 passengers, and this one would need more.\r\n"
-    "Nobody has been placed.";
 
 // What a run starts from: the count as typed, the aircraft's maximum as
 // written, and the profile chosen.
@@ -31,9 +22,17 @@ struct GenerationRequest {
 
 enum class RunOutcome {
   Stopped,  // no count and no maximum, or no profile chosen: nothing placed
-  Refused,  // the count cannot be used; `messages` say why, nobody was placed
+  Refused,  // the count cannot be used; `refusal` says why, nobody was placed
   TooMany,  // every class was full before everyone was placed
   Placed,   // everyone placed
+};
+
+// Why a run was refused.
+enum class RunRefusal {
+  None,
+  CountNotANumber,    // the typed count is not a number
+  MaximumNotANumber,  // the maximum a profile's count rule needs is not one
+  MoreThanTheSlots,   // the count would need more than kMaxPassengers slots
 };
 
 // What a run did. From TooMany on `passengers` is the count it set out to
@@ -41,7 +40,7 @@ enum class RunOutcome {
 // totals of the load.
 struct GenerationResult {
   RunOutcome outcome = RunOutcome::Stopped;
-  std::vector<std::string> messages;  // title "Balvestra", OK, in order
+  RunRefusal refusal = RunRefusal::None;
   LooseValue passengers;
   std::vector<std::string> manifest;
   LoadTotals totals;
@@ -52,11 +51,5 @@ struct GenerationResult {
 // the seats and the totals. The source is reseeded first.
 GenerationResult Generate(LoadState& state, const GenerationRequest& request,
                           IRandomSource& random);
-
-// Shown when the count typed into "Specific # of PAX:" is not a number.
-std::string CountNotANumberMessage(std::string_view typed);
-
-// Shown when the maximum, which a profile's count rule needs, is not a number.
-std::string MaximumNotANumberMessage(std::string_view maximum);
 
 }  // namespace balvestra

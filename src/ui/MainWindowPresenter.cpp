@@ -44,14 +44,14 @@ void MainWindowPresenter::ShowRun(const GeneratedLoad& generated) {
   const RunCaptions& captions = generated.captions;
   widgets_.passengerList->Clear();
   if (run.outcome == RunOutcome::Stopped || run.outcome == RunOutcome::Refused) {
-    ShowMessages(run.messages);
+    ShowMessages(captions.messages);
     return;
   }
   widgets_.passengerCountLabel->SetCaption(captions.passengers);
   widgets_.passengerList->AppendAll(run.manifest);
   if (run.outcome == RunOutcome::TooMany) {
     // The messages appear over the passengers placed before the stop.
-    ShowMessages(run.messages);
+    ShowMessages(captions.messages);
     widgets_.passengerList->Clear();
     widgets_.passengerCountLabel->SetCaption("0");
     return;

@@ -47,18 +47,22 @@ class RunCaptionsOfTest : public ::testing::Test {
     state.CoachSeats = LooseValue("108");
   }
 
-  GenerationResult Run(const char* typed, const char* maximum) {
+  RunCaptions Run(const std::string& typed, const std::string& maximum = "150",
+                  const char* aircraft = "x") {
     Mt64RandomSource random([] { return std::uint64_t{7}; });
-    return Generate(state, {typed, maximum, LoadProfile::Business}, random);
+    request = {typed, maximum, LoadProfile::Business};
+    run = Generate(state, request, random);
+    return CaptionsOf(run, request, state, aircraft);
   }
 
   LoadState state;
+  GenerationRequest request;
+  GenerationResult run;
 };
 
 TEST_F(RunCaptionsOfTest, APlacedRunShowsItsCountDistributionAndTotals) {
-  const GenerationResult run = Run("3", "150");
+  const RunCaptions captions = Run("3", "150", "B737-800");
   ASSERT_EQ(run.outcome, RunOutcome::Placed);
-  const RunCaptions captions = CaptionsOf(run, state, "B737-800");
   EXPECT_EQ(captions.passengers, "3");
   EXPECT_EQ(captions.distribution,
             "B737-800\r\n\r\nAvailable Seats:\r\nFirst: 12\r\nBusiness: 30\r\nCoach: 108\r\n\r\n"
@@ -69,25 +73,53 @@ TEST_F(RunCaptionsOfTest, APlacedRunShowsItsCountDistributionAndTotals) {
   EXPECT_EQ(state.FirstOccupied + state.BusinessOccupied + state.CoachOccupied, 3);
   EXPECT_EQ(Listed(captions.totals), Listed(TotalCaptionsOf(run.totals)));
   EXPECT_NE(captions.totals.totalPayload, "0 lbs");
+  EXPECT_TRUE(captions.messages.empty());
 }
 
 TEST_F(RunCaptionsOfTest, OnlyAPlacedRunHasADistributionAndTotals) {
   // A count as typed, even one that places nobody whole.
-  const GenerationResult typed = Run("0.5", "150");
-  EXPECT_EQ(CaptionsOf(typed, state, "x").passengers, "0.5");
+  EXPECT_EQ(Run("0.5").passengers, "0.5");
 
-  const GenerationResult tooMany = Run("200", "150");
-  ASSERT_EQ(tooMany.outcome, RunOutcome::TooMany);
-  const RunCaptions stopped = CaptionsOf(tooMany, state, "x");
+  const RunCaptions stopped = Run("200");
+  ASSERT_EQ(run.outcome, RunOutcome::TooMany);
   EXPECT_EQ(stopped.passengers, "200");
   EXPECT_EQ(stopped.distribution, "");
   EXPECT_EQ(stopped.totals.totalPayload, "");
+  EXPECT_EQ(stopped.messages,
+            (std::vector<std::string>{
+                "Hey! There are too many passengers!",
+                "Check the box 'Specific # of PAX' on the left side and make sure that the number "
+                "is not larger than the one directly above it!"}));
 
-  const GenerationResult refused = Run("many", "150");
-  ASSERT_EQ(refused.outcome, RunOutcome::Refused);
-  const RunCaptions none = CaptionsOf(refused, state, "x");
-  EXPECT_EQ(none.passengers, "");
-  EXPECT_EQ(none.distribution, "");
+  const RunCaptions refused = Run("many");
+  ASSERT_EQ(run.outcome, RunOutcome::Refused);
+  EXPECT_EQ(refused.passengers, "");
+  EXPECT_EQ(refused.distribution, "");
+}
+
+TEST_F(RunCaptionsOfTest, ARefusedRunSaysWhyQuotingWhatWasTyped) {
+  for (const char* typed : {"abc", "1,5x", "&H10", "1,000", "12 3", "1e400"}) {
+    EXPECT_EQ(Run(typed).messages,
+              std::vector<std::string>{
+                  std::string("The passenger count in \"Specific # of PAX:\" must be a number, "
+                              "such as 120.\r\nIt now reads: ") +
+                  typed});
+  }
+  // A very long text is cut to its first 40 characters.
+  const std::string longText = "x" + std::string(5000, '9');
+  ASSERT_EQ(Run(longText).messages.size(), 1u);
+  EXPECT_EQ(Run(longText).messages[0],
+            "The passenger count in \"Specific # of PAX:\" must be a number, such as 120.\r\n"
+            "It now reads: x" +
+                std::string(39, '9') + "...");
+
+  EXPECT_EQ(Run("", "Infinity").messages,
+            std::vector<std::string>{"The maximum number of passengers must be a number to draw "
+                                     "a load.\r\nIt now reads: Infinity"});
+  state.CoachSeats = LooseValue("2000");
+  EXPECT_EQ(Run("1001", "2042").messages,
+            std::vector<std::string>{"A load holds at most 1000 passengers, and this one would "
+                                     "need more.\r\nNobody has been placed."});
 }
 
 }  // namespace

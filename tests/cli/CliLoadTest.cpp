@@ -132,8 +132,8 @@ TEST_F(CliLoadTest, SeededLoadEqualsTheInProcessRun) {
     state.BusinessSeats = "16";
     state.CoachSeats = "80";
     Mt64RandomSource random([] { return kSeed; });
-    const GenerationResult run =
-        Generate(state, {c.pax, "100", ProfileFromName(c.profile)}, random);
+    const GenerationRequest request{c.pax, "100", ProfileFromName(c.profile)};
+    const GenerationResult run = Generate(state, request, random);
     ASSERT_EQ(run.outcome, RunOutcome::Placed);
     ASSERT_FALSE(run.manifest.empty());
 
@@ -145,7 +145,7 @@ TEST_F(CliLoadTest, SeededLoadEqualsTheInProcessRun) {
     const TextBlocks blocks = SplitText(cli.out, run.manifest.size());
     EXPECT_EQ(blocks.seedLine, "seed " + std::to_string(kSeed));
     EXPECT_EQ(blocks.manifest, run.manifest);
-    const RunCaptions captions = CaptionsOf(run, state, "Test Jet");
+    const RunCaptions captions = CaptionsOf(run, request, state, "Test Jet");
     EXPECT_EQ(JoinCrLf(blocks.distribution), captions.distribution);
     EXPECT_EQ(blocks.totals, (std::vector<std::string>{
                                  "Passengers: " + captions.passengers,

@@ -51,7 +51,7 @@ class GenerationTest : public ::testing::Test {
 
   void ExpectTooManyStop() const {
     EXPECT_EQ(result.outcome, RunOutcome::TooMany);
-    EXPECT_EQ(result.messages, (std::vector<std::string>{kTooManyPassengers, kCheckSpecificPax}));
+    EXPECT_EQ(result.refusal, RunRefusal::None);
   }
 
   LoadState state;

@@ -10,8 +10,7 @@ namespace {
 using ::testing::HasSubstr;
 
 // After a previous load, a run that refuses its count must leave that load's
-// count and slots alone, place nobody and give the window nothing to show but
-// its message.
+// count and slots alone, place nobody and say why.
 class RefusedCountTest : public GenerationTest {
  protected:
   void SetUp() override {
@@ -28,36 +27,18 @@ class RefusedCountTest : public GenerationTest {
     EXPECT_EQ(SlotLine(state, 1), previousFirstSlot_);
   }
 
-  std::string OnlyMessage() const {
-    EXPECT_EQ(result.messages.size(), 1u);
-    return result.messages.empty() ? std::string() : result.messages.front();
-  }
-
  private:
   std::string previousFirstSlot_;
 };
 
-TEST_F(RefusedCountTest, TypedCountThatIsNotANumberIsExplained) {
+TEST_F(RefusedCountTest, TypedCountThatIsNotANumberIsRefused) {
   for (const char* typed : {"abc", "1,5x", "&H10", "1,000", "12 3", "1e400"}) {
     request.typedCount = (typed);
     Run();
-    EXPECT_EQ(OnlyMessage(),
-              std::string("The passenger count in \"Specific # of PAX:\" must be a number, such as "
-                          "120.\r\nIt now reads: ") +
-                  typed);
+    EXPECT_EQ(result.refusal, RunRefusal::CountNotANumber) << typed;
     ExpectNothingChanged();
   }
   EXPECT_EQ(random.Drawn(), 0);
-}
-
-TEST_F(RefusedCountTest, VeryLongTypedTextIsCutInTheMessage) {
-  const std::string typed = "x" + std::string(5000, '9');
-  request.typedCount = (typed);
-  Run();
-  const std::string text = OnlyMessage();
-  EXPECT_THAT(text, HasSubstr("It now reads: x999"));
-  EXPECT_LT(text.size(), 200u);
-  ExpectNothingChanged();
 }
 
 TEST_F(RefusedCountTest, MaximumThatIsNotANumberIsExplained) {
@@ -65,8 +46,7 @@ TEST_F(RefusedCountTest, MaximumThatIsNotANumberIsExplained) {
   request.maximum = ("Infinity");
   request.profile = LoadProfile::Random;
   Run();
-  EXPECT_EQ(OnlyMessage(), MaximumNotANumberMessage("Infinity"));
-  EXPECT_THAT(OnlyMessage(), HasSubstr("It now reads: Infinity"));
+  EXPECT_EQ(result.refusal, RunRefusal::MaximumNotANumber);
   ExpectNothingChanged();
 }
 
@@ -91,7 +71,7 @@ TEST_P(PastLastSlotTest, RefusesBeforePlacingAnyone) {
 
   Run();
 
-  EXPECT_EQ(OnlyMessage(), kAtMostThousandPassengers);
+  EXPECT_EQ(result.refusal, RunRefusal::MoreThanTheSlots);
   EXPECT_EQ(random.Remaining(), 0u);
   ExpectNothingChanged();
 }
@@ -131,7 +111,7 @@ TEST_P(NearLastSlotTest, RunsAsUsual) {
     ExpectTooManyStop();
   } else {
     EXPECT_EQ(result.outcome, RunOutcome::Placed);
-    EXPECT_TRUE(result.messages.empty());
+    EXPECT_EQ(result.refusal, RunRefusal::None);
   }
   EXPECT_EQ(result.manifest.size(), static_cast<std::size_t>(c.placed));
   EXPECT_EQ(result.passengers.AsText(), c.typed);

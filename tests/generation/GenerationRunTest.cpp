@@ -120,7 +120,7 @@ TEST_P(GenerationEarlyStopTest, ClearsListAndCountsButKeepsThePreviousLoad) {
   EXPECT_EQ(state.TotalCarryOn.NumberOrZero(), 0);
   EXPECT_EQ(state.TotalBaggage, 0);
   EXPECT_EQ(state.PaxCount, LooseValue("6"));
-  EXPECT_TRUE(result.messages.empty());
+  EXPECT_EQ(result.refusal, RunRefusal::None);
   EXPECT_EQ(RebuildList(state), previousLines);
 }
 
@@ -146,7 +146,7 @@ TEST_F(GenerationTest, TypedCountIsShownAsTypedAndPlacesWholePassengers) {
     EXPECT_EQ(state.PaxCount, LooseValue(row.typed));
     EXPECT_EQ(Placed(), row.placed) << row.typed;
     EXPECT_EQ(static_cast<int>(result.manifest.size()), row.placed) << row.typed;
-    EXPECT_TRUE(result.messages.empty()) << row.typed;
+    EXPECT_EQ(result.refusal, RunRefusal::None) << row.typed;
   }
   // Nobody placed: the totals say 0.
   request.typedCount = ("0");
