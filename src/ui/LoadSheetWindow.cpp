@@ -437,8 +437,7 @@ void LoadSheetWindow::ShowFigures(const LoadSheetScreen& screen) {
     SetValue(*row.value, row.figure.value, row.figure.warned);
     if (row.limit) row.limit->SetCaption(row.figure.limit);
     // A figure the aircraft's section does not allow is left out, caption
-    // and limit too, so that no empty row is left. The payload always shows.
-    if (row.value == payloadLabel_) continue;
+    // and limit too, so that no empty row is left.
     row.value->setVisible(row.figure.shown);
     findChild<QLabel*>(QLatin1String(row.captionName))->setVisible(row.figure.shown);
     if (row.limit) row.limit->setVisible(row.figure.shown);
