@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "app/Session.h"
 #include "loadsheet/StationPlan.h"
 #include "ui/UnitSetting.h"
 
@@ -106,7 +107,8 @@ LoadSheet WideSheet() {
         const auto found = keys.find(key);
         return found == keys.end() ? std::nullopt : std::optional(found->second);
       });
-  SheetLoad load{"Vacation", {}, "station_load.0=888888.000, 0.000, 0.000, 0.000"};
+  // The longest "Profile:" the sheet shows.
+  SheetLoad load{kTypedCountProfile, {}, "station_load.0=888888.000, 0.000, 0.000, 0.000"};
   for (int i = 0; i < 120; ++i) load.passengers.push_back({ClassCode::Coach, 229, 49, 104});
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(5); });
   return ComputeLoadSheet(reading, load, seatDraws);

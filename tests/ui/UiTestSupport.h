@@ -98,7 +98,8 @@ class MainWindowFixture : public QObject {
 QString UseFreshSettings();
 
 // A load sheet as large as windows meet: ten cabin stations and two holds
-// with long names, every figure over its limit, 120 passengers.
+// with long names, every figure over its limit, 120 passengers, the longest
+// profile line.
 LoadSheet WideSheet();
 
 // A Configs.ini holding the aircraft of WideSheet, "Wide Body", with its plan.
