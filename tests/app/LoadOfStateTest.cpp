@@ -18,8 +18,8 @@ TEST(LoadOfStateTest, TheChosenAircraftsLinesAreReadWholeFromItsOwnSection) {
   // 50 characters the other values keep.
   const std::string name(1200, 'x');
   const std::string line = "station_load.4 = 0, -20.0, 0.0, 3.0, " + name + ", 0";
-  testing::TempFolder folder;
-  testing::TempFolder::WriteBytes(
+  testsupport::TempFolder folder;
+  testsupport::TempFolder::WriteBytes(
       folder.Path() / "Configs.ini",
       "[Misc]\r\nNumOfAircraft=2\r\n[1]\r\nName=Other\r\nFirst=0\r\nBusiness=0\r\n"
       "Coach=10\r\nStation1=station_load.9 = 0, 1, 0, 0 | Coach 10\r\n"

@@ -5,11 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 
+#include "FileBytes.h"
+#include "PlanFixture.h"
 #include "TempFolder.h"
 #include "app/LoadSheetPresenter.h"
 #include "dialogs/MemoryDialogs.h"
@@ -23,7 +22,9 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-using Keys = std::map<std::string, std::string, std::less<>>;
+using Keys = testsupport::SectionKeys;
+using testsupport::LookupIn;
+using testsupport::ReadBytes;
 
 // A cabin of three Coach seats and a hold for 100 lbs of bags, an empty
 // weight of 1,000 lbs and a ZFW limit of 1,100 lbs.
@@ -37,11 +38,7 @@ const Keys kPlan = {
 
 // `passengers` Coach passengers of 150 + 10 lbs with 40 lbs of bags each.
 LoadSheet Sheet(const Keys& keys, int passengers, std::string profile = "Weekend") {
-  const PlanReading reading =
-      ReadStationPlan("Tiny Twin", {0, 0, 3}, [&keys](std::string_view key) {
-        const auto found = keys.find(key);
-        return found == keys.end() ? std::nullopt : std::optional(found->second);
-      });
+  const PlanReading reading = ReadStationPlan("Tiny Twin", {0, 0, 3}, LookupIn(keys));
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(1); });
   SheetLoad load{std::move(profile), {}, "station_load.0=600.000, 0.000, 0.000, 0.000"};
   for (int n = 0; n < passengers; ++n) load.passengers.push_back({ClassCode::Coach, 150, 10, 40});
@@ -157,7 +154,7 @@ TEST_F(LoadSheetPresenterTest, TheNoteAndTheWriteButtonFollowThePlan) {
 }
 
 TEST_F(LoadSheetPresenterTest, SaveAsPdfWritesTheSheetWithItsProfileAndDate) {
-  testing::TempFolder folder;
+  testsupport::TempFolder folder;
   const LoadSheet sheet = Sheet(kPlan, 2, "Vacation");
   presenter_.Show(sheet, WeightUnit::Pounds);
   chooser_.ScriptAnswer(std::nullopt);
@@ -167,13 +164,10 @@ TEST_F(LoadSheetPresenterTest, SaveAsPdfWritesTheSheetWithItsProfileAndDate) {
   chooser_.ScriptAnswer(file);
   ASSERT_TRUE(presenter_.SavePdf("2026-12-24", WeightUnit::Kilograms));
   EXPECT_TRUE(messages_.Shown().empty());
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
   const SheetHeader header = presenter_.Header("2026-12-24");
   EXPECT_EQ(header.profile, "Vacation");
   EXPECT_EQ(header.aircraft, "Tiny Twin");
-  EXPECT_EQ(bytes.str(), LoadTrimSheetPdf(sheet, header, WeightUnit::Kilograms));
+  EXPECT_EQ(ReadBytes(file), LoadTrimSheetPdf(sheet, header, WeightUnit::Kilograms));
   ASSERT_EQ(chooser_.Requests().size(), 2u);
   EXPECT_EQ(chooser_.Requests()[1].start, "loadsheet.pdf");
 }
@@ -226,7 +220,7 @@ TEST_F(LoadSheetPresenterTest, AFlightPlanThatCannotBeReadIsToldAndNotHandedOn) 
   EXPECT_EQ(presenter_.OpenFlightPlan(), std::nullopt);
   EXPECT_TRUE(messages_.Shown().empty());
 
-  testing::TempFolder folder;
+  testsupport::TempFolder folder;
   chooser_.ScriptAnswer(folder.Write("ofp.xml", "<OFP><general>"));
   EXPECT_EQ(presenter_.OpenFlightPlan(), std::nullopt);
   ASSERT_EQ(messages_.Shown().size(), 1u);

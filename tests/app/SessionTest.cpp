@@ -46,7 +46,7 @@ class SessionTest : public ::testing::Test {
     maximum_ = choice.maximum;
   }
 
-  testing::TempFolder folder_;
+  testsupport::TempFolder folder_;
   Session session_;
   std::string aircraft_;
   std::string maximum_;

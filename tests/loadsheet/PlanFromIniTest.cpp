@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../generation/ScriptedRandom.h"
+#include "ScriptedRandom.h"
 #include "TempFolder.h"
 #include "config/Catalogue.h"
 #include "config/IniReader.h"
@@ -19,6 +19,8 @@
 
 namespace balvestra {
 namespace {
+
+using testsupport::ScriptedRandom;
 
 // The [WEIGHT_AND_BALANCE] section of a flight_model.cfg as Microsoft Flight
 // Simulator ships them, CR LF line ends included.
@@ -97,8 +99,8 @@ std::string PasteInto(const std::string& file, const LoadSheet& sheet) {
 }
 
 TEST(PlanFromIniTest, LinesCopiedFromTheAircraftGoBackWithOnlyTheirWeights) {
-  testing::TempFolder folder;
-  testing::TempFolder::WriteBytes(folder.Path() / "Configs.ini", kConfigs);
+  testsupport::TempFolder folder;
+  testsupport::TempFolder::WriteBytes(folder.Path() / "Configs.ini", kConfigs);
   IniReader reader(folder.Path() / "Configs.ini");
   const std::string name = reader.Find("1", "Name").value_or("");
   const PlanReading reading = ReadStationPlan(name, SeatsOf(reader, "1"), SectionOf(reader, "1"));

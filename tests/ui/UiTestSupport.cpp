@@ -9,11 +9,12 @@
 #include <map>
 #include <string>
 
+#include "PlanFixture.h"
 #include "app/Session.h"
 #include "loadsheet/StationPlan.h"
 #include "ui/UnitSetting.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 const char* const kThreeAircraft =
     "[Misc]\n"
@@ -102,11 +103,7 @@ std::map<std::string, std::string, std::less<>> WideBodyKeys() {
 
 LoadSheet WideSheet() {
   const auto keys = WideBodyKeys();
-  const PlanReading reading =
-      ReadStationPlan("Wide Body", {0, 0, 120}, [&keys](std::string_view key) {
-        const auto found = keys.find(key);
-        return found == keys.end() ? std::nullopt : std::optional(found->second);
-      });
+  const PlanReading reading = ReadStationPlan("Wide Body", {0, 0, 120}, LookupIn(keys));
   // The longest "Profile:" the sheet shows.
   SheetLoad load{kTypedCountProfile, {}, "station_load.0=888888.000, 0.000, 0.000, 0.000"};
   for (int i = 0; i < 120; ++i) load.passengers.push_back({ClassCode::Coach, 229, 49, 104});
@@ -174,4 +171,4 @@ void ChooseProfile(QWidget& form, const QString& caption) {
   qFatal("the profile chooser has no button %s", qPrintable(caption));
 }
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -15,7 +15,7 @@
 #include "ui/MainWindow.h"
 #include "ui/QtDialogs.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // Answers every message and input box while it lives, in place of a dialog,
 // and records what each box was asked to show. Message boxes take the next
@@ -120,4 +120,4 @@ void PickEntry(QComboBox& combo, int index);
 // load at once.
 void ChooseProfile(QWidget& form, const QString& caption);
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport
