@@ -43,15 +43,4 @@ bool SaveFile(FileSystem& files, const std::filesystem::path& file, std::string 
   return false;
 }
 
-bool SavePdfStep(const std::string& bytes, const std::filesystem::path& start,
-                 IFileChooser& chooser, IMessageBox& messages, FileSystem& files) {
-  const std::optional<std::filesystem::path> chosen =
-      chooser.ChooseToSave(kSavePdfTitle, start, kPdfFilter);
-  if (!chosen) return false;
-  std::string message;
-  if (SaveFile(files, *chosen, bytes, message)) return true;
-  messages.Show(message, kAppTitle);
-  return false;
-}
-
 }  // namespace balvestra

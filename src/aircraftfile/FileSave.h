@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "dialogs/Dialogs.h"
 #include "platform/FileSystem.h"
 
 namespace balvestra {
@@ -18,14 +17,5 @@ namespace balvestra {
 // when it was not saved.
 bool SaveFile(FileSystem& files, const std::filesystem::path& file, std::string content,
               std::string& message);
-
-inline constexpr const char* kSavePdfTitle = "Save the load sheet as PDF";
-inline constexpr const char* kPdfFilter = "PDF files (*.pdf)";
-
-// "Save as PDF...": the file chosen (starting at `start`) gets `bytes` by
-// SaveFile; a message box says why when it cannot. Nothing happens when the
-// chooser is cancelled. True when saved.
-bool SavePdfStep(const std::string& bytes, const std::filesystem::path& start,
-                 IFileChooser& chooser, IMessageBox& messages, FileSystem& files);
 
 }  // namespace balvestra

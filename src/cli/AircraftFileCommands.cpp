@@ -7,10 +7,10 @@
 #include <string>
 
 #include "aircraftfile/AircraftFile.h"
-#include "aircraftfile/FileSteps.h"
 #include "aircraftfile/LoadWrite.h"
-#include "aircraftfile/SheetWrites.h"
 #include "aircraftfile/StationsGuess.h"
+#include "app/FileSteps.h"
+#include "app/SheetWrites.h"
 #include "cli/ExitCodes.h"
 #include "cli/TextLines.h"
 #include "config/IniReader.h"

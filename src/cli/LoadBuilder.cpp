@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/LoadOfState.h"
+#include "app/RunCaptions.h"
 #include "cli/AircraftPick.h"
 #include "cli/ExitCodes.h"
 #include "cli/TextLines.h"
@@ -15,10 +17,10 @@
 #include "flightplan/FlightPlan.h"
 #include "flightplan/PlanAircraft.h"
 #include "generation/GenerationRun.h"
+#include "generation/LoadProfile.h"
 #include "generation/RandomSource.h"
 #include "generation/SeatAssignment.h"
 #include "generation/StandardWeights.h"
-#include "loadsheet/LoadOfState.h"
 #include "loadsheet/SheetNumbers.h"
 #include "loadsheet/StationPlan.h"
 #include "platform/FileSystem.h"
@@ -31,9 +33,9 @@ namespace {
 constexpr int kJsonExactBits = 53;
 
 // The window's advice names its box; a script is told of --pax.
-std::vector<std::string> CliRunMessages(const GenerationResult& run, const CliOptions& options,
-                                        const std::string& maximum) {
-  if (run.outcome != RunOutcome::TooMany) return run.messages;
+std::vector<std::string> CliRunMessages(const GenerationResult& run, const RunCaptions& captions,
+                                        const CliOptions& options, const std::string& maximum) {
+  if (run.outcome != RunOutcome::TooMany) return captions.messages;
   if (options.pax) {
     return {kTooManyPassengers, "Give --pax a count no larger than the aircraft's " + maximum +
                                     " seats (--list shows them)."};
@@ -90,9 +92,9 @@ ClassCounts SeatCounts(const LoadState& state) {
           SeatsOf(state, ClassCode::Coach)};
 }
 
-BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
-                        const CliOptions& options, const std::string& aircraft,
-                        const PlanReading& plan, std::uint64_t seed) {
+BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationRequest& request,
+                        const GenerationResult& run, const CliOptions& options,
+                        const std::string& aircraft, const PlanReading& plan, std::uint64_t seed) {
   BuiltLoad load;
   load.seed = seed;
   load.aircraft = aircraft;
@@ -111,19 +113,19 @@ BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
          state.PaxWeights[slot].NumberOrZero(), state.PaxCarryOns[slot].NumberOrZero(),
          static_cast<double>(state.PaxBaggages[slot])});
   }
-  load.distribution = run.distribution;
-  load.passengersCaption = run.passengersCaption;
-  load.totalCaptions = run.totals;
-  load.totals = TotalsOf(state);
+  const RunCaptions captions = CaptionsOf(run, request, state, aircraft);
+  load.distribution = captions.distribution;
+  load.passengersCaption = captions.passengers;
+  load.totalCaptions = captions.totals;
+  load.totals = run.totals;
   load.entryLine = EntryLine(state, options.station);
   // The seat draws have a source of their own: the manifest is the same with
   // or without a plan, and the same seed gives the same station figures.
-  Mt64RandomSource seatDraws([seed] { return SeatDrawSeed(seed); });
   SheetLoad sheetLoad = SheetLoadOf(state, load.manifest.size(), options.profile, load.entryLine);
   sheetLoad.fuel = options.fuel;
   sheetLoad.tripFuel = options.tripFuel;
   sheetLoad.cargo = options.cargo;
-  load.sheet = ComputeLoadSheet(plan, sheetLoad, seatDraws);
+  load.sheet = SheetOf(plan, sheetLoad, SeatDrawSeed(seed));
   return load;
 }
 
@@ -223,7 +225,6 @@ std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& 
   return std::nullopt;
 }
 
-
 LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
   CliOptions options = asked;
   IniReader reader(options.configFile);
@@ -243,9 +244,11 @@ LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
   Report(plan.problems, err, "Warning: ");
   const std::uint64_t seed = options.seed ? *options.seed : CliClockSeed();
   Mt64RandomSource random([seed] { return seed; });
-  const GenerationRequest request{options.pax.value_or(""), choice.maximum, options.profile, name};
+  // CliOptions took the profile's name in any case and gave its own.
+  const GenerationRequest request{options.pax.value_or(""), choice.maximum,
+                                  ProfileFromName(options.profile)};
   GenerationResult run = Generate(state, request, random);
-  Report(CliRunMessages(run, options, choice.maximum), err);
+  Report(CliRunMessages(run, CaptionsOf(run, request, state, name), options, choice.maximum), err);
   if (run.outcome != RunOutcome::Placed) return {kExitLoadFailed, std::nullopt};
   const Result<void> weighed = ApplyPassengerWeights(
       options.paxWeights, name,
@@ -255,7 +258,7 @@ LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
     Report({weighed.message()}, err);
     return {kExitLoadFailed, std::nullopt};
   }
-  BuiltLoad load = MakeBuiltLoad(state, run, options, name, plan, seed);
+  BuiltLoad load = MakeBuiltLoad(state, request, run, options, name, plan, seed);
   load.flightPlan = std::move(flightPlan);
   const bool cargoUnloaded = options.cargo > 0 && !load.sheet.planned;
   if (cargoUnloaded) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunCaptions.h"
 #include "cli/CliOptions.h"
 #include "config/Catalogue.h"
 #include "config/IniReader.h"

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "aircraftfile/AircraftFile.h"
-#include "aircraftfile/FileSteps.h"
 #include "aircraftfile/StationsGuess.h"
+#include "app/FileSteps.h"
 #include "cli/ExitCodes.h"
 #include "cli/TextLines.h"
 #include "config/IniReader.h"

@@ -47,7 +47,7 @@ void ApplyWeights(LoadState& state, GenerationResult& run, const Weights& of) {
     state.TotalBaggage += standard.baggage;
     run.manifest[line - 1] = SlotLine(state, static_cast<int>(slot));
   }
-  run.totals = TotalCaptionsOf(state);
+  run.totals = TotalsOf(state);
 }
 
 // The largest weight a passenger or bag may have here: the manifest's bag

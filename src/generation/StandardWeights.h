@@ -78,7 +78,7 @@ Result<void> ApplyPassengerWeights(PassengerWeights weights, std::string_view ai
                                    GenerationResult& run);
 
 // Gives every passenger a placed run boarded the standard weights: the
-// state's slots and totals, the run's manifest lines and total captions. The
+// state's slots and totals, the run's manifest lines and totals. The
 // seats, classes and count stay as drawn.
 void ApplyStandardWeights(LoadState& state, const StandardPassenger& standard,
                           GenerationResult& run);

@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "aircraftfile/FileSteps.h"
+#include "app/FileSteps.h"
+#include "app/LoadSheetPresenter.h"
 #include "dialogs/Dialogs.h"
 #include "flightplan/FlightPlan.h"
 #include "generation/StandardWeights.h"
@@ -49,7 +50,9 @@ std::vector<PaxWeightsItem> PaxWeightsItems();
 // (lbs, or with kg) add the take-off and landing weights, and "Open flight
 // plan..." hands an online planner's OFP to the owner to board. A top-level window of its
 // own (own task-bar entry), never modal, destroyed when closed; ShowSheet
-// replaces everything it shows.
+// replaces everything it shows. What it shows and what its buttons do is
+// app/LoadSheetPresenter's; the window puts the values on its widgets and
+// hands the user's actions over.
 class LoadSheetWindow final : public QWidget {
   Q_OBJECT
 
@@ -62,7 +65,7 @@ class LoadSheetWindow final : public QWidget {
 
   void ShowSheet(const LoadSheet& sheet);
   // What the two file buttons need to know of the sheet's aircraft.
-  void SetAircraftFile(const AircraftFileContext& context) { fileContext_ = context; }
+  void SetAircraftFile(const AircraftFileContext& context) { presenter_.SetAircraftFile(context); }
   // Called with the pounds typed into "Cargo (lbs):" when they change and
   // read; the owner computes the sheet anew and shows it.
   void SetCargoHandler(std::function<void(double)> handler) { cargoHandler_ = std::move(handler); }
@@ -73,12 +76,6 @@ class LoadSheetWindow final : public QWidget {
     simulator_->Use(std::move(sender), std::move(store));
   }
 
-  // Shown for an aircraft without stations.
-  static const char* const kNoStationsNote;
-  // The tooltips of "Write into the aircraft's file...", enabled and not.
-  static const char* const kWriteTip;
-  static const char* const kWriteNeedsPlanTip;
-
   // Called with the fuel and trip fuel typed into the window, lbs (nothing
   // for an empty field), for the owner to show the sheet again with them.
   std::function<void(std::optional<double> fuel, std::optional<double> trip)> onFuelChanged;
@@ -86,7 +83,7 @@ class LoadSheetWindow final : public QWidget {
   std::function<void(const FlightPlan& plan)> onFlightPlan;
   // The flight plan the shown load was boarded from, for the printed sheet's
   // flight number and route; nothing for a load drawn by hand.
-  void ShowFlight(std::optional<FlightPlan> plan) { flight_ = std::move(plan); }
+  void ShowFlight(std::optional<FlightPlan> plan) { presenter_.ShowFlight(std::move(plan)); }
   // The fuel fields as the owner's load has them.
   void ShowFuel(std::optional<double> fuel, std::optional<double> trip);
   // The cargo field as the owner's load has it (a flight plan's cargo).
@@ -98,10 +95,10 @@ class LoadSheetWindow final : public QWidget {
  private:
   void Build();
   void BuildControls();
-  void ShowStations(const LoadSheet& sheet);
-  void ShowFigures(const LoadSheet& sheet);
-  void ShowMessages(const LoadSheet& sheet);
-  void ShowWriteButton(const LoadSheet& sheet);
+  void ShowStations(const LoadSheetScreen& screen);
+  void ShowFigures(const LoadSheetScreen& screen);
+  void ShowMessages(const LoadSheetScreen& screen);
+  void ShowWriteButton(const LoadSheetScreen& screen);
   void SetWeightUnit(WeightUnit unit);
   void CopyLines();
   void ReadStationsClicked();
@@ -110,7 +107,6 @@ class LoadSheetWindow final : public QWidget {
   void OpenFlightPlanClicked();
   void SavePdfClicked();
   void PrintClicked();
-  SheetHeader Header() const;
   // The choice of cboPaxWeights, from PaxWeightsSetting.
   void ShowPaxWeights(PassengerWeights weights);
   void CargoEdited();
@@ -119,12 +115,10 @@ class LoadSheetWindow final : public QWidget {
   std::unique_ptr<IMessageBox> ownMessages_;
   IFileChooser* chooser_ = nullptr;
   IMessageBox* messages_ = nullptr;
-  LoadSheet sheet_;
-  std::optional<FlightPlan> flight_;
+  LoadSheetPresenter presenter_;
   // The weights' unit: shown first in the figures, and in the limits and
   // warnings.
   WeightUnit unit_ = WeightUnit::Pounds;
-  AircraftFileContext fileContext_;
   QPointer<StationsBlockWindow> blockWindow_;
   std::string pasteText_;
   QtLabel* aircraftLabel_ = nullptr;
@@ -153,7 +147,6 @@ class LoadSheetWindow final : public QWidget {
   bool tellingFuelSlip_ = false;
   QLineEdit* cargoField_ = nullptr;
   std::function<void(double)> cargoHandler_;
-  double cargo_ = 0;
   QListWidget* warningList_ = nullptr;
   StationDiagram* sideView_ = nullptr;
   EnvelopeDiagram* envelopeDiagram_ = nullptr;

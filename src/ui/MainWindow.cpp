@@ -7,15 +7,9 @@
 #include <iterator>
 #include <utility>
 
-#include "config/Catalogue.h"
 #include "config/ConfigLookup.h"
-#include "core/Conversions.h"
-#include "flightplan/PlanAircraft.h"
 #include "generation/GenerationRun.h"
-#include "generation/LoadProfile.h"
 #include "generation/Manifest.h"
-#include "generation/SeatAssignment.h"
-#include "loadsheet/LoadOfState.h"
 #include "tools/EntryLine.h"
 #include "tools/HelpSections.h"
 #include "tools/PassengerInfo.h"
@@ -36,26 +30,11 @@ namespace {
 // In the system's own form: UTF-16 on Windows, the local 8-bit form elsewhere.
 std::filesystem::path LocalPath(const QString& path) { return QDir(path).filesystemAbsolutePath(); }
 
-AircraftFileContext FileContextOf(IniReader& reader, const std::string& section,
-                                  const LoadState& state) {
-  AircraftFileContext context;
-  context.seats = WholeSeatCounts(state);
-  // The path as written, UTF-8, whole (no 50-character cut); a relative one
-  // is taken from the folder of Configs.ini, not from wherever the program
-  // was started.
-  if (const std::optional<std::string> file = reader.Find(section, "AircraftFile")) {
-    std::filesystem::path path(std::u8string(file->begin(), file->end()));
-    if (!path.empty() && path.is_relative()) path = reader.Path().parent_path() / path;
-    context.aircraftFile = std::move(path);
-  }
-  return context;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, QWidget* parent)
     : QWidget(parent),
-      reader_(ConfigFilePath(LocalPath(programDirectory))),
+      session_(ConfigFilePath(LocalPath(programDirectory))),
       random_(random),
       messages_(this),
       input_(this),
@@ -77,13 +56,18 @@ MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, Q
     presenter_.ShowTotalsIn(UnitSetting::Shared().Unit(), std::nullopt);
   }
   connect(&UnitSetting::Shared(), &UnitSetting::changed, this,
-          [this](WeightUnit unit) { presenter_.ShowTotalsIn(unit, shownTotals_); });
-  // A choice of passenger weights in the Load Sheet weighs the shown load anew.
+          [this](WeightUnit unit) { presenter_.ShowTotalsIn(unit, session_.Totals()); });
+  // A choice of passenger weights in the Load Sheet weighs the last load anew.
+  session_.SetPassengerWeights(PaxWeightsSetting::Shared().Weights());
   connect(&PaxWeightsSetting::Shared(), &PaxWeightsSetting::changed, this,
-          [this](PassengerWeights) { PassengerWeightsChanged(); });
+          [this](PassengerWeights weights) {
+            if (const std::optional<GeneratedLoad> load = session_.Reweigh(weights)) {
+              ShowGenerated(*load);
+            }
+          });
 
   // The load event: the aircraft list is filled before the window shows.
-  presenter_.ShowListing(ListAircraft(reader_));
+  presenter_.ShowListing(session_.ListAircraft());
 }
 
 MainWindow::~MainWindow() {
@@ -96,10 +80,9 @@ MainWindow::~MainWindow() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The close box closes at once, without the exit question; the chooser goes
-  // with the main window, so no hand-over can arrive afterwards. So do the
+  // with the main window, so no profile can be chosen afterwards. So do the
   // windows of their own, the load sheet among them: with the last window
   // closed the program ends.
-  widgets_.profileHandOverTimer->SetEnabled(false);
   for (QWidget* window :
        std::initializer_list<QWidget*>{chooser_.data(), entryWindow_.data(), loadSheet_.data()}) {
     if (window) window->close();
@@ -148,16 +131,14 @@ void MainWindow::ConnectHandlers() {
   for (const auto& [label, kind] : totals) {
     connect(label, &QtLabel::clicked, this, [this, kind = kind] {
       if (!program_.Ended()) {
-        messages_.Show(ConverterText(state_, kind), kWeightConverterTitle, MessageButtons::Ok);
+        messages_.Show(ConverterText(session_.State(), kind), kWeightConverterTitle,
+                       MessageButtons::Ok);
       }
     });
   }
 
   widgets_.sublistNumberList->SetSelectionChangedHandler([this] {
     if (!program_.Ended()) presenter_.AlignSelections();
-  });
-  widgets_.profileHandOverTimer->SetTickHandler([this] {
-    if (!program_.Ended()) ProfileHandOver();
   });
 }
 
@@ -176,105 +157,43 @@ void MainWindow::SetFocusOrder() {
 }
 
 void MainWindow::ChooseAircraftClicked() {
-  AircraftChoice choice = ChooseAircraft(state_, reader_, widgets_.aircraftChoice->Text());
-  // The plan is read with the seats, so an edit shows at the next choice.
-  const bool matched = choice.outcome == ChooseOutcome::Matched;
-  plan_ = matched ? ReadAircraftPlan(reader_, choice.section, choice.name, state_) : PlanReading{};
-  fileContext_ = matched ? FileContextOf(reader_, choice.section, state_) : AircraftFileContext{};
-  section_ = matched ? choice.section : std::string();
-  // One message for the whole plan, however many faults it has.
-  if (const std::string problems = PlanProblemsText(plan_); !problems.empty()) {
-    choice.messages.push_back(problems);
-  }
-  presenter_.ShowChoice(choice);
+  presenter_.ShowChoice(session_.ChooseAircraft(widgets_.aircraftChoice->Text()));
 }
 
 void MainWindow::GenerateClicked() {
-  // A load drawn anew is no flight plan's (BoardFlightPlan sets it again).
-  flight_.reset();
-  if (loadSheet_) loadSheet_->ShowFlight(std::nullopt);
-  const GenerationRequest request{
-      widgets_.passengerCountField->Text(), widgets_.maxPassengersField->Text(),
-      widgets_.profileLabel->Caption(), widgets_.aircraftChoice->Text()};
-  GenerationResult run = Generate(state_, request, random_);
-  drawn_.reset();
-  if (run.outcome == RunOutcome::Placed) {
-    drawn_ = DrawnLoad{state_, run};
-    WeighPassengers(run);
+  // A source of their own for the sheet's seat draws: they never touch the
+  // load's draws.
+  ShowGenerated(
+      session_.Generate(widgets_.passengerCountField->Text(), widgets_.maxPassengersField->Text(),
+                        widgets_.aircraftChoice->Text(), random_, SeatDrawSeed(ClockSeed())));
+}
+
+void MainWindow::ShowGenerated(const GeneratedLoad& generated) {
+  if (!generated.weightsMessage.empty()) {
+    messages_.Show(generated.weightsMessage, "Balvestra", MessageButtons::Ok, MessageIcon::None);
   }
-  ShowPlacedRun(run);
-}
-
-void MainWindow::ShowPlacedRun(const GenerationResult& run) {
-  presenter_.ShowRun(run);
-  if (run.outcome == RunOutcome::Placed) {
-    shownTotals_ = TotalsOf(state_);
-    if (UnitSetting::Shared().Unit() != WeightUnit::Pounds) {
-      presenter_.ShowTotalsIn(UnitSetting::Shared().Unit(), shownTotals_);
-    }
+  presenter_.ShowRun(generated);
+  if (generated.run.outcome != RunOutcome::Placed) return;
+  if (UnitSetting::Shared().Unit() != WeightUnit::Pounds) {
+    presenter_.ShowTotalsIn(UnitSetting::Shared().Unit(), session_.Totals());
   }
-  if (run.outcome == RunOutcome::Placed && !program_.Ended()) KeepForSheet(run.manifest.size());
+  if (program_.Ended()) return;
+  RefreshSheet();
+  if (loadSheet_) loadSheet_->SetAircraftFile(session_.SheetFileContext());
 }
 
-void MainWindow::WeighPassengers(GenerationResult& run) {
-  const Result<void> weighed = ApplyPassengerWeights(
-      PaxWeightsSetting::Shared().Weights(), state_.AircraftName,
-      [this](std::string_view key) {
-        return section_.empty() ? std::nullopt : reader_.Find(section_, key);
-      },
-      state_, run);
-  // The message speaks of --pax-weights; the window's list is its own.
-  if (!weighed) {
-    std::string message = weighed.message();
-    const std::string option = "--pax-weights custom: ";
-    if (message.starts_with(option)) {
-      message = "Passenger weights \"Custom\": " + message.substr(option.size());
-    }
-    messages_.Show(message + " The passengers keep their random weights.", "Balvestra",
-                   MessageButtons::Ok, MessageIcon::None);
-  }
+void MainWindow::RefreshSheet() {
+  if (!loadSheet_) return;
+  loadSheet_->ShowFlight(session_.Flight());
+  loadSheet_->ShowSheet(session_.CurrentSheet());
 }
 
-void MainWindow::PassengerWeightsChanged() {
-  if (!drawn_) return;
-  state_ = drawn_->state;
-  GenerationResult run = drawn_->run;
-  WeighPassengers(run);
-  ShowPlacedRun(run);
-}
+void MainWindow::PassengerInfoClicked() { PassengerInfo(session_.State(), input_, messages_); }
 
-void MainWindow::KeepForSheet(std::size_t passengers) {
-  sheetLoad_ = SheetLoadOf(state_, passengers, widgets_.profileLabel->Caption(), EntryLine(state_));
-  sheetLoad_->fuel = fuel_;
-  sheetLoad_->tripFuel = tripFuel_;
-  sheetPlan_ = plan_;
-  sheetFileContext_ = fileContext_;
-  // A source of their own: the seat draws never touch the load's draws.
-  seatSeed_ = SeatDrawSeed(ClockSeed());
-  if (loadSheet_) {
-    loadSheet_->ShowSheet(CurrentSheet());
-    loadSheet_->SetAircraftFile(sheetFileContext_);
-  }
-}
-
-LoadSheet MainWindow::CurrentSheet() const {
-  Mt64RandomSource seatDraws([seed = seatSeed_] { return seed; });
-  if (sheetLoad_) {
-    SheetLoad load = *sheetLoad_;
-    load.cargo = cargo_;
-    return ComputeLoadSheet(sheetPlan_, load, seatDraws);
-  }
-  PlanReading plan = plan_;
-  if (plan.aircraft.empty()) plan.aircraft = state_.AircraftName;
-  return ComputeLoadSheet(plan, SheetLoad{"", {}, EntryLine(state_), cargo_}, seatDraws);
-}
-
-void MainWindow::PassengerInfoClicked() { PassengerInfo(state_, input_, messages_); }
-
-void MainWindow::RebuildListClicked() { presenter_.ShowManifest(RebuildList(state_)); }
+void MainWindow::RebuildListClicked() { presenter_.ShowManifest(RebuildList(session_.State())); }
 
 void MainWindow::AddSelectedClicked() {
-  if (const auto row = AddSelected(state_, widgets_.passengerList->SelectedIndex())) {
+  if (const auto row = AddSelected(session_.State(), widgets_.passengerList->SelectedIndex())) {
     presenter_.AppendSublistRow(*row);
   }
 }
@@ -282,7 +201,7 @@ void MainWindow::AddSelectedClicked() {
 void MainWindow::SumSublistsClicked() { presenter_.SumSublists(); }
 
 void MainWindow::ShowClassClicked(ClassCode code) {
-  const auto rows = ShowClass(state_, code);
+  const auto rows = ShowClass(session_.State(), code);
   if (!rows) return;
   presenter_.FillSublists(*rows);
   presenter_.SumSublists();
@@ -295,9 +214,12 @@ void MainWindow::ExitClicked() {
 }
 
 void MainWindow::ShowProfileChooser() {
-  if (!chooser_)
-    chooser_ =
-        new ProfileChooser(*this, *widgets_.profileLabel, *widgets_.profileHandOverTimer, random_);
+  if (!chooser_) {
+    chooser_ = new ProfileChooser(*this, random_);
+    connect(chooser_, &ProfileChooser::chosen, this, [this](LoadProfile profile) {
+      if (!program_.Ended()) ProfileChosen(profile);
+    });
+  }
   chooser_->show();
   chooser_->raise();
   chooser_->activateWindow();
@@ -305,51 +227,32 @@ void MainWindow::ShowProfileChooser() {
 
 void MainWindow::ShowEntryWindow() {
   if (!entryWindow_) entryWindow_ = new EntryWindow();
-  entryWindow_->ShowEntryLine(EntryLine(state_));
+  entryWindow_->ShowEntryLine(EntryLine(session_.State()));
   entryWindow_->show();
   entryWindow_->raise();
   entryWindow_->activateWindow();
 }
 
 void MainWindow::FuelChanged(std::optional<double> fuel, std::optional<double> trip) {
-  fuel_ = fuel;
-  tripFuel_ = trip;
-  if (sheetLoad_) {
-    sheetLoad_->fuel = fuel;
-    sheetLoad_->tripFuel = trip;
-  }
-  if (loadSheet_) loadSheet_->ShowSheet(CurrentSheet());
+  session_.SetFuel(fuel, trip);
+  RefreshSheet();
 }
 
 void MainWindow::BoardFlightPlan(const FlightPlan& plan) {
-  const double seats = SeatsOf(state_, ClassCode::First) + SeatsOf(state_, ClassCode::Business) +
-                       SeatsOf(state_, ClassCode::Coach);
-  const std::string aircraft = widgets_.aircraftChoice->Text();
-  if (plan.passengers > seats) {
-    messages_.Show("The flight plan is for " + std::to_string(plan.passengers) +
-                       " passengers, but " + aircraft + " has " + PlainText(seats) + " seats.",
-                   "Balvestra", MessageButtons::Ok, MessageIcon::None);
-    return;
+  const FlightPlanBoarding boarding =
+      session_.BoardFlightPlan(plan, widgets_.aircraftChoice->Text());
+  for (const std::string& message : {boarding.refusal, boarding.warning}) {
+    if (!message.empty()) {
+      messages_.Show(message, "Balvestra", MessageButtons::Ok, MessageIcon::None);
+    }
   }
-  if (!PlanAircraftMayMatch(plan, aircraft)) {
-    messages_.Show("The flight plan is for " + plan.aircraftType +
-                       (plan.aircraftName.empty() ? "" : " (" + plan.aircraftName + ")") +
-                       ", which does not look like " + aircraft +
-                       ". The load is made all the same.",
-                   "Balvestra", MessageButtons::Ok, MessageIcon::None);
-  }
-  fuel_ = plan.takeoffFuel;
-  tripFuel_ = plan.TripFuel();
-  cargo_ = plan.cargo;
+  if (!boarding.refusal.empty()) return;
   if (loadSheet_) {
-    loadSheet_->ShowFuel(fuel_, tripFuel_);
-    loadSheet_->ShowCargo(cargo_);
+    loadSheet_->ShowFuel(session_.Fuel(), session_.TripFuel());
+    loadSheet_->ShowCargo(session_.Cargo());
   }
-  widgets_.passengerCountField->SetText(std::to_string(plan.passengers));
+  widgets_.passengerCountField->SetText(boarding.typedCount);
   GenerateClicked();
-  // The load is the plan's: its flight goes on the printed sheet.
-  flight_ = plan;
-  if (loadSheet_) loadSheet_->ShowFlight(flight_);
 }
 
 void MainWindow::ShowLoadSheet() {
@@ -360,16 +263,15 @@ void MainWindow::ShowLoadSheet() {
       FuelChanged(fuel, trip);
     };
     loadSheet_->onFlightPlan = [this](const FlightPlan& plan) { BoardFlightPlan(plan); };
-    loadSheet_->ShowFuel(fuel_, tripFuel_);
-    loadSheet_->ShowFlight(flight_);
+    loadSheet_->ShowFuel(session_.Fuel(), session_.TripFuel());
     loadSheet_->UseSimulator(NetworkSimulatorSender(), SettingsChoiceStore());
     loadSheet_->SetCargoHandler([this](double pounds) {
-      cargo_ = pounds;
-      if (loadSheet_) loadSheet_->ShowSheet(CurrentSheet());
+      session_.SetCargo(pounds);
+      RefreshSheet();
     });
   }
-  loadSheet_->ShowSheet(CurrentSheet());
-  loadSheet_->SetAircraftFile(sheetLoad_ ? sheetFileContext_ : fileContext_);
+  loadSheet_->ShowSheet(session_.CurrentSheet());
+  loadSheet_->SetAircraftFile(session_.SheetFileContext());
   // Beside the main window rather than over it, whose runs it follows.
   if (opening) PlaceBeside(*loadSheet_, *this);
   loadSheet_->show();
@@ -377,10 +279,9 @@ void MainWindow::ShowLoadSheet() {
   loadSheet_->activateWindow();
 }
 
-void MainWindow::ProfileHandOver() {
-  // One tick per enabling.
-  widgets_.profileHandOverTimer->SetEnabled(false);
-  if (ProfileFromName(widgets_.profileLabel->Caption())) GenerateClicked();
+void MainWindow::ProfileChosen(LoadProfile profile) {
+  session_.ChooseProfile(profile);
+  GenerateClicked();
 }
 
 }  // namespace balvestra

@@ -17,9 +17,9 @@
 
 #include "PlanFixture.h"
 #include "aircraftfile/AircraftFile.h"
-#include "aircraftfile/SheetWrites.h"
 #include "aircraftfile/StationsGuess.h"
 #include "aircraftfile/StationsPatch.h"
+#include "app/SheetWrites.h"
 #include "generation/RandomSource.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/StationPlan.h"

@@ -6,8 +6,8 @@
 
 #include "CliProcess.h"
 #include "ConfigFixture.h"
+#include "app/RunCaptions.h"
 #include "config/ConfigMessages.h"
-#include "generation/GenerationRun.h"
 
 namespace balvestra::cli {
 namespace {

@@ -57,8 +57,7 @@ TEST_F(StandardLoadTest, EveryPassengerWeighsTheStandardAndTheSeatsStayAsDrawn) 
     EXPECT_EQ(state.PaxBaggages[slot], 30);
   }
   EXPECT_EQ(state.CoachOccupied, drawn.CoachOccupied);
-  EXPECT_EQ(TotalCaptions(),
-            (std::vector<std::string>{"1,044 lbs", "96 lbs", "180 lbs", "1,140 lbs", "1,320 lbs"}));
+  EXPECT_EQ(Totals(), (std::vector<double>{1044, 96, 180, 1140, 1320}));
 }
 
 using Keys = std::map<std::string, std::string, std::less<>>;
@@ -151,8 +150,7 @@ TEST_F(StandardLoadTest, CustomWeightsGiveAdultsAndChildrenTheirOwn) {
   EXPECT_EQ(result.manifest[1], "Passenger # 002 -- Weight: 080 -- Carry-On: 00 -- Baggage: 35 -- "
                                 "Class: " + std::to_string(drawn.PaxClasses[2]));
   // Three adults and three children: 3 * 200 + 3 * 80 = 840, bags 6 * 35.
-  EXPECT_EQ(TotalCaptions(),
-            (std::vector<std::string>{"840 lbs", "0 lbs", "210 lbs", "840 lbs", "1,050 lbs"}));
+  EXPECT_EQ(Totals(), (std::vector<double>{840, 0, 210, 840, 1050}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 namespace balvestra {
 
+using testsupport::ChooseProfile;
 using testsupport::kThreeAircraft;
 using testsupport::OpenWindow;
 using testsupport::PickEntry;
@@ -177,8 +178,7 @@ class AccessibilityTest final : public testsupport::MainWindowFixture {
     QCOMPARE(AccessibleText(total, QAccessible::Value), QStringLiteral("0 lbs"));
 
     PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 2);  // 3 First seats
-    Label("lblLoad")->SetCaption("Business");
-    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    ChooseProfile(*form_, QStringLiteral("Business"));
     QVERIFY(Label("lblPasWeight")->Caption() != "0 lbs");
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(total);

@@ -17,9 +17,9 @@
 
 #include "BadInputSupport.h"
 #include "UiTestSupport.h"
+#include "app/RunCaptions.h"
 #include "config/ConfigLookup.h"
 #include "config/ConfigMessages.h"
-#include "generation/GenerationRun.h"
 #include "generation/RandomSource.h"
 #include "ui/MainWindow.h"
 

@@ -8,7 +8,7 @@
 
 #include "BadInputSupport.h"
 #include "UiTestSupport.h"
-#include "generation/GenerationRun.h"
+#include "app/RunCaptions.h"
 #include "ui/MainWindow.h"
 #include "ui/QtControls.h"
 

@@ -121,8 +121,7 @@ QStringList HeaderMisfits(const QTableWidget& table) {
   return misfits;
 }
 
-// The misfits among the controls of `window` that are shown (the hidden
-// lblLoad is never seen).
+// The misfits among the controls of `window` that are shown.
 QStringList MisfitsIn(const QWidget& window) {
   QStringList misfits;
   for (const QWidget* child : window.findChildren<QWidget*>()) {

@@ -18,8 +18,8 @@
 
 #include "FileBytes.h"
 #include "UiTestSupport.h"
-#include "loadsheet/SheetNumbers.h"
 #include "core/Totals.h"
+#include "loadsheet/SheetNumbers.h"
 #include "loadsheet/StationLine.h"
 #include "tools/WeightConverter.h"
 #include "ui/LoadSheetWindow.h"
@@ -32,6 +32,7 @@
 
 namespace balvestra {
 
+using testsupport::ChooseProfile;
 using testsupport::OpenWindow;
 using testsupport::PickEntry;
 
@@ -304,6 +305,35 @@ class LoadSheetFlowTest final : public testsupport::MainWindowFixture {
 
   // Cargo typed into the sheet goes to the hold, on a line of its own, and
   // stays for the next load.
+  // "Profile:" names the profile chosen in the real chooser, "? ? ?"'s pick
+  // among them; a typed count without one says so, and before the first
+  // load there is none.
+  void theProfileLineNamesTheProfileChosenInTheChooser() {
+    PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 0);
+    QWidget* sheet = OpenSheet();
+    QCOMPARE(SheetLabel(sheet, "lblProfile"), QStringLiteral("no load yet"));
+
+    QTest::keyClicks(form_->findChild<QLineEdit*>(QStringLiteral("txtPax")), QStringLiteral("5"));
+    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(SheetLabel(sheet, "lblProfile"), QStringLiteral("Specific # of PAX (Random weights)"));
+
+    form_->findChild<QLineEdit*>(QStringLiteral("txtPax"))->clear();
+    const QStringList profiles = {"Random", "Weekend", "Vacation", "Business"};
+    for (const QString& profile : profiles) {
+      ChooseProfile(*form_, profile);
+      QCOMPARE(SheetLabel(sheet, "lblProfile"), profile);
+      QVERIFY(Label("lblPassengers")->Caption() != "");
+    }
+    ChooseProfile(*form_, QStringLiteral("? ? ?"));
+    QVERIFY2(profiles.contains(SheetLabel(sheet, "lblProfile")),
+             qPrintable(SheetLabel(sheet, "lblProfile")));
+    // The pick made a load of its own, which the sheet follows.
+    const QString total = QString::fromStdString(Label("lblTotalPL")->Caption());
+    QVERIFY2(SheetLabel(sheet, "lblPayload").startsWith(total + "   "),
+             qPrintable(SheetLabel(sheet, "lblPayload") + " / " + total));
+    QCOMPARE(dialogs_->Messages().size(), std::size_t{0});
+  }
+
   void cargoTypedIntoTheSheetGoesToTheHold() {
     Generate(0, "24");
     QWidget* sheet = OpenSheet();
@@ -512,7 +542,7 @@ class LoadSheetFlowTest final : public testsupport::MainWindowFixture {
     dialogs_->Forget();
     auto* write = sheet->findChild<QPushButton*>(QStringLiteral("Command4"));
     QVERIFY(!write->isEnabled());
-    QCOMPARE(write->toolTip(), QString::fromUtf8(LoadSheetWindow::kWriteNeedsPlanTip));
+    QCOMPARE(write->toolTip(), QString::fromUtf8(kWriteNeedsPlanTip));
     QVERIFY(write->toolTip().contains(
         QStringLiteral("Read the stations from the aircraft's file first")));
     QTest::mouseClick(write, Qt::LeftButton);
@@ -530,7 +560,7 @@ class LoadSheetFlowTest final : public testsupport::MainWindowFixture {
     // An aircraft with a plan enables it, with its own tooltip back.
     Generate(0, "24");
     QVERIFY(write->isEnabled());
-    QCOMPARE(write->toolTip(), QString::fromUtf8(LoadSheetWindow::kWriteTip));
+    QCOMPARE(write->toolTip(), QString::fromUtf8(kWriteTip));
     QtFileChooser::SetTestAnswer({});
   }
 
@@ -545,11 +575,11 @@ class LoadSheetFlowTest final : public testsupport::MainWindowFixture {
   void Generate(int entry, const char* count) {
     PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), entry);
     dialogs_->Forget();
-    Label("lblLoad")->SetCaption("Business");
     auto* typed = form_->findChild<QLineEdit*>(QStringLiteral("txtPax"));
     typed->clear();
     QTest::keyClicks(typed, QLatin1String(count));
-    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    // Choosing the profile makes the load with the count typed.
+    ChooseProfile(*form_, QStringLiteral("Business"));
   }
 
   static QStringList Lines(QWidget* sheet) {

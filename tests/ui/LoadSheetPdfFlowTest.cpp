@@ -20,6 +20,7 @@
 
 namespace balvestra {
 
+using testsupport::ChooseProfile;
 using testsupport::OpenWindow;
 using testsupport::PickEntry;
 
@@ -109,11 +110,11 @@ class LoadSheetPdfFlowTest : public testsupport::MainWindowFixture {
   void Generate(const char* count) {
     PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 0);
     dialogs_->Forget();
-    form_->findChild<QtLabel*>(QStringLiteral("lblLoad"))->SetCaption("Business");
     auto* typed = form_->findChild<QLineEdit*>(QStringLiteral("txtPax"));
     typed->clear();
     QTest::keyClicks(typed, QLatin1String(count));
-    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    // Choosing the profile makes the load with the count typed.
+    ChooseProfile(*form_, QStringLiteral("Business"));
   }
 };
 

@@ -137,7 +137,7 @@ class LoadSheetWindowTest final : public QObject {
     QVERIFY(!window_->findChild<QTableWidget*>(QStringLiteral("tblStations"))->isVisible());
     auto* note = window_->findChild<QLabel*>(QStringLiteral("lblNote"));
     QVERIFY(note->isVisible());
-    QCOMPARE(note->text(), QString::fromUtf8(LoadSheetWindow::kNoStationsNote));
+    QCOMPARE(note->text(), QString::fromUtf8(kNoStationsNote));
     QCOMPARE(Label("lblPayload"), QStringLiteral("600 lbs   272.16 kg"));
     QVERIFY(!window_->findChild<QtLabel*>(QStringLiteral("lblZfw"))->isVisible());
     QVERIFY(!window_->findChild<QtLabel*>(QStringLiteral("lblCgMac"))->isVisible());

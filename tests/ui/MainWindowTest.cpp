@@ -35,21 +35,18 @@ class MainWindowTest final : public QObject {
     ProgramDirectory directory(kThreeAircraft);
     MainWindow form(directory.Path(), random_);
     const char* const names[] = {
-        "Command1",      "Command2",     "Command3",      "Command4",
-        "Command5",      "Command6",     "Command7",      "Command8",
-        "Command9",      "Command10",    "Command11",     "Command12",
-        "cboAircraft",   "txtPasNum",    "txtPax",        "lstPaxs",
-        "lstPAX",        "lstWeight",    "lstCOWeight",   "lstBaggage",
-        "lblPassengers", "lblPasWeight", "lblCOweight",   "lblPayloadWeight",
-        "lblBAGweight",  "lblTotalPL",   "lblVerteilung", "lblAdded",
-        "lblAdded2",     "lblLoad",      "Label1",        "Label2",
-        "Label3",        "Label4",       "Label5",        "Label6",
-        "Label7",        "Label8",       "Label9",        "Label11",
-        "Line1",         "Line2",        "Shape1",        "Shape2"};
+        "Command1",      "Command2",      "Command3",    "Command4",         "Command5",
+        "Command6",      "Command7",      "Command8",    "Command9",         "Command10",
+        "Command11",     "Command12",     "cboAircraft", "txtPasNum",        "txtPax",
+        "lstPaxs",       "lstPAX",        "lstWeight",   "lstCOWeight",      "lstBaggage",
+        "lblPassengers", "lblPasWeight",  "lblCOweight", "lblPayloadWeight", "lblBAGweight",
+        "lblTotalPL",    "lblVerteilung", "lblAdded",    "lblAdded2",        "Label1",
+        "Label2",        "Label3",        "Label4",      "Label5",           "Label6",
+        "Label7",        "Label8",        "Label9",      "Label11",          "Line1",
+        "Line2",         "Shape1",        "Shape2"};
     for (const char* name : names) {
       QVERIFY2(form.findChild<QWidget*>(QLatin1String(name)), name);
     }
-    QVERIFY(form.findChild<QTimer*>(QStringLiteral("timLoad")));
   }
 
   void captions_data() {
@@ -126,12 +123,6 @@ class MainWindowTest final : public QObject {
 
     QVERIFY(dialogs.Messages().empty());
     QVERIFY(!form.findChild<QLineEdit*>(QStringLiteral("txtPasNum"))->isEnabled());
-    auto* lblLoad = form.findChild<QtLabel*>(QStringLiteral("lblLoad"));
-    QCOMPARE(lblLoad->Caption(), std::string("LOADTYPE"));
-    QVERIFY(!lblLoad->isVisible());
-    auto* timLoad = form.findChild<QTimer*>(QStringLiteral("timLoad"));
-    QCOMPARE(timLoad->interval(), 100);
-    QVERIFY(!timLoad->isActive());
     for (QPushButton* button : form.findChildren<QPushButton*>()) {
       QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
     }

@@ -13,6 +13,7 @@
 
 namespace balvestra {
 
+using testsupport::ChooseProfile;
 using testsupport::kThreeAircraft;
 using testsupport::OpenWindow;
 using testsupport::PickEntry;
@@ -194,9 +195,8 @@ class ToolsFlowTest final : public testsupport::MainWindowFixture {
  private:
   void GenerateThreeFirstClassPassengers() {
     PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 2);
-    Label("lblLoad")->SetCaption("Business");
     QTest::keyClicks(form_->findChild<QLineEdit*>(QStringLiteral("txtPax")), QStringLiteral("3"));
-    Click("Command1");
+    ChooseProfile(*form_, QStringLiteral("Business"));
     QCOMPARE(List("lstPaxs")->count(), 3);
   }
 

@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <map>
 #include <string>
 
 #include "PlanFixture.h"
+#include "app/Session.h"
 #include "loadsheet/StationPlan.h"
 #include "ui/UnitSetting.h"
 
@@ -102,7 +104,8 @@ std::map<std::string, std::string, std::less<>> WideBodyKeys() {
 LoadSheet WideSheet() {
   const auto keys = WideBodyKeys();
   const PlanReading reading = ReadStationPlan("Wide Body", {0, 0, 120}, LookupIn(keys));
-  SheetLoad load{"Vacation", {}, "station_load.0=888888.000, 0.000, 0.000, 0.000"};
+  // The longest "Profile:" the sheet shows.
+  SheetLoad load{kTypedCountProfile, {}, "station_load.0=888888.000, 0.000, 0.000, 0.000"};
   for (int i = 0; i < 120; ++i) load.passengers.push_back({ClassCode::Coach, 229, 49, 104});
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(5); });
   return ComputeLoadSheet(reading, load, seatDraws);
@@ -153,6 +156,19 @@ QWidget* OpenWindow(const char* objectName) {
 void PickEntry(QComboBox& combo, int index) {
   combo.setCurrentIndex(index);
   emit combo.activated(index);
+}
+
+void ChooseProfile(QWidget& form, const QString& caption) {
+  QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
+  QWidget* chooser = OpenWindow("Form2");
+  if (!chooser) qFatal("the profile chooser did not open");
+  for (QPushButton* button : chooser->findChildren<QPushButton*>()) {
+    if (button->text() == caption) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+  }
+  qFatal("the profile chooser has no button %s", qPrintable(caption));
 }
 
 }  // namespace balvestra::testsupport

@@ -1,9 +1,10 @@
-#include "loadsheet/LoadOfState.h"
+#include "app/LoadOfState.h"
 
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include "generation/RandomSource.h"
 #include "generation/SeatAssignment.h"
 
 namespace balvestra {
@@ -31,6 +32,11 @@ SheetLoad SheetLoadOf(const LoadState& state, std::size_t passengers, std::strin
          state.PaxCarryOns[slot].NumberOrZero(), static_cast<double>(state.PaxBaggages[slot])});
   }
   return load;
+}
+
+LoadSheet SheetOf(const PlanReading& plan, const SheetLoad& load, std::uint64_t seatSeed) {
+  Mt64RandomSource seatDraws([seatSeed] { return seatSeed; });
+  return ComputeLoadSheet(plan, load, seatDraws);
 }
 
 }  // namespace balvestra

@@ -6,6 +6,7 @@
 
 #include "aircraftfile/LoadWrite.h"
 #include "aircraftfile/StationsGuess.h"
+#include "config/IniReader.h"
 #include "core/LoadState.h"
 #include "dialogs/Dialogs.h"
 #include "loadsheet/LoadSheet.h"
@@ -22,6 +23,13 @@ struct AircraftFileContext {
   // AircraftFile= of its section in Configs.ini: where the chooser starts.
   std::filesystem::path aircraftFile;
 };
+
+// The context of the aircraft chosen into `state` from `section`: its whole
+// seats and its AircraftFile= as written (UTF-8, no 50-character cut), a
+// relative one taken from the folder of Configs.ini, not from wherever the
+// program was started.
+AircraftFileContext FileContextOf(IniReader& reader, const std::string& section,
+                                  const LoadState& state);
 
 // The seats of the aircraft chosen into `state` in whole seats, as the guess
 // shares them out (a hand-written 2.5 counts 2).
@@ -47,6 +55,15 @@ std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
                                              const AircraftFileContext& context,
                                              IFileChooser& chooser, IMessageBox& messages,
                                              FileSystem& files = SystemFileSystem());
+
+inline constexpr const char* kSavePdfTitle = "Save the load sheet as PDF";
+inline constexpr const char* kPdfFilter = "PDF files (*.pdf)";
+
+// "Save as PDF...": the file chosen (starting at `start`) gets `bytes` by
+// SaveFile; a message box says why when it cannot. Nothing happens when the
+// chooser is cancelled. True when saved.
+bool SavePdfStep(const std::string& bytes, const std::filesystem::path& start,
+                 IFileChooser& chooser, IMessageBox& messages, FileSystem& files);
 
 // The question asked before writing.
 std::string WriteQuestion(int passengers, const std::filesystem::path& file,

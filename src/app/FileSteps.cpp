@@ -1,7 +1,8 @@
-#include "aircraftfile/FileSteps.h"
+#include "app/FileSteps.h"
 
 #include "aircraftfile/AircraftFile.h"
-#include "aircraftfile/SheetWrites.h"
+#include "aircraftfile/FileSave.h"
+#include "app/SheetWrites.h"
 #include "generation/SeatAssignment.h"
 
 namespace balvestra {
@@ -21,6 +22,18 @@ int WholeSeats(const LoadState& state, ClassCode code) {
 SeatCounts WholeSeatCounts(const LoadState& state) {
   return {WholeSeats(state, ClassCode::First), WholeSeats(state, ClassCode::Business),
           WholeSeats(state, ClassCode::Coach)};
+}
+
+AircraftFileContext FileContextOf(IniReader& reader, const std::string& section,
+                                  const LoadState& state) {
+  AircraftFileContext context;
+  context.seats = WholeSeatCounts(state);
+  if (const std::optional<std::string> file = reader.Find(section, "AircraftFile")) {
+    std::filesystem::path path(std::u8string(file->begin(), file->end()));
+    if (!path.empty() && path.is_relative()) path = reader.Path().parent_path() / path;
+    context.aircraftFile = std::move(path);
+  }
+  return context;
 }
 
 std::string WriteQuestion(int passengers, const std::filesystem::path& file,
@@ -83,6 +96,17 @@ std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
   LoadWriteResult result = WriteLoad(*file, prepared, files);
   Tell(messages, result.message);
   return result;
+}
+
+bool SavePdfStep(const std::string& bytes, const std::filesystem::path& start,
+                 IFileChooser& chooser, IMessageBox& messages, FileSystem& files) {
+  const std::optional<std::filesystem::path> chosen =
+      chooser.ChooseToSave(kSavePdfTitle, start, kPdfFilter);
+  if (!chosen) return false;
+  std::string message;
+  if (SaveFile(files, *chosen, bytes, message)) return true;
+  messages.Show(message, kAppTitle);
+  return false;
 }
 
 }  // namespace balvestra
