@@ -19,8 +19,9 @@ bool SaveFile(FileSystem& files, const std::filesystem::path& file, std::string 
   }
   pending.file = files.Resolve(named);
   pending.content = std::move(content);
-  std::string error;
-  const FileStatus status = files.Stamp(pending.file, pending.stamp, error);
+  const FileRead look = files.Stamp(pending.file);
+  pending.stamp = look.stamp;
+  const FileStatus status = look.status();
   if (status == FileStatus::kNotFound) {
     pending.newFile = true;
   } else if (status == FileStatus::kNotRegular) {
@@ -31,7 +32,7 @@ bool SaveFile(FileSystem& files, const std::filesystem::path& file, std::string 
     message = "Cannot write " + QuotedPathText(file) + ": it is read-only. Nothing was written.";
     return false;
   } else if (status != FileStatus::kOk) {
-    message = "Cannot write " + QuotedPathText(file) + ": " + error + ". Nothing was written.";
+    message = "Cannot write " + QuotedPathText(file) + ": " + look.error + ". Nothing was written.";
     return false;
   }
   if (WriteTemporary(files, pending, message) && SyncBeforeCommit(files, pending, message) &&

@@ -30,12 +30,13 @@ std::string WriteQuestion(int passengers, const std::filesystem::path& file,
 }
 
 std::optional<std::string> ReadStationsStep(const AircraftFileContext& context,
-                                            IFileChooser& chooser, IMessageBox& messages) {
+                                            IFileChooser& chooser, IMessageBox& messages,
+                                            FileSystem& files) {
   const std::optional<std::filesystem::path> path =
       chooser.Choose(kChooseFileTitle, context.aircraftFile);
   if (!path) return std::nullopt;
   std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(*path, message);
+  const std::optional<AircraftFile> file = ReadAircraftFile(*path, files, message);
   if (file) {
     std::string block = StationsBlock(*file, context.seats, message, "\r\n");
     if (!block.empty()) return block;

@@ -34,7 +34,8 @@ inline constexpr const char* kChooseFileTitle =
 // from the chosen file, lines joined by CR LF; nothing when cancelled, or when
 // the file cannot give one (a message box then says why).
 std::optional<std::string> ReadStationsStep(const AircraftFileContext& context,
-                                            IFileChooser& chooser, IMessageBox& messages);
+                                            IFileChooser& chooser, IMessageBox& messages,
+                                            FileSystem& files);
 
 // "Write into the aircraft's file...": for a sheet with stations, the chosen
 // file is checked against the plan, the user asked once ("Write the load of N
@@ -46,7 +47,7 @@ std::optional<std::string> ReadStationsStep(const AircraftFileContext& context,
 std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
                                              const AircraftFileContext& context,
                                              IFileChooser& chooser, IMessageBox& messages,
-                                             FileSystem& files = SystemFileSystem());
+                                             FileSystem& files);
 
 // The question asked before writing.
 std::string WriteQuestion(int passengers, const std::filesystem::path& file,

@@ -19,7 +19,7 @@ std::string BringUpToDate(FileSystem& files, const WriteIntent::Layout& layout,
   const std::unique_ptr<FileLock> lock = LockForWriting(files, layout.file, message);
   if (!lock) return message;
   const FileRead read = files.Read(layout.file, kMaxLayoutBytes);
-  if (read.status != FileStatus::kOk) return "it cannot be read (" + read.error + ").";
+  if (!read.ok()) return "it cannot be read (" + read.error + ").";
   const LayoutScan scan = ScanLayout(read.bytes, layout.entry);
   if (!scan.ok) return "it is not of the shape of a layout.json any more (" + scan.why + ").";
   if (scan.entries.empty()) return "it no longer lists the file.";
@@ -46,9 +46,7 @@ std::string BringUpToDate(FileSystem& files, const WriteIntent::Layout& layout,
 
 std::string FinishInterruptedWrite(FileSystem& files, const std::filesystem::path& path) {
   const std::filesystem::path target = files.Resolve(path);
-  FileStamp ignoredStamp;
-  std::string error;
-  if (files.Stamp(IntentPath(target), ignoredStamp, error) == FileStatus::kNotFound) return {};
+  if (files.Stamp(IntentPath(target)).status() == FileStatus::kNotFound) return {};
   std::string message;
   const std::unique_ptr<FileLock> lock = LockForWriting(files, target, message);
   // Another run holds the lock: it is writing, or finishing this itself.
@@ -59,7 +57,7 @@ std::string FinishInterruptedWrite(FileSystem& files, const std::filesystem::pat
 std::string FinishInterruptedWriteLocked(FileSystem& files, const std::filesystem::path& target) {
   const std::filesystem::path record = IntentPath(target);
   const FileRead read = files.Read(record, kMaxRecordBytes);
-  if (read.status != FileStatus::kOk) return {};
+  if (!read.ok()) return {};
   const std::optional<WriteIntent> intent = ParseIntent(read.bytes);
   if (!intent || intent->file != target) {
     RemoveIntentRecord(files, target);
@@ -69,14 +67,14 @@ std::string FinishInterruptedWriteLocked(FileSystem& files, const std::filesyste
   const FileRead file = files.Read(target, kMaxAircraftFileBytes);
   const FileRead backup = files.Read(intent->backup, kMaxAircraftFileBytes);
   const std::string start = "An earlier write into " + QuotedPathText(target) + " was cut off ";
-  if (file.status == FileStatus::kOk && backup.status == FileStatus::kOk &&
+  if (file.ok() && backup.ok() &&
       file.bytes == backup.bytes) {
     RemoveIntentRecord(files, target);
     return start +
            "before it changed the file: the file and its package's layout.json are as "
            "they were before it.";
   }
-  if (file.status != FileStatus::kOk) {
+  if (!file.ok()) {
     return start +
            "between the file and its package's layout.json, and the file cannot be "
            "read now (" +

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "aircraftfile/AsciiText.h"
+#include "platform/FileSystem.h"
 
 namespace balvestra {
 namespace {
@@ -339,7 +340,6 @@ std::string WithLayoutNumbers(std::string_view json, const std::vector<LayoutNum
 }
 
 std::uint64_t FileTimeOf(std::int64_t unixNanoseconds) {
-  constexpr std::int64_t kUnixEpochInFileTime = 116444736000000000;
   const std::int64_t steps = unixNanoseconds / 100 + kUnixEpochInFileTime;
   return steps < 0 ? 0 : static_cast<std::uint64_t>(steps);
 }

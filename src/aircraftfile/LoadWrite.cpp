@@ -42,11 +42,10 @@ std::string Written(const LoadWriteResult& result, std::size_t stations,
 // folder, a shared one).
 bool Trusted(FileSystem& files, const std::filesystem::path& folder, const FileStamp& layout) {
   if (layout.owner == files.UserId() || layout.owner == 0) return true;
-  FileStamp stamp;
-  std::string error;
-  const FileStatus status = files.Stamp(folder, stamp, error);
+  const FileRead look = files.Stamp(folder);
+  const FileStatus status = look.status();
   const bool openToAll = (status == FileStatus::kOk || status == FileStatus::kNotRegular) &&
-                         (stamp.permissions & 0002u) != 0;
+                         (look.stamp.permissions & 0002u) != 0;
   return !openToAll;
 }
 
@@ -63,7 +62,7 @@ std::optional<PackageLayout> NearestListing(FileSystem& files, const std::filesy
   for (;;) {
     const std::filesystem::path candidate = folder / "layout.json";
     FileRead read = files.Read(candidate, kMaxLayoutBytes);
-    if (read.status == FileStatus::kOk && Trusted(files, folder, read.stamp)) {
+    if (read.ok() && Trusted(files, folder, read.stamp)) {
       const std::u8string relative = file.lexically_relative(folder).generic_u8string();
       std::string entry(relative.begin(), relative.end());
       LayoutScan scan = ScanLayout(read.bytes, entry);
@@ -75,8 +74,8 @@ std::optional<PackageLayout> NearestListing(FileSystem& files, const std::filesy
         return PackageLayout{files.Resolve(candidate), std::move(entry), std::move(read.bytes),
                              read.stamp, std::move(scan.entries)};
       }
-    } else if (read.status != FileStatus::kOk && read.status != FileStatus::kNotFound &&
-               read.status != FileStatus::kNotRegular) {
+    } else if (!read.ok() && read.status() != FileStatus::kNotFound &&
+               read.status() != FileStatus::kNotRegular) {
       warnings.push_back(PassedOver(candidate, "cannot be read (" + read.error + ")"));
     }
     const std::filesystem::path parent = folder.parent_path();

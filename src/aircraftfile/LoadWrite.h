@@ -71,10 +71,10 @@ std::vector<PackageLayout> FindPackageLayouts(FileSystem& files, const std::file
                                               std::vector<std::string>& warnings);
 
 PreparedLoad PrepareLoad(const AircraftFile& file, const std::vector<StationWrite>& writes,
-                         FileSystem& files = SystemFileSystem());
+                         FileSystem& files);
 
 LoadWriteResult WriteLoad(const AircraftFile& file, const PreparedLoad& prepared,
-                          FileSystem& files = SystemFileSystem());
+                          FileSystem& files);
 
 // Finishes a write into the file at `path` that an earlier run was cut off
 // in between its two renames (IntentRecord.h), and says what was done, for
@@ -84,6 +84,6 @@ std::string FinishInterruptedWrite(FileSystem& files, const std::filesystem::pat
 // Finishes an interrupted write, reads the file, prepares and writes.
 LoadWriteResult ApplyLoad(const std::filesystem::path& path,
                           const std::vector<StationWrite>& writes,
-                          FileSystem& files = SystemFileSystem());
+                          FileSystem& files);
 
 }  // namespace balvestra

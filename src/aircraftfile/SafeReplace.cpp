@@ -24,7 +24,7 @@ std::string TwoDigits(int value) {
 
 std::filesystem::path Beside(const std::filesystem::path& file, std::string_view end) {
   const std::string name = PathText(file.filename()) + std::string(end);
-  return file.parent_path() / std::filesystem::path(std::u8string(name.begin(), name.end()));
+  return file.parent_path() / PathFromUtf8(name);
 }
 
 // Creates `path`, writes `bytes` into it, gives it the owner, mode and
@@ -80,16 +80,14 @@ std::filesystem::path BackupPath(const std::filesystem::path& file, const LocalT
                      TwoDigits(time.minute) + TwoDigits(time.second);
   if (number > 1) name.append("-").append(std::to_string(number));
   name += ".bak";
-  return file.parent_path() / std::filesystem::path(std::u8string(name.begin(), name.end()));
+  return file.parent_path() / PathFromUtf8(name);
 }
 
 std::filesystem::path FreeBackupPath(FileSystem& files, const std::filesystem::path& file,
                                      const LocalTime& time) {
   for (int number = 1; number < kMaxNameTries; ++number) {
     const std::filesystem::path backup = BackupPath(file, time, number);
-    FileStamp ignored;
-    std::string error;
-    if (files.Stamp(backup, ignored, error) == FileStatus::kNotFound) return backup;
+    if (files.Stamp(backup).status() == FileStatus::kNotFound) return backup;
   }
   return BackupPath(file, time);
 }
@@ -188,19 +186,19 @@ std::string ReadOnlyMessage(const std::filesystem::path& file, std::string_view 
 
 bool StillAsRead(FileSystem& files, const PendingReplace& pending, std::string& message) {
   const FileRead now = files.Read(pending.file, pending.original.size() + 1);
-  if (now.status == FileStatus::kNotFound) {
+  if (now.status() == FileStatus::kNotFound) {
     message = QuotedPathText(pending.file) +
               " is no longer there: was it moved or deleted? Nothing was written.";
     return false;
   }
-  if (now.status != FileStatus::kOk && now.status != FileStatus::kTooLarge) {
+  if (!now.ok() && now.status() != FileStatus::kTooLarge) {
     message = "Cannot read " + QuotedPathText(pending.file) +
               " again before writing: " + now.error + ". Nothing was written.";
     return false;
   }
   // Size, time and identity first; the bytes too, as a change within the
   // clock's resolution keeps the time.
-  if (now.status == FileStatus::kTooLarge || !SameVersion(now.stamp, pending.stamp) ||
+  if (now.status() == FileStatus::kTooLarge || !SameVersion(now.stamp, pending.stamp) ||
       now.bytes != pending.original) {
     message = QuotedPathText(pending.file) +
               " was changed on disk after Balvestra read it, by another program or the "
@@ -244,7 +242,7 @@ bool WriteTemporary(FileSystem& files, PendingReplace& pending, std::string& mes
   for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
     const std::string name = prefix + TemporaryToken() + std::string(kTemporaryEnd);
     const std::filesystem::path temporary =
-        pending.file.parent_path() / std::filesystem::path(std::u8string(name.begin(), name.end()));
+        pending.file.parent_path() / PathFromUtf8(name);
     std::string error;
     // Created without the setuid and setgid bits, which it only gets once it
     // has the file's owner and group.
@@ -260,7 +258,7 @@ bool WriteTemporary(FileSystem& files, PendingReplace& pending, std::string& mes
     pending.temporary = temporary;
     // Read back: what takes the file's place is what was meant, byte for byte.
     const FileRead back = files.Read(temporary, pending.content.size() + 1);
-    if (back.status != FileStatus::kOk) {
+    if (!back.ok()) {
       message = "Cannot check the new content of " + QuotedPathText(pending.file) + ": " +
                 back.error + ".";
       return false;

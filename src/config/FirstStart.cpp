@@ -6,22 +6,12 @@
 #include <random>
 #include <string>
 
-#include "platform/FileCommit.h"
-#include "platform/FileSystem.h"
 #include "platform/Process.h"
 
 namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-
-class SystemCommitSteps final : public ICommitSteps {
- public:
-  std::error_code FlushToDisk(const fs::path& file) override { return platform::FlushToDisk(file); }
-  std::error_code MoveWithoutReplacing(const fs::path& from, const fs::path& to) override {
-    return platform::MoveWithoutReplacing(from, to);
-  }
-};
 
 // Anything at all under that name counts, a broken link included: whatever
 // the user put there is theirs.
@@ -75,12 +65,7 @@ FirstStartResult Failure(std::error_code error) { return {FirstStartOutcome::Fai
 
 }  // namespace
 
-FirstStartResult ProvideConfigFile(const fs::path& programFolder) {
-  SystemCommitSteps steps;
-  return ProvideConfigFile(programFolder, steps);
-}
-
-FirstStartResult ProvideConfigFile(const fs::path& programFolder, ICommitSteps& steps) {
+FirstStartResult ProvideConfigFile(const fs::path& programFolder, FileSystem& files) {
   const fs::path config = programFolder / "Configs.ini";
   const fs::path shipped = programFolder / kShippedConfigName;
 
@@ -107,8 +92,8 @@ FirstStartResult ProvideConfigFile(const fs::path& programFolder, ICommitSteps& 
   // to edit the list all the same.
   fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
                   error);
-  if (!error) error = steps.FlushToDisk(temporary);
-  if (!error) error = steps.MoveWithoutReplacing(temporary, config);
+  if (!error) error = files.FlushToDisk(temporary);
+  if (!error) error = files.MoveWithoutReplacing(temporary, config);
 
   std::error_code ignored;
   fs::remove(temporary, ignored);

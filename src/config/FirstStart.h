@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/FileSystem.h"
+
 // The portable archives carry the shipped aircraft list as Configs.ini.new
 // and no Configs.ini, so that unpacking a newer version over an older folder
 // never replaces the user's own list. At a program's start the folder gets
@@ -25,17 +27,6 @@ struct FirstStartResult {
   std::error_code error;  // why it failed; empty otherwise
 };
 
-// The two steps of the copy that only the operating system can do; the tests
-// replace them to make them fail.
-class ICommitSteps {
- public:
-  virtual ~ICommitSteps() = default;
-  virtual std::error_code FlushToDisk(const std::filesystem::path& file) = 0;
-  // Fails with std::errc::file_exists, and replaces nothing, when `to` exists.
-  virtual std::error_code MoveWithoutReplacing(const std::filesystem::path& from,
-                                               const std::filesystem::path& to) = 0;
-};
-
 // Copies Configs.ini.new of `programFolder` to Configs.ini there when the
 // folder has no Configs.ini. The copy is written to a temporary file in the
 // same folder, flushed to the disk and then given its name, never over a file
@@ -43,9 +34,9 @@ class ICommitSteps {
 // failure no temporary file is left, and the program goes on without
 // Configs.ini as it would without this step. A start that was cut off may
 // have left its temporary file, Configs.ini.tmp-PID-...: the next start
-// removes those whose process has ended.
-FirstStartResult ProvideConfigFile(const std::filesystem::path& programFolder);
-FirstStartResult ProvideConfigFile(const std::filesystem::path& programFolder, ICommitSteps& steps);
+// removes those whose process has ended. The copy is flushed and named
+// through `files` (FlushToDisk, MoveWithoutReplacing).
+FirstStartResult ProvideConfigFile(const std::filesystem::path& programFolder, FileSystem& files);
 
 // For a failed result, a sentence saying where Configs.ini was to be made,
 // why it could not be and what the user can do; empty otherwise.

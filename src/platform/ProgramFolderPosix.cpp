@@ -1,7 +1,7 @@
 #include <system_error>
 
 #include "platform/ProgramFolder.h"
-#include "platform/Utf8Path.h"
+#include "platform/PathText.h"
 
 namespace balvestra::platform {
 

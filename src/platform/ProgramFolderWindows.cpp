@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/ProgramFolder.h"
-#include "platform/Utf8Path.h"
+#include "platform/PathText.h"
 
 namespace balvestra::platform {
 namespace {

@@ -121,8 +121,9 @@ const char* const LoadSheetWindow::kNoStationsNote =
     "flight_model.cfg and what the station carries. Section 8 of \"How To Use.txt\" has a worked "
     "example.";
 
-LoadSheetWindow::LoadSheetWindow(QWidget* parent)
+LoadSheetWindow::LoadSheetWindow(FileSystem& files, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      files_(files),
       ownChooser_(std::make_unique<QtFileChooser>(this)),
       ownMessages_(std::make_unique<QtMessageBox>(this)),
       chooser_(ownChooser_.get()),
@@ -130,8 +131,9 @@ LoadSheetWindow::LoadSheetWindow(QWidget* parent)
   Build();
 }
 
-LoadSheetWindow::LoadSheetWindow(IFileChooser& chooser, IMessageBox& messages, QWidget* parent)
-    : QWidget(parent, Qt::Window), chooser_(&chooser), messages_(&messages) {
+LoadSheetWindow::LoadSheetWindow(IFileChooser& chooser, IMessageBox& messages, FileSystem& files,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window), files_(files), chooser_(&chooser), messages_(&messages) {
   Build();
 }
 
@@ -433,7 +435,7 @@ SheetHeader LoadSheetWindow::Header() const {
 
 void LoadSheetWindow::SavePdfClicked() {
   SavePdfStep(LoadTrimSheetPdf(sheet_, Header(), unit_), "loadsheet.pdf", *chooser_,
-              *messages_, SystemFileSystem());
+              *messages_, files_);
 }
 
 void LoadSheetWindow::PrintClicked() {
@@ -596,7 +598,7 @@ void LoadSheetWindow::OpenFlightPlanClicked() {
   const std::optional<std::filesystem::path> file =
       chooser_->Choose("Open the flight plan (OFP, saved as XML)", {});
   if (!file) return;
-  const FlightPlanReading reading = ReadFlightPlan(*file, SystemFileSystem());
+  const FlightPlanReading reading = ReadFlightPlan(*file, files_);
   if (!reading.plan) {
     messages_->Show(reading.message, "Balvestra", MessageButtons::Ok, MessageIcon::None);
     return;
@@ -661,7 +663,7 @@ void LoadSheetWindow::CargoEdited() {
 }
 
 void LoadSheetWindow::ReadStationsClicked() {
-  const std::optional<std::string> block = ReadStationsStep(fileContext_, *chooser_, *messages_);
+  const std::optional<std::string> block = ReadStationsStep(fileContext_, *chooser_, *messages_, files_);
   if (!block) return;
   if (!blockWindow_) blockWindow_ = new StationsBlockWindow(this);
   blockWindow_->ShowBlock(*block);
@@ -671,7 +673,7 @@ void LoadSheetWindow::ReadStationsClicked() {
 }
 
 void LoadSheetWindow::WriteLoadClicked() {
-  WriteLoadStep(sheet_, fileContext_, *chooser_, *messages_);
+  WriteLoadStep(sheet_, fileContext_, *chooser_, *messages_, files_);
 }
 
 void LoadSheetWindow::CopyLines() {

@@ -43,7 +43,7 @@ AircraftFileContext FileContextOf(IniReader& reader, const std::string& section,
   // is taken from the folder of Configs.ini, not from wherever the program
   // was started.
   if (const std::optional<std::string> file = reader.Find(section, "AircraftFile")) {
-    std::filesystem::path path(std::u8string(file->begin(), file->end()));
+    std::filesystem::path path = PathFromUtf8(*file);
     if (!path.empty() && path.is_relative()) path = reader.Path().parent_path() / path;
     context.aircraftFile = std::move(path);
   }
@@ -52,9 +52,11 @@ AircraftFileContext FileContextOf(IniReader& reader, const std::string& section,
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, QWidget* parent)
+MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, FileSystem& files,
+                       QWidget* parent)
     : QWidget(parent),
-      reader_(ConfigFilePath(LocalPath(programDirectory))),
+      files_(files),
+      reader_(files, ConfigFilePath(LocalPath(programDirectory))),
       random_(random),
       messages_(this),
       input_(this),
@@ -302,7 +304,7 @@ void MainWindow::BoardFlightPlan(const FlightPlan& plan) {
 void MainWindow::ShowLoadSheet() {
   const bool opening = !loadSheet_;
   if (opening) {
-    loadSheet_ = new LoadSheetWindow();
+    loadSheet_ = new LoadSheetWindow(files_);
     loadSheet_->onFuelChanged = [this](std::optional<double> fuel, std::optional<double> trip) {
       FuelChanged(fuel, trip);
     };

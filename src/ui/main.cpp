@@ -42,8 +42,10 @@ int main(int argc, char* argv[]) {
   // A fresh portable folder gets its Configs.ini from the shipped list.
   const std::filesystem::path programFolder =
       QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath();
-  const std::string failed =
-      balvestra::FirstStartMessage(balvestra::ProvideConfigFile(programFolder), programFolder);
+  // The one place the window reaches the real disk; the windows take it as a parameter.
+  balvestra::FileSystem& files = balvestra::SystemFileSystem();
+  const std::string failed = balvestra::FirstStartMessage(
+      balvestra::ProvideConfigFile(programFolder, files), programFolder);
   if (!failed.empty()) {
     std::fprintf(stderr, "balvestra: %s\n", failed.c_str());
     // A window started from a desktop has no console to read that on: where
@@ -53,7 +55,7 @@ int main(int argc, char* argv[]) {
   }
   // Every run and the chooser's random pick reseed it from the clock.
   balvestra::Mt64RandomSource random;
-  balvestra::MainWindow mainWindow(QCoreApplication::applicationDirPath(), random);
+  balvestra::MainWindow mainWindow(QCoreApplication::applicationDirPath(), random, files);
   // The load event may already have ended the program (an unreadable value).
   if (mainWindow.ProgramEnded()) return mainWindow.ExitStatus();
   mainWindow.show();

@@ -113,7 +113,7 @@ TEST_F(DiskWriteTest, ChangesExactlyTheFileLayoutJsonAndTheirBackups) {
   Contents expected = Files();
   const std::string layout = expected[Relative(package_ / "layout.json")];
 
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
   ASSERT_TRUE(result.written) << result.message;
   ASSERT_TRUE(result.layoutUpdated);
   ASSERT_EQ(result.layoutBackups.size(), 1u);
@@ -142,7 +142,8 @@ TEST_F(DiskWriteTest, WritesTheRealFileBehindALink) {
   fs::create_symlink(real, folder_ / "aircraft.cfg");
   Contents expected = Files();
   const LoadWriteResult result = ApplyLoad(
-      folder_ / "aircraft.cfg", {samples::Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)});
+      folder_ / "aircraft.cfg", {samples::Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)},
+      SystemFileSystem());
   ASSERT_TRUE(result.written) << result.message;
   EXPECT_EQ(result.backup.parent_path(), real.parent_path());
   expected[Relative(real)] =
@@ -155,7 +156,7 @@ TEST_F(DiskWriteTest, RefusesAReadOnlyFileEvenForAnAdministrator) {
   PutPackage();
   fs::permissions(file_, fs::perms(0444));
   const Contents before = Files();
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
   EXPECT_FALSE(result.written);
   EXPECT_EQ(result.message, "\"" + file_.string() +
                                 "\" is read-only: clear its read-only mark in the file's "
@@ -169,7 +170,7 @@ TEST_F(DiskWriteTest, LeavesAReadOnlyFolderAsItWas) {
   testing::AsUnprivilegedUser(root_, [&] {
     fs::permissions(folder_, fs::perms(0555));
     const Contents before = Files();
-    const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+    const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
     EXPECT_FALSE(result.written);
     EXPECT_EQ(result.message,
               "\"" + file_.string() + "\" may be written, but its folder \"" + folder_.string() +
@@ -221,7 +222,7 @@ TEST_F(DiskWriteTest, KeepsOwnerModeAttributesAndAccessListButNoSetuidInTheBacku
   struct stat before {};
   ASSERT_EQ(::stat(file_.c_str(), &before), 0);
 
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
   ASSERT_TRUE(result.written) << result.message;
   struct stat after {};
   struct stat backup {};
@@ -255,7 +256,7 @@ TEST_F(DiskWriteTest, RefusesAFileWithMoreThanOneName) {
   PutPackage();
   ASSERT_EQ(::link(file_.c_str(), (root_ / "another name.cfg").c_str()), 0);
   const Contents before = Files();
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
   EXPECT_FALSE(result.written);
   EXPECT_EQ(result.message,
             "\"" + file_.string() +
@@ -273,7 +274,7 @@ TEST_F(DiskWriteTest, ALinkedLayoutJsonStaysALink) {
   fs::rename(package_ / "layout.json", real);
   fs::create_symlink(real, package_ / "layout.json");
   const std::string layout = ReadBytes(real);
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
   ASSERT_TRUE(result.written) << result.message;
   ASSERT_EQ(result.layouts, std::vector<fs::path>{real});
   EXPECT_TRUE(fs::is_symlink(package_ / "layout.json"));
@@ -296,7 +297,7 @@ TEST_F(DiskWriteTest, UpdatesTheLayoutJsonOfTheNamedPackageAndOfTheLinkedOne) {
       other / "layout.json",
       samples::Replaced(samples::PackageLayout("SimObjects/flight_model.cfg"),
                         std::to_string(samples::kMsfs.size()), std::to_string(original_.size())));
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
   ASSERT_TRUE(result.written) << result.message;
   EXPECT_EQ(result.layouts,
             (std::vector<fs::path>{package_ / "layout.json", other / "layout.json"}));
@@ -322,7 +323,7 @@ TEST_F(DiskWriteTest, APlantedLayoutJsonChangesNothing) {
   ASSERT_TRUE(testing::UnprivilegedIds(user, group));
   ASSERT_EQ(::chown(planted.c_str(), user, group), 0);
   Contents expected = Files();
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
   ASSERT_TRUE(result.written) << result.message;
   EXPECT_EQ(result.message.find("layout.json"), std::string::npos) << result.message;
   expected[Relative(file_)] = written_;
@@ -343,7 +344,7 @@ TEST_F(DiskWriteTest, SaysSoOfAnImmutableOrAppendOnlyFile) {
     if (std::system(command.c_str()) != 0)
       GTEST_SKIP() << "chattr " << flag << " is not permitted here";
     const Contents before = Files();
-    const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+    const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
     std::system(("chattr -i -a '" + file_.string() + "'").c_str());
     EXPECT_FALSE(result.written);
     EXPECT_EQ(result.message, "\"" + file_.string() + "\" " + text +
@@ -355,9 +356,9 @@ TEST_F(DiskWriteTest, SaysSoOfAnImmutableOrAppendOnlyFile) {
 TEST_F(DiskWriteTest, NoticesAChangeThatKeptSizeAndTime) {
   PutPackage();
   std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(file_, message);
+  const std::optional<AircraftFile> file = ReadAircraftFile(file_, SystemFileSystem(), message);
   ASSERT_TRUE(file) << message;
-  const PreparedLoad prepared = PrepareLoad(*file, samples::kMsfsWrites);
+  const PreparedLoad prepared = PrepareLoad(*file, samples::kMsfsWrites, SystemFileSystem());
   ASSERT_TRUE(prepared.ok) << prepared.message;
 
   // Another program rewrites the file in place within the clock's resolution.
@@ -369,7 +370,7 @@ TEST_F(DiskWriteTest, NoticesAChangeThatKeptSizeAndTime) {
   }
   fs::last_write_time(file_, time);
   const Contents before = Files();
-  const LoadWriteResult result = WriteLoad(*file, prepared);
+  const LoadWriteResult result = WriteLoad(*file, prepared, SystemFileSystem());
   EXPECT_FALSE(result.written);
   EXPECT_NE(result.message.find("was changed on disk after Balvestra read it"), std::string::npos);
   EXPECT_EQ(Files(), before);
@@ -380,7 +381,7 @@ TEST_F(DiskWriteTest, NeverBlocksOnAPipeAndRefusesAHugeFile) {
   ASSERT_EQ(mkfifo(file_.c_str(), 0644), 0);
   const testing::Watchdog watchdog(5);
   std::string message;
-  EXPECT_FALSE(ReadAircraftFile(file_, message));
+  EXPECT_FALSE(ReadAircraftFile(file_, SystemFileSystem(), message));
   EXPECT_EQ(message, "\"" + file_.string() +
                          "\" is not a file but a folder or a device. Choose the aircraft's "
                          "aircraft.cfg or flight_model.cfg.");
@@ -388,7 +389,7 @@ TEST_F(DiskWriteTest, NeverBlocksOnAPipeAndRefusesAHugeFile) {
   const fs::path huge = folder_ / "aircraft.cfg";
   WriteBytes(huge, "");
   fs::resize_file(huge, kMaxAircraftFileBytes + 1);
-  EXPECT_FALSE(ReadAircraftFile(huge, message));
+  EXPECT_FALSE(ReadAircraftFile(huge, SystemFileSystem(), message));
   EXPECT_TRUE(
       message.ends_with("is larger than 16 MiB, far larger than an aircraft.cfg or "
                         "flight_model.cfg. Is it the right file?"));
@@ -457,7 +458,7 @@ TEST_F(DiskWriteTest, AProcessKilledBeforeTheRenameLeavesTheFileIntact) {
   EXPECT_EQ(locks, 2);
 
   // The next write clears it away, and says what became of the cut-off one.
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
   ASSERT_TRUE(result.written) << result.message;
   EXPECT_TRUE(result.message.starts_with(
       "An earlier write into \"" + file_.string() +

@@ -85,7 +85,7 @@ class FileStepsTest : public ::testing::Test {
 TEST_F(FileStepsTest, WritesAfterOneQuestionAndReportsWhatItDid) {
   chooser_.ScriptAnswer(file_);
   const std::optional<LoadWriteResult> result =
-      WriteLoadStep(Sheet(kPlan), context_, chooser_, messages_);
+      WriteLoadStep(Sheet(kPlan), context_, chooser_, messages_, SystemFileSystem());
   ASSERT_TRUE(result && result->written) << (result ? result->message : "not tried");
 
   ASSERT_EQ(chooser_.Requests().size(), 1u);
@@ -117,7 +117,7 @@ TEST_F(FileStepsTest, TellsOfAnInterruptedWriteFirst) {
   folder_.Write("aircraft/flight_model.cfg.balvestra-intent", IntentText(intent));
   chooser_.ScriptAnswer(file_);
   const std::optional<LoadWriteResult> result =
-      WriteLoadStep(Sheet(kPlan), context_, chooser_, messages_);
+      WriteLoadStep(Sheet(kPlan), context_, chooser_, messages_, SystemFileSystem());
   ASSERT_TRUE(result && result->written) << (result ? result->message : "not tried");
   ASSERT_EQ(messages_.Shown().size(), 3u);
   EXPECT_EQ(messages_.Shown()[0].text,
@@ -162,7 +162,7 @@ TEST_F(FileStepsTest, WritesNothingUnlessEveryStepAgrees) {
     chooser.ScriptAnswer(c.chosen);
     messages.ScriptAnswer(c.answer);
     const std::optional<LoadWriteResult> result =
-        WriteLoadStep(c.sheet, context_, chooser, messages);
+        WriteLoadStep(c.sheet, context_, chooser, messages, SystemFileSystem());
     EXPECT_FALSE(result && result->written);
     EXPECT_EQ(chooser.Requests().size(), c.asksForAFile ? 1u : 0u);
     if (c.said.empty()) {
@@ -179,7 +179,7 @@ TEST_F(FileStepsTest, WritesNothingUnlessEveryStepAgrees) {
 
 TEST_F(FileStepsTest, ReadsAStationBlockOrSaysWhyNot) {
   chooser_.ScriptAnswer(file_);
-  const std::optional<std::string> block = ReadStationsStep(context_, chooser_, messages_);
+  const std::optional<std::string> block = ReadStationsStep(context_, chooser_, messages_, SystemFileSystem());
   ASSERT_TRUE(block);
   EXPECT_THAT(*block,
               HasSubstr("Coach=3\r\n"
@@ -193,11 +193,11 @@ TEST_F(FileStepsTest, ReadsAStationBlockOrSaysWhyNot) {
   EXPECT_TRUE(messages_.Shown().empty());
 
   chooser_.ScriptAnswer(std::nullopt);
-  EXPECT_EQ(ReadStationsStep(context_, chooser_, messages_), std::nullopt);
+  EXPECT_EQ(ReadStationsStep(context_, chooser_, messages_, SystemFileSystem()), std::nullopt);
   EXPECT_TRUE(messages_.Shown().empty()) << "cancelling says nothing";
 
   chooser_.ScriptAnswer(folder_.Write("notes.txt", "no stations here\r\n"));
-  EXPECT_EQ(ReadStationsStep(context_, chooser_, messages_), std::nullopt);
+  EXPECT_EQ(ReadStationsStep(context_, chooser_, messages_, SystemFileSystem()), std::nullopt);
   ASSERT_EQ(messages_.Shown().size(), 1u);
   EXPECT_THAT(messages_.Shown()[0].text, HasSubstr("WEIGHT_AND_BALANCE"));
   EXPECT_EQ(ReadBytes(file_), kFile);

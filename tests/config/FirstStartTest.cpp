@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "ForwardingFileSystem.h"
 #include "SymbolicLinks.h"
 #include "TempFolder.h"
 #include "config/FirstStart.h"
-#include "platform/FileCommit.h"
 #include "platform/Process.h"
 
 namespace balvestra {
@@ -114,7 +114,7 @@ TEST_P(FirstStartFolderTest, LeavesTheFolderAsTheRuleSays) {
   });
   if (hasLink && !SymbolicLinksWork(program)) GTEST_SKIP() << "no symbolic links on this system";
   MakeFolder(program, row.before);
-  const FirstStartResult result = ProvideConfigFile(program);
+  const FirstStartResult result = ProvideConfigFile(program, SystemFileSystem());
   EXPECT_EQ(result.outcome, row.outcome) << result.error.message();
   EXPECT_EQ(result.error.operator bool(), row.outcome == FirstStartOutcome::Failed);
   EXPECT_EQ(ListFolder(program), row.after);
@@ -168,23 +168,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FirstStartTest, MakesNoFolderThatIsNotThere) {
   const fs::path missing = program / "not unpacked";
-  EXPECT_EQ(ProvideConfigFile(missing).outcome, FirstStartOutcome::NothingShipped);
+  EXPECT_EQ(ProvideConfigFile(missing, SystemFileSystem()).outcome, FirstStartOutcome::NothingShipped);
   EXPECT_FALSE(fs::exists(missing));
 }
 
 TEST_F(FirstStartTest, CopiesOnceAndKeepsTheEditedCopy) {
   MakeFolder(program, kOnlyShipped);
-  ASSERT_EQ(ProvideConfigFile(program).outcome, FirstStartOutcome::Provided);
+  ASSERT_EQ(ProvideConfigFile(program, SystemFileSystem()).outcome, FirstStartOutcome::Provided);
   TempFolder::WriteBytes(program / "Configs.ini", kEdited);
   TempFolder::WriteBytes(program / "Configs.ini.new", "a newer shipped list");
-  EXPECT_EQ(ProvideConfigFile(program).outcome, FirstStartOutcome::AlreadyThere);
+  EXPECT_EQ(ProvideConfigFile(program, SystemFileSystem()).outcome, FirstStartOutcome::AlreadyThere);
   EXPECT_EQ(ReadBytes(program / "Configs.ini"), kEdited);
 }
 
 TEST_F(FirstStartTest, TheCopyIsTheUsersToEditEvenFromAReadOnlyShippedList) {
   MakeFolder(program, kOnlyShipped);
   fs::permissions(program / "Configs.ini.new", fs::perms::owner_read | fs::perms::group_read);
-  ASSERT_EQ(ProvideConfigFile(program).outcome, FirstStartOutcome::Provided);
+  ASSERT_EQ(ProvideConfigFile(program, SystemFileSystem()).outcome, FirstStartOutcome::Provided);
   const fs::perms perms = fs::status(program / "Configs.ini").permissions();
   EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none);
 #ifndef _WIN32
@@ -194,18 +194,18 @@ TEST_F(FirstStartTest, TheCopyIsTheUsersToEditEvenFromAReadOnlyShippedList) {
 }
 
 // The system's steps, each of which a test may replace.
-class ScriptedSteps : public ICommitSteps {
+class ScriptedSteps : public testing::ForwardingFileSystem {
  public:
   std::error_code FlushToDisk(const fs::path& file) override {
     calls.push_back("flush " + file.filename().string());
     flushedBytes = ReadBytes(file);
     flushedFolder = file.parent_path();
-    return flushError ? flushError : platform::FlushToDisk(file);
+    return flushError ? flushError : ForwardingFileSystem::FlushToDisk(file);
   }
   std::error_code MoveWithoutReplacing(const fs::path& from, const fs::path& to) override {
     calls.push_back("move " + from.filename().string() + " " + to.filename().string());
     if (beforeMove) beforeMove(to);
-    return moveError ? moveError : platform::MoveWithoutReplacing(from, to);
+    return moveError ? moveError : ForwardingFileSystem::MoveWithoutReplacing(from, to);
   }
 
   std::error_code flushError;
@@ -268,7 +268,7 @@ TEST_F(FirstStartTest, RemovesOnlyTheCopiesOfStartsThatHaveEnded) {
     TempFolder::WriteBytes(program / name, "half a cop");
   }
   TempFolder::WriteBytes(program / "Configs.ini", kEdited);
-  EXPECT_EQ(ProvideConfigFile(program).outcome, FirstStartOutcome::AlreadyThere);
+  EXPECT_EQ(ProvideConfigFile(program, SystemFileSystem()).outcome, FirstStartOutcome::AlreadyThere);
   EXPECT_EQ(ListFolder(program), (Listing{{"Configs.ini", "file:" + kEdited},
                                           {"Configs.ini.new", "file:" + kShipped},
                                           {running, "file:half a cop"},
@@ -285,7 +285,7 @@ TEST_F(FirstStartTest, SaysWhereConfigsIniCouldNotBeMadeAndWhy) {
                 "\" from the shipped Configs.ini.new: permission denied"
                 ". Copy Configs.ini.new to Configs.ini there by hand, or start Balvestra from a "
                 "folder you may write to.");
-  EXPECT_EQ(FirstStartMessage(ProvideConfigFile(program), program), "");
+  EXPECT_EQ(FirstStartMessage(ProvideConfigFile(program, SystemFileSystem()), program), "");
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ std::string PasteInto(const std::string& file, const LoadSheet& sheet) {
 TEST(PlanFromIniTest, LinesCopiedFromTheAircraftGoBackWithOnlyTheirWeights) {
   testing::TempFolder folder;
   testing::TempFolder::WriteBytes(folder.Path() / "Configs.ini", kConfigs);
-  IniReader reader(folder.Path() / "Configs.ini");
+  IniReader reader(SystemFileSystem(), folder.Path() / "Configs.ini");
   const std::string name = reader.Find("1", "Name").value_or("");
   const PlanReading reading = ReadStationPlan(name, SeatsOf(reader, "1"), SectionOf(reader, "1"));
   ASSERT_THAT(reading.problems, ::testing::IsEmpty());
@@ -153,7 +153,7 @@ TEST(PlanFromIniTest, TheChosenAircraftsLinesAreReadWholeFromItsOwnSection) {
           line +
           " | Coach 30\r\nStation2=station_load.5 = 0, -9, 0, 0 | Baggage 100\r\n"
           "EmptyWeight=5000\r\n");
-  IniReader reader(folder.Path() / "Configs.ini");
+  IniReader reader(SystemFileSystem(), folder.Path() / "Configs.ini");
   LoadState state;
   const AircraftChoice choice = ChooseAircraft(state, reader, "Long");
   ASSERT_EQ(choice.outcome, ChooseOutcome::Matched);
@@ -169,7 +169,7 @@ TEST(PlanFromIniTest, TheChosenAircraftsLinesAreReadWholeFromItsOwnSection) {
 }
 
 TEST(PlanFromIniTest, TheShippedExampleAircraftHasAWholePlanAndTheOthersNone) {
-  IniReader reader(BALVESTRA_SHIPPED_CONFIG);
+  IniReader reader(SystemFileSystem(), BALVESTRA_SHIPPED_CONFIG);
   const int count = static_cast<int>(LeadingValue(reader.Find("Misc", "NumOfAircraft").value()));
   ASSERT_EQ(count, 11);
   for (int section = 1; section <= count; ++section) {

@@ -16,7 +16,7 @@
 #include "TempFolder.h"
 #include "Unprivileged.h"
 #include "Watchdog.h"
-#include "platform/FileAccess.h"
+#include "platform/FileSystem.h"
 
 namespace balvestra {
 namespace {
@@ -80,8 +80,8 @@ struct PathCase {
   const char* what;
   // Makes the thing at `file`, in the empty folder `folder`.
   std::function<void(const fs::path& folder, const fs::path& file)> make;
-  std::optional<FileProblem> looked;  // StatRegularFile
-  std::optional<FileProblem> read;    // ReadRegularFile, at most kBound bytes
+  std::optional<FileProblem> looked;  // FileSystem::Stamp
+  std::optional<FileProblem> read;    // FileSystem::Read, at most kBound bytes
   std::string content{};              // what a read yields when it succeeds
 };
 
@@ -101,9 +101,9 @@ TEST_P(FileAccessTest, TellsWhatThePathLeadsTo) {
 
   // A pipe that made the read wait fails here in seconds.
   const testing::Watchdog watchdog(5);
-  const RegularFileStatus status = StatRegularFile(file);
+  const FileRead status = SystemFileSystem().Stamp(file);
   EXPECT_STREQ(Name(status.problem), Name(row.looked)) << "looked at";
-  const FileContent content = ReadRegularFile(file, kBound);
+  const FileRead content = SystemFileSystem().Read(file, kBound);
   EXPECT_STREQ(Name(content.problem), Name(row.read)) << "read";
   EXPECT_EQ(OpenDescriptorCount(), descriptors) << "the file must be closed again";
   if (content.problem) {
@@ -200,11 +200,11 @@ TEST(FileAccessPermissionTest, AFileOrFolderItMayNotReadIsNotPermitted) {
   TempFolder::WriteBytes(closed / "Configs.ini", "[1]\n");
   testing::AsUnprivilegedUser(folder.Path(), [&] {
     fs::permissions(unreadable, fs::perms::none);
-    EXPECT_EQ(StatRegularFile(unreadable).problem, std::nullopt) << "it can be looked at";
-    EXPECT_EQ(ReadRegularFile(unreadable, kBound).problem, FileProblem::NotPermitted);
+    EXPECT_EQ(SystemFileSystem().Stamp(unreadable).problem, std::nullopt) << "it can be looked at";
+    EXPECT_EQ(SystemFileSystem().Read(unreadable, kBound).problem, FileProblem::NotPermitted);
     fs::permissions(closed, fs::perms::none);
-    EXPECT_EQ(StatRegularFile(closed / "Configs.ini").problem, FileProblem::NotPermitted);
-    EXPECT_EQ(ReadRegularFile(closed / "Configs.ini", kBound).problem, FileProblem::NotPermitted);
+    EXPECT_EQ(SystemFileSystem().Stamp(closed / "Configs.ini").problem, FileProblem::NotPermitted);
+    EXPECT_EQ(SystemFileSystem().Read(closed / "Configs.ini", kBound).problem, FileProblem::NotPermitted);
     fs::permissions(closed, fs::perms::owner_all);
   });
 }
@@ -213,12 +213,12 @@ TEST(FileAccessPermissionTest, AFileOrFolderItMayNotReadIsNotPermitted) {
 // under /proc); the read goes on to their end, and stops at the bound.
 TEST(FileAccessReadTest, ReadsWhatAFileHoldsBeyondItsReportedSize) {
   const fs::path status = "/proc/self/status";
-  ASSERT_EQ(StatRegularFile(status).stamp.size, 0u);
-  const FileContent whole = ReadRegularFile(status, kBound);
+  ASSERT_EQ(SystemFileSystem().Stamp(status).stamp.size, 0u);
+  const FileRead whole = SystemFileSystem().Read(status, kBound);
   ASSERT_EQ(whole.problem, std::nullopt);
   EXPECT_TRUE(whole.bytes.starts_with("Name:")) << whole.bytes.substr(0, 40);
   EXPECT_TRUE(whole.bytes.ends_with("\n"));
-  EXPECT_EQ(ReadRegularFile(status, 16).problem, FileProblem::TooLarge);
+  EXPECT_EQ(SystemFileSystem().Read(status, 16).problem, FileProblem::TooLarge);
 }
 
 // A file another program holds a write lease on cannot be opened until that
@@ -240,12 +240,12 @@ TEST(FileAccessReadTest, DoesNotWaitForAFileAnotherProgramHoldsALeaseOn) {
     GTEST_SKIP() << "this file system takes no leases: " << std::strerror(errno);
   }
 
-  EXPECT_EQ(ReadRegularFile(file, kBound).problem, FileProblem::ReadFailed);
+  EXPECT_EQ(SystemFileSystem().Read(file, kBound).problem, FileProblem::ReadFailed);
 
   ::fcntl(holder, F_SETLEASE, F_UNLCK);
   ::close(holder);
   ::sigaction(SIGIO, &previous, nullptr);
-  EXPECT_EQ(ReadRegularFile(file, kBound).bytes, "[1]\nName=A320\n");
+  EXPECT_EQ(SystemFileSystem().Read(file, kBound).bytes, "[1]\nName=A320\n");
 }
 
 }  // namespace

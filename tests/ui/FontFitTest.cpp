@@ -253,7 +253,7 @@ class FontFitTest final : public testing::MainWindowFixture {
   }
 
   void loadSheetCaptionsFitWithItsWidestSheet() {
-    LoadSheetWindow sheet;
+    LoadSheetWindow sheet(SystemFileSystem());
     sheet.ShowSheet(testing::WideSheet());
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));

@@ -74,7 +74,7 @@ class ScreenFitTest final : public testing::MainWindowFixture {
   }
 
   void theWidestLoadSheetKeepsEveryButtonOnTheScreen() {
-    LoadSheetWindow sheet;
+    LoadSheetWindow sheet(SystemFileSystem());
     sheet.ShowSheet(testing::WideSheet());
     PlaceBeside(sheet, *form_);
     sheet.show();
@@ -86,7 +86,7 @@ class ScreenFitTest final : public testing::MainWindowFixture {
   }
 
   void theLoadSheetGrowsItsTableAndSideViewWithTheWindow() {
-    LoadSheetWindow sheet;
+    LoadSheetWindow sheet(SystemFileSystem());
     sheet.ShowSheet(testing::WideSheet());
     sheet.resize(760, 400);
     sheet.show();
