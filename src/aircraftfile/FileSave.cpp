@@ -6,8 +6,7 @@
 
 namespace balvestra {
 
-bool SaveFile(FileSystem& files, const std::filesystem::path& file, std::string content,
-              std::string& message) {
+Result<void> SaveFile(FileSystem& files, const std::filesystem::path& file, std::string content) {
   PendingReplace pending;
   // A bare name is in the current folder: the temporary file goes beside it
   // and that folder is synced.
@@ -25,23 +24,20 @@ bool SaveFile(FileSystem& files, const std::filesystem::path& file, std::string 
   if (status == FileStatus::kNotFound) {
     pending.newFile = true;
   } else if (status == FileStatus::kNotRegular) {
-    message = "Cannot write " + QuotedPathText(file) +
-              ": it is a folder or something else that is not a file. Nothing was written.";
-    return false;
+    return Fail("Cannot write " + QuotedPathText(file) +
+                ": it is a folder or something else that is not a file. Nothing was written.");
   } else if (status == FileStatus::kOk && !pending.stamp.writable) {
-    message = "Cannot write " + QuotedPathText(file) + ": it is read-only. Nothing was written.";
-    return false;
+    return Fail("Cannot write " + QuotedPathText(file) + ": it is read-only. Nothing was written.");
   } else if (status != FileStatus::kOk) {
-    message = "Cannot write " + QuotedPathText(file) + ": " + look.error + ". Nothing was written.";
-    return false;
+    return Fail("Cannot write " + QuotedPathText(file) + ": " + look.error +
+                ". Nothing was written.");
   }
-  if (WriteTemporary(files, pending, message) && SyncBeforeCommit(files, pending, message) &&
-      Commit(files, pending, message)) {
-    return true;
-  }
+  Result<void> step = WriteTemporary(files, pending);
+  if (step) step = SyncBeforeCommit(files, pending);
+  if (step) step = Commit(files, pending);
+  if (step) return step;
   Discard(files, pending);
-  message += " Nothing was written.";
-  return false;
+  return Fail(step.message() + " Nothing was written.");
 }
 
 bool SavePdfStep(const std::string& bytes, const std::filesystem::path& start,
@@ -49,9 +45,9 @@ bool SavePdfStep(const std::string& bytes, const std::filesystem::path& start,
   const std::optional<std::filesystem::path> chosen =
       chooser.ChooseToSave(kSavePdfTitle, start, kPdfFilter);
   if (!chosen) return false;
-  std::string message;
-  if (SaveFile(files, *chosen, bytes, message)) return true;
-  messages.Show(message, kAppTitle);
+  const Result<void> saved = SaveFile(files, *chosen, bytes);
+  if (saved) return true;
+  messages.Show(saved.message(), kAppTitle);
   return false;
 }
 

@@ -45,7 +45,7 @@ std::optional<std::string> ReadStationsStep(const AircraftFileContext& context,
   return std::nullopt;
 }
 
-std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
+std::optional<Result<LoadWriteResult>> WriteLoadStep(const LoadSheet& sheet,
                                              const AircraftFileContext& context,
                                              IFileChooser& chooser, IMessageBox& messages,
                                              FileSystem& files) {
@@ -72,17 +72,17 @@ std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
     Tell(messages, message + " Nothing was written.");
     return std::nullopt;
   }
-  const PreparedLoad prepared = PrepareLoad(*file, SheetWrites(sheet), files);
-  if (!prepared.ok) {
-    Tell(messages, prepared.message);
+  const Result<PreparedLoad> prepared = PrepareLoad(*file, SheetWrites(sheet), files);
+  if (!prepared) {
+    Tell(messages, prepared.message());
     return std::nullopt;
   }
   const MessageAnswer answer =
-      messages.Show(WriteQuestion(SheetPassengers(sheet), file->path, prepared.backup), kAppTitle,
+      messages.Show(WriteQuestion(SheetPassengers(sheet), file->path, prepared->backup), kAppTitle,
                     MessageButtons::YesNo, MessageIcon::Question);
   if (answer != MessageAnswer::Yes) return std::nullopt;
-  LoadWriteResult result = WriteLoad(*file, prepared, files);
-  Tell(messages, result.message);
+  Result<LoadWriteResult> result = WriteLoad(*file, *prepared, files);
+  Tell(messages, WriteMessage(result));
   return result;
 }
 

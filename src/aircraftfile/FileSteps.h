@@ -44,7 +44,7 @@ std::optional<std::string> ReadStationsStep(const AircraftFileContext& context,
 // aircraft has no usable plan (a message says what to do), the chooser is
 // cancelled, a check fails or the answer is No. The result when it was
 // written, or tried.
-std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
+std::optional<Result<LoadWriteResult>> WriteLoadStep(const LoadSheet& sheet,
                                              const AircraftFileContext& context,
                                              IFileChooser& chooser, IMessageBox& messages,
                                              FileSystem& files);

@@ -98,21 +98,22 @@ std::optional<WriteIntent> ParseIntent(std::string_view text) {
   return intent;
 }
 
-bool WriteIntentRecord(FileSystem& files, const WriteIntent& intent, std::string& error) {
+Result<void> WriteIntentRecord(FileSystem& files, const WriteIntent& intent) {
   const std::filesystem::path record = IntentPath(intent.file);
   std::string ignored;
   // One left by a run cut off before its first rename says nothing any more.
   files.Remove(record, ignored);
   FileStatus status = FileStatus::kFailed;
+  std::string error;
   std::unique_ptr<WritableFile> file = files.CreateNew(record, 0, status, error);
-  if (!file) return false;
+  if (!file) return Fail(error);
   if (file->Write(IntentText(intent), error) && file->Sync(error) && file->Close(error) &&
       files.SyncFolder(record.parent_path(), error)) {
-    return true;
+    return {};
   }
   file.reset();
   files.Remove(record, ignored);
-  return false;
+  return Fail(error);
 }
 
 void RemoveIntentRecord(FileSystem& files, const std::filesystem::path& file) {

@@ -119,13 +119,13 @@ int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, FileSy
     err << reason << '\n';
     return kExitLoadFailed;
   }
-  const LoadWriteResult result = ApplyLoad(file, SheetWrites(load.sheet), files);
-  err << WithLineFeeds(result.message) << '\n';
-  if (!result.written) return kExitLoadFailed;
+  const Result<LoadWriteResult> result = ApplyLoad(file, SheetWrites(load.sheet), files);
+  err << WithLineFeeds(WriteMessage(result)) << '\n';
+  if (!result) return kExitLoadFailed;
   // A path with a line break in it is quoted and escaped: it stays on its line.
-  err << "backup " << PathLineText(result.backup) << '\n';
-  written = WrittenFiles{result.file, result.backup, result.layoutBackups};
-  for (const std::filesystem::path& backup : result.layoutBackups) {
+  err << "backup " << PathLineText(result->backup) << '\n';
+  written = WrittenFiles{result->file, result->backup, result->layoutBackups};
+  for (const std::filesystem::path& backup : result->layoutBackups) {
     err << "layout backup " << PathLineText(backup) << '\n';
   }
   return kExitDone;

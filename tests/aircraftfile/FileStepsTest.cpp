@@ -84,26 +84,26 @@ class FileStepsTest : public ::testing::Test {
 
 TEST_F(FileStepsTest, WritesAfterOneQuestionAndReportsWhatItDid) {
   chooser_.ScriptAnswer(file_);
-  const std::optional<LoadWriteResult> result =
+  const std::optional<Result<LoadWriteResult>> result =
       WriteLoadStep(Sheet(kPlan), context_, chooser_, messages_, SystemFileSystem());
-  ASSERT_TRUE(result && result->written) << (result ? result->message : "not tried");
+  ASSERT_TRUE(result && result->ok()) << (result ? WriteMessage(*result) : "not tried");
 
   ASSERT_EQ(chooser_.Requests().size(), 1u);
   EXPECT_EQ(chooser_.Requests()[0].start, file_) << "starts at AircraftFile=";
   ASSERT_EQ(messages_.Shown().size(), 2u);
   const ShownMessage& question = messages_.Shown()[0];
-  EXPECT_EQ(question.text, WriteQuestion(3, file_, result->backup));
+  EXPECT_EQ(question.text, WriteQuestion(3, file_, result->value().backup));
   EXPECT_THAT(question.text, StartsWith("Write the load of 3 passengers into \"" + file_.string() +
                                         "\"? A backup is kept as \""));
   EXPECT_EQ(question.buttons, MessageButtons::YesNo);
-  EXPECT_EQ(messages_.Shown()[1].text, result->message);
-  EXPECT_THAT(result->message, HasSubstr(result->backup.string()));
+  EXPECT_EQ(messages_.Shown()[1].text, result->value().message);
+  EXPECT_THAT(result->value().message, HasSubstr(result->value().backup.string()));
 
   std::string expected = kFile;
   expected.replace(expected.find("station_load.1 = 0,"), 19, "station_load.1 = 480,");
   expected.replace(expected.find("station_load.2 = 0.000,"), 23, "station_load.2 = 120.000,");
   EXPECT_EQ(ReadBytes(file_), expected);
-  EXPECT_EQ(ReadBytes(result->backup), kFile);
+  EXPECT_EQ(ReadBytes(result->value().backup), kFile);
   EXPECT_EQ(Names(file_.parent_path()).size(), 2u);
 }
 
@@ -116,9 +116,9 @@ TEST_F(FileStepsTest, TellsOfAnInterruptedWriteFirst) {
   WriteIntent intent{target, SystemFileSystem().Resolve(backup), {}};
   folder_.Write("aircraft/flight_model.cfg.balvestra-intent", IntentText(intent));
   chooser_.ScriptAnswer(file_);
-  const std::optional<LoadWriteResult> result =
+  const std::optional<Result<LoadWriteResult>> result =
       WriteLoadStep(Sheet(kPlan), context_, chooser_, messages_, SystemFileSystem());
-  ASSERT_TRUE(result && result->written) << (result ? result->message : "not tried");
+  ASSERT_TRUE(result && result->ok()) << (result ? WriteMessage(*result) : "not tried");
   ASSERT_EQ(messages_.Shown().size(), 3u);
   EXPECT_EQ(messages_.Shown()[0].text,
             "An earlier write into \"" + target.string() +
@@ -161,9 +161,9 @@ TEST_F(FileStepsTest, WritesNothingUnlessEveryStepAgrees) {
     MemoryMessageBox messages;
     chooser.ScriptAnswer(c.chosen);
     messages.ScriptAnswer(c.answer);
-    const std::optional<LoadWriteResult> result =
+    const std::optional<Result<LoadWriteResult>> result =
         WriteLoadStep(c.sheet, context_, chooser, messages, SystemFileSystem());
-    EXPECT_FALSE(result && result->written);
+    EXPECT_FALSE(result && result->ok());
     EXPECT_EQ(chooser.Requests().size(), c.asksForAFile ? 1u : 0u);
     if (c.said.empty()) {
       EXPECT_TRUE(messages.Shown().empty());

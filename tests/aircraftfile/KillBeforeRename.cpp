@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   }
   const char* hook = std::getenv("BALVESTRA_TEST_KILL_AT");
   KillingFileSystem files(hook != nullptr && std::string_view(hook) == "rename");
-  const LoadWriteResult result = ApplyLoad(argv[1], samples::kMsfsWrites, files);
-  std::cout << result.message << "\n";
-  return result.written ? 0 : 1;
+  const Result<LoadWriteResult> result = ApplyLoad(argv[1], samples::kMsfsWrites, files);
+  std::cout << WriteMessage(result) << "\n";
+  return result ? 0 : 1;
 }
