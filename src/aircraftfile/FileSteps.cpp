@@ -46,9 +46,9 @@ std::optional<std::string> ReadStationsStep(const AircraftFileContext& context,
 }
 
 std::optional<Result<LoadWriteResult>> WriteLoadStep(const LoadSheet& sheet,
-                                             const AircraftFileContext& context,
-                                             IFileChooser& chooser, IMessageBox& messages,
-                                             FileSystem& files) {
+                                                     const AircraftFileContext& context,
+                                                     IFileChooser& chooser, IMessageBox& messages,
+                                                     FileSystem& files) {
   // In most aircraft station_load.0 is the pilot: without a plan there is
   // nothing to write, and no file to choose.
   if (!sheet.planned) {

@@ -45,9 +45,9 @@ std::optional<std::string> ReadStationsStep(const AircraftFileContext& context,
 // cancelled, a check fails or the answer is No. The result when it was
 // written, or tried.
 std::optional<Result<LoadWriteResult>> WriteLoadStep(const LoadSheet& sheet,
-                                             const AircraftFileContext& context,
-                                             IFileChooser& chooser, IMessageBox& messages,
-                                             FileSystem& files);
+                                                     const AircraftFileContext& context,
+                                                     IFileChooser& chooser, IMessageBox& messages,
+                                                     FileSystem& files);
 
 // The question asked before writing.
 std::string WriteQuestion(int passengers, const std::filesystem::path& file,

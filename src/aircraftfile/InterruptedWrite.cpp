@@ -67,8 +67,7 @@ std::string FinishInterruptedWriteLocked(FileSystem& files, const std::filesyste
   const FileRead file = files.Read(target, kMaxAircraftFileBytes);
   const FileRead backup = files.Read(intent->backup, kMaxAircraftFileBytes);
   const std::string start = "An earlier write into " + QuotedPathText(target) + " was cut off ";
-  if (file.ok() && backup.ok() &&
-      file.bytes == backup.bytes) {
+  if (file.ok() && backup.ok() && file.bytes == backup.bytes) {
     RemoveIntentRecord(files, target);
     return start +
            "before it changed the file: the file and its package's layout.json are as "

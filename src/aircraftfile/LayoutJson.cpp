@@ -33,7 +33,6 @@ class Scanner {
   }
 
  private:
-
   bool Error(std::string why) {
     if (why_.empty()) why_ = std::move(why) + " (at byte " + std::to_string(at_) + ")";
     return false;

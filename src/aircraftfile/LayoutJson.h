@@ -34,8 +34,7 @@ struct LayoutNumbers {
 // the path must have whole-number "size" and "date", each once. The entries
 // for the path (none: not listed), or an Error saying how the text is not of
 // that shape.
-Result<std::vector<LayoutNumbers>> ScanLayout(std::string_view json,
-                                              std::string_view relativePath);
+Result<std::vector<LayoutNumbers>> ScanLayout(std::string_view json, std::string_view relativePath);
 
 // `json` with the numbers of those entries replaced.
 std::string WithLayoutNumbers(std::string_view json, const std::vector<LayoutNumbers>& entries,

@@ -62,7 +62,8 @@ std::optional<PackageLayout> NearestListing(FileSystem& files, const std::filesy
       if (!entries) {
         warnings.push_back(PassedOver(candidate,
                                       "is not a layout.json as Microsoft Flight Simulator writes "
-                                      "it (" + entries.message() + ")"));
+                                      "it (" +
+                                          entries.message() + ")"));
       } else if (!entries->empty()) {
         return PackageLayout{files.Resolve(candidate), std::move(entry), std::move(read.bytes),
                              read.stamp, std::move(*entries)};
@@ -88,8 +89,7 @@ std::filesystem::path Absolute(const std::filesystem::path& path) {
 
 // Puts the bytes a write replaced back, but only while the file is still as
 // that write left it: a change made since is never overwritten.
-Result<void> PutBack(FileSystem& files, const PendingReplace& written,
-                     std::string_view original) {
+Result<void> PutBack(FileSystem& files, const PendingReplace& written, std::string_view original) {
   PendingReplace undo;
   undo.file = written.file;
   undo.original = written.content;
@@ -218,8 +218,7 @@ Result<LoadWriteResult> WriteLocked(const AircraftFile& file, const PreparedLoad
   RemoveStaleTemporaries(files, aircraft.file);
   for (const PendingReplace& layout : layouts) RemoveStaleTemporaries(files, layout.file);
 
-  if (!done(MakeBackup(files, aircraft, prepared.time)) ||
-      !done(WriteTemporary(files, aircraft))) {
+  if (!done(MakeBackup(files, aircraft, prepared.time)) || !done(WriteTemporary(files, aircraft))) {
     return fail();
   }
   for (std::size_t i = 0; i < layouts.size(); ++i) {

@@ -187,20 +187,20 @@ Result<void> StillAsRead(FileSystem& files, const PendingReplace& pending) {
   const FileRead now = files.Read(pending.file, pending.original.size() + 1);
   if (now.status() == FileStatus::kNotFound) {
     return Fail(QuotedPathText(pending.file) +
-              " is no longer there: was it moved or deleted? Nothing was written.");
+                " is no longer there: was it moved or deleted? Nothing was written.");
   }
   if (!now.ok() && now.status() != FileStatus::kTooLarge) {
     return Fail("Cannot read " + QuotedPathText(pending.file) +
-              " again before writing: " + now.error + ". Nothing was written.");
+                " again before writing: " + now.error + ". Nothing was written.");
   }
   // Size, time and identity first; the bytes too, as a change within the
   // clock's resolution keeps the time.
   if (now.status() == FileStatus::kTooLarge || !SameVersion(now.stamp, pending.stamp) ||
       now.bytes != pending.original) {
     return Fail(QuotedPathText(pending.file) +
-              " was changed on disk after Balvestra read it, by another program or the "
-              "simulator: choose the file again to write the load into it as it is now. Nothing "
-              "was written.");
+                " was changed on disk after Balvestra read it, by another program or the "
+                "simulator: choose the file again to write the load into it as it is now. Nothing "
+                "was written.");
   }
   if (!now.stamp.writable) {
     return Fail(ReadOnlyMessage(pending.file));
@@ -232,8 +232,7 @@ Result<void> WriteTemporary(FileSystem& files, PendingReplace& pending) {
   const std::string prefix = PathText(pending.file.filename()) + std::string(kUnfinished);
   for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
     const std::string name = prefix + TemporaryToken() + std::string(kTemporaryEnd);
-    const std::filesystem::path temporary =
-        pending.file.parent_path() / PathFromUtf8(name);
+    const std::filesystem::path temporary = pending.file.parent_path() / PathFromUtf8(name);
     std::string error;
     // Created without the setuid and setgid bits, which it only gets once it
     // has the file's owner and group.
@@ -242,35 +241,39 @@ Result<void> WriteTemporary(FileSystem& files, PendingReplace& pending) {
         pending.newFile ? 0u : pending.stamp.permissions & 01777u, false, error);
     if (status == FileStatus::kExists) continue;
     if (status != FileStatus::kOk) {
-      return Fail("Cannot write the new content of " + QuotedPathText(pending.file) + ": " + error + ".");
+      return Fail("Cannot write the new content of " + QuotedPathText(pending.file) + ": " + error +
+                  ".");
     }
     pending.temporary = temporary;
     // Read back: what takes the file's place is what was meant, byte for byte.
     const FileRead back = files.Read(temporary, pending.content.size() + 1);
     if (!back.ok()) {
       return Fail("Cannot check the new content of " + QuotedPathText(pending.file) + ": " +
-                back.error + ".");
+                  back.error + ".");
     }
     if (back.bytes != pending.content) {
       return Fail("The new content of " + QuotedPathText(pending.file) +
-                " did not read back as it was written: is the disk failing?");
+                  " did not read back as it was written: is the disk failing?");
     }
     pending.temporaryStamp = back.stamp;
     return {};
   }
-  return Fail("Cannot find a free name for a temporary file beside " + QuotedPathText(pending.file) + ".");
+  return Fail("Cannot find a free name for a temporary file beside " +
+              QuotedPathText(pending.file) + ".");
 }
 
 Result<void> SyncBeforeCommit(FileSystem& files, const PendingReplace& pending) {
   std::string error;
   if (files.SyncFolder(pending.file.parent_path(), error)) return {};
-  return Fail("Cannot save the folder of " + QuotedPathText(pending.file) + " to disk: " + error + ".");
+  return Fail("Cannot save the folder of " + QuotedPathText(pending.file) + " to disk: " + error +
+              ".");
 }
 
 Result<void> Commit(FileSystem& files, PendingReplace& pending) {
   std::string error;
   if (!files.Replace(pending.temporary, pending.file, error)) {
-    return Fail("Cannot replace " + QuotedPathText(pending.file) + " with its new content: " + error + ".");
+    return Fail("Cannot replace " + QuotedPathText(pending.file) +
+                " with its new content: " + error + ".");
   }
   pending.replaced = true;
   pending.temporary.clear();

@@ -33,8 +33,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     options.configFile = DefaultConfigFile(argc > 0 ? argv[0] : "");
     // A fresh portable folder gets its Configs.ini from the shipped list.
     const std::filesystem::path folder = options.configFile.parent_path();
-    const std::string failed = FirstStartMessage(ProvideConfigFile(folder, files), folder);
-    if (!failed.empty()) err << failed << '\n';
+    const Result<FirstStartOutcome> provided = ProvideConfigFile(folder, files);
+    if (!provided) err << provided.message() << '\n';
   }
   // A missing key reads as the file's path: a relative one could read as a
   // number ("--config 250").

@@ -223,7 +223,6 @@ std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& 
   return std::nullopt;
 }
 
-
 LoadResult BuildLoad(const CliOptions& asked, FileSystem& files, std::ostream& err) {
   CliOptions options = asked;
   IniReader reader(files, options.configFile);

@@ -61,21 +61,29 @@ void RemoveLeftoverCopies(const fs::path& folder) {
   }
 }
 
-FirstStartResult Failure(std::error_code error) { return {FirstStartOutcome::Failed, error}; }
+Error Failure(const fs::path& programFolder, std::error_code error) {
+  std::string reason = error ? error.message() : "the system did not say why";
+  if (!reason.empty())
+    reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+  return Fail("Cannot make Configs.ini in " + QuotedPathText(programFolder) +
+              " from the shipped Configs.ini.new: " + reason +
+              ". Copy Configs.ini.new to Configs.ini there by hand, or start Balvestra from a "
+              "folder you may write to.");
+}
 
 }  // namespace
 
-FirstStartResult ProvideConfigFile(const fs::path& programFolder, FileSystem& files) {
+Result<FirstStartOutcome> ProvideConfigFile(const fs::path& programFolder, FileSystem& files) {
   const fs::path config = programFolder / "Configs.ini";
   const fs::path shipped = programFolder / kShippedConfigName;
 
   RemoveLeftoverCopies(programFolder);
   std::error_code error;
-  if (NameIsTaken(config, error)) return {FirstStartOutcome::AlreadyThere, {}};
-  if (error) return Failure(error);
+  if (NameIsTaken(config, error)) return FirstStartOutcome::AlreadyThere;
+  if (error) return Failure(programFolder, error);
   if (!NameIsTaken(shipped, error)) {
-    if (error) return Failure(error);
-    return {FirstStartOutcome::NothingShipped, {}};
+    if (error) return Failure(programFolder, error);
+    return FirstStartOutcome::NothingShipped;
   }
 
   // copy_file without options creates the temporary file exclusively and
@@ -86,7 +94,7 @@ FirstStartResult ProvideConfigFile(const fs::path& programFolder, FileSystem& fi
     // A copy that broke off half-way goes; a file that had the name already is not ours.
     std::error_code ignored;
     if (error != std::errc::file_exists) fs::remove(temporary, ignored);
-    return Failure(error);
+    return Failure(programFolder, error);
   }
   // The copy takes the permissions of Configs.ini.new; the user must be able
   // to edit the list all the same.
@@ -99,20 +107,9 @@ FirstStartResult ProvideConfigFile(const fs::path& programFolder, FileSystem& fi
   fs::remove(temporary, ignored);
   // Configs.ini appeared meanwhile, most likely made by the other program
   // started at the same moment: it stands as it is.
-  if (error == std::errc::file_exists) return {FirstStartOutcome::AlreadyThere, {}};
-  if (error) return Failure(error);
-  return {FirstStartOutcome::Provided, {}};
-}
-
-std::string FirstStartMessage(const FirstStartResult& result, const fs::path& programFolder) {
-  if (result.outcome != FirstStartOutcome::Failed) return {};
-  std::string reason = result.error ? result.error.message() : "the system did not say why";
-  if (!reason.empty())
-    reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-  return "Cannot make Configs.ini in " + QuotedPathText(programFolder) +
-         " from the shipped Configs.ini.new: " + reason +
-         ". Copy Configs.ini.new to Configs.ini there by hand, or start Balvestra from a folder "
-         "you may write to.";
+  if (error == std::errc::file_exists) return FirstStartOutcome::AlreadyThere;
+  if (error) return Failure(programFolder, error);
+  return FirstStartOutcome::Provided;
 }
 
 }  // namespace balvestra

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
-#include <system_error>
 
+#include "core/Result.h"
 #include "platform/FileSystem.h"
 
 // The portable archives carry the shipped aircraft list as Configs.ini.new
@@ -19,28 +18,20 @@ enum class FirstStartOutcome {
   AlreadyThere,    // Configs.ini exists (as a file, a folder or a link, even a broken one)
   NothingShipped,  // neither Configs.ini nor Configs.ini.new is there
   Provided,        // Configs.ini was made as a copy of Configs.ini.new
-  Failed,          // it could not be made; the folder holds what it held before
-};
-
-struct FirstStartResult {
-  FirstStartOutcome outcome = FirstStartOutcome::Failed;
-  std::error_code error;  // why it failed; empty otherwise
 };
 
 // Copies Configs.ini.new of `programFolder` to Configs.ini there when the
 // folder has no Configs.ini. The copy is written to a temporary file in the
 // same folder, flushed to the disk and then given its name, never over a file
 // that has it, so a half-written Configs.ini can never appear. After a
-// failure no temporary file is left, and the program goes on without
-// Configs.ini as it would without this step. A start that was cut off may
+// failure no temporary file is left (the folder holds what it held before),
+// and the program goes on without Configs.ini as it would without this step;
+// the Error is a sentence saying where Configs.ini was to be made, why it
+// could not be and what the user can do. A start that was cut off may
 // have left its temporary file, Configs.ini.tmp-PID-...: the next start
 // removes those whose process has ended. The copy is flushed and named
 // through `files` (FlushToDisk, MoveWithoutReplacing).
-FirstStartResult ProvideConfigFile(const std::filesystem::path& programFolder, FileSystem& files);
-
-// For a failed result, a sentence saying where Configs.ini was to be made,
-// why it could not be and what the user can do; empty otherwise.
-std::string FirstStartMessage(const FirstStartResult& result,
-                              const std::filesystem::path& programFolder);
+Result<FirstStartOutcome> ProvideConfigFile(const std::filesystem::path& programFolder,
+                                            FileSystem& files);
 
 }  // namespace balvestra

@@ -1,7 +1,7 @@
 #include <fcntl.h>
-#include <stdio.h>
 #include <linux/fs.h>
 #include <pwd.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FileSystem.h"
 #include "platform/FileReadBound.h"
+#include "platform/FileSystem.h"
 
 namespace balvestra {
 namespace {
@@ -308,13 +308,14 @@ class PosixFileSystem final : public FileSystem {
     if (const std::optional<FileProblem> problem = ProblemOfType(info.st_mode)) {
       return Refused(*problem);
     }
-    return platform_detail::ReadOpened(
-        StampOf(info, file), maxBytes, [&fd](char* into, std::size_t room) {
-          for (;;) {
-            const ssize_t got = ::read(fd.get(), into, room);
-            if (got >= 0 || errno != EINTR) return static_cast<std::int64_t>(got);
-          }
-        });
+    return platform_detail::ReadOpened(StampOf(info, file), maxBytes,
+                                       [&fd](char* into, std::size_t room) {
+                                         for (;;) {
+                                           const ssize_t got = ::read(fd.get(), into, room);
+                                           if (got >= 0 || errno != EINTR)
+                                             return static_cast<std::int64_t>(got);
+                                         }
+                                       });
   }
 
   FileRead Stamp(const std::filesystem::path& file) override {

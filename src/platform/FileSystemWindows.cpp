@@ -12,8 +12,8 @@
 #include <thread>
 #include <utility>
 
-#include "platform/FileSystem.h"
 #include "platform/FileReadBound.h"
+#include "platform/FileSystem.h"
 #include "platform/WideText.h"
 
 namespace balvestra {
@@ -41,7 +41,8 @@ std::string Reason(DWORD error) {
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::string reason = length > 0 ? platform::Utf8FromWide(std::wstring_view(text, length)) : std::string();
+  std::string reason =
+      length > 0 ? platform::Utf8FromWide(std::wstring_view(text, length)) : std::string();
   if (text != nullptr) LocalFree(text);
   while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
                              reason.back() == ' ' || reason.back() == '.')) {

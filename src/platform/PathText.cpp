@@ -1,7 +1,7 @@
+#include "platform/PathText.h"
+
 #include <array>
 #include <cstdio>
-
-#include "platform/PathText.h"
 
 namespace balvestra {
 namespace {

@@ -1,7 +1,7 @@
 #include <system_error>
 
-#include "platform/ProgramFolder.h"
 #include "platform/PathText.h"
+#include "platform/ProgramFolder.h"
 
 namespace balvestra::platform {
 

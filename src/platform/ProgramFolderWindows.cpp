@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/ProgramFolder.h"
 #include "platform/PathText.h"
+#include "platform/ProgramFolder.h"
 
 namespace balvestra::platform {
 namespace {

@@ -434,15 +434,14 @@ SheetHeader LoadSheetWindow::Header() const {
 }
 
 void LoadSheetWindow::SavePdfClicked() {
-  SavePdfStep(LoadTrimSheetPdf(sheet_, Header(), unit_), "loadsheet.pdf", *chooser_,
-              *messages_, files_);
+  SavePdfStep(LoadTrimSheetPdf(sheet_, Header(), unit_), "loadsheet.pdf", *chooser_, *messages_,
+              files_);
 }
 
 void LoadSheetWindow::PrintClicked() {
   const SheetHeader header = Header();
-  PrintPage(this, [this, &header](Canvas& canvas) {
-    DrawLoadTrimSheet(canvas, sheet_, header, unit_);
-  });
+  PrintPage(this,
+            [this, &header](Canvas& canvas) { DrawLoadTrimSheet(canvas, sheet_, header, unit_); });
 }
 
 void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
@@ -535,12 +534,12 @@ void LoadSheetWindow::ShowFigures(const LoadSheet& sheet) {
   };
   SetValue(*lblDow_, sheet.dow ? BothUnits(*sheet.dow, unit_) : "", false);
   show(*lblTow_, SheetFigure::Tow, both(sheet.tow));
-  lblTowLimit_->SetCaption(
-      figures.mtow && sheet.tow ? "max " + WeightFigure(*figures.mtow, unit_) : "");
+  lblTowLimit_->SetCaption(figures.mtow && sheet.tow ? "max " + WeightFigure(*figures.mtow, unit_)
+                                                     : "");
   show(*lblTowCg_, SheetFigure::TowCg, cg(sheet.towCgArm, sheet.towCgMac));
   show(*lblLw_, SheetFigure::Lw, both(sheet.lw));
-  lblLwLimit_->SetCaption(
-      figures.mlw && sheet.lw ? "max " + WeightFigure(*figures.mlw, unit_) : "");
+  lblLwLimit_->SetCaption(figures.mlw && sheet.lw ? "max " + WeightFigure(*figures.mlw, unit_)
+                                                  : "");
   show(*lblLwCg_, SheetFigure::LwCg, cg(sheet.lwCgArm, sheet.lwCgMac));
 
   showRow(lblZfw_, "lblZfwCaption", lblZfwLimit_);
@@ -663,7 +662,8 @@ void LoadSheetWindow::CargoEdited() {
 }
 
 void LoadSheetWindow::ReadStationsClicked() {
-  const std::optional<std::string> block = ReadStationsStep(fileContext_, *chooser_, *messages_, files_);
+  const std::optional<std::string> block =
+      ReadStationsStep(fileContext_, *chooser_, *messages_, files_);
   if (!block) return;
   if (!blockWindow_) blockWindow_ = new StationsBlockWindow(this);
   blockWindow_->ShowBlock(*block);

@@ -44,9 +44,10 @@ int main(int argc, char* argv[]) {
       QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath();
   // The one place the window reaches the real disk; the windows take it as a parameter.
   balvestra::FileSystem& files = balvestra::SystemFileSystem();
-  const std::string failed = balvestra::FirstStartMessage(
-      balvestra::ProvideConfigFile(programFolder, files), programFolder);
-  if (!failed.empty()) {
+  const balvestra::Result<balvestra::FirstStartOutcome> provided =
+      balvestra::ProvideConfigFile(programFolder, files);
+  if (!provided) {
+    const std::string& failed = provided.message();
     std::fprintf(stderr, "balvestra: %s\n", failed.c_str());
     // A window started from a desktop has no console to read that on: where
     // Configs.ini could not be made, and why, is said before the window

@@ -158,10 +158,11 @@ TEST_F(DiskWriteTest, RefusesAReadOnlyFileEvenForAnAdministrator) {
   const Contents before = Files();
   const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
   EXPECT_FALSE(result.ok());
-  EXPECT_EQ(WriteMessage(result), "\"" + file_.string() +
-                                "\" is read-only: clear its read-only mark in the file's "
-                                "properties first if Balvestra is to write into it. Nothing was "
-                                "written.");
+  EXPECT_EQ(WriteMessage(result),
+            "\"" + file_.string() +
+                "\" is read-only: clear its read-only mark in the file's "
+                "properties first if Balvestra is to write into it. Nothing was "
+                "written.");
   EXPECT_EQ(Files(), before);
 }
 
@@ -170,7 +171,8 @@ TEST_F(DiskWriteTest, LeavesAReadOnlyFolderAsItWas) {
   testing::AsUnprivilegedUser(root_, [&] {
     fs::permissions(folder_, fs::perms(0555));
     const Contents before = Files();
-    const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+    const Result<LoadWriteResult> result =
+        ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(WriteMessage(result),
               "\"" + file_.string() + "\" may be written, but its folder \"" + folder_.string() +
@@ -344,11 +346,12 @@ TEST_F(DiskWriteTest, SaysSoOfAnImmutableOrAppendOnlyFile) {
     if (std::system(command.c_str()) != 0)
       GTEST_SKIP() << "chattr " << flag << " is not permitted here";
     const Contents before = Files();
-    const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+    const Result<LoadWriteResult> result =
+        ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
     std::system(("chattr -i -a '" + file_.string() + "'").c_str());
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(WriteMessage(result), "\"" + file_.string() + "\" " + text +
-                                  " if Balvestra is to write into it. Nothing was written.");
+                                        " if Balvestra is to write into it. Nothing was written.");
     EXPECT_EQ(Files(), before);
   }
 }
@@ -358,7 +361,8 @@ TEST_F(DiskWriteTest, NoticesAChangeThatKeptSizeAndTime) {
   std::string message;
   const std::optional<AircraftFile> file = ReadAircraftFile(file_, SystemFileSystem(), message);
   ASSERT_TRUE(file) << message;
-  const Result<PreparedLoad> prepared = PrepareLoad(*file, samples::kMsfsWrites, SystemFileSystem());
+  const Result<PreparedLoad> prepared =
+      PrepareLoad(*file, samples::kMsfsWrites, SystemFileSystem());
   ASSERT_TRUE(prepared.ok()) << prepared.message();
 
   // Another program rewrites the file in place within the clock's resolution.
@@ -372,7 +376,8 @@ TEST_F(DiskWriteTest, NoticesAChangeThatKeptSizeAndTime) {
   const Contents before = Files();
   const Result<LoadWriteResult> result = WriteLoad(*file, *prepared, SystemFileSystem());
   EXPECT_FALSE(result.ok());
-  EXPECT_NE(WriteMessage(result).find("was changed on disk after Balvestra read it"), std::string::npos);
+  EXPECT_NE(WriteMessage(result).find("was changed on disk after Balvestra read it"),
+            std::string::npos);
   EXPECT_EQ(Files(), before);
 }
 

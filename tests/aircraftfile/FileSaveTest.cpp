@@ -81,9 +81,10 @@ TEST(FileSaveTest, RefusesAFolderAReadOnlyFileAndAFileItCannotSee) {
   FakeFileSystem files;
   files.folders.insert(kFile);
   // An Error's message is never empty; a save that worked has none.
-  EXPECT_EQ(SaveFile(files, kFile, "new sheet").message(), "Cannot write \"" + kFile.string() +
-                         "\": it is a folder or something else that is not a file. Nothing was "
-                         "written.");
+  EXPECT_EQ(SaveFile(files, kFile, "new sheet").message(),
+            "Cannot write \"" + kFile.string() +
+                "\": it is a folder or something else that is not a file. Nothing was "
+                "written.");
   EXPECT_TRUE(files.files.empty());
 
   FakeFileSystem readOnly;

@@ -179,7 +179,8 @@ TEST_F(FileStepsTest, WritesNothingUnlessEveryStepAgrees) {
 
 TEST_F(FileStepsTest, ReadsAStationBlockOrSaysWhyNot) {
   chooser_.ScriptAnswer(file_);
-  const std::optional<std::string> block = ReadStationsStep(context_, chooser_, messages_, SystemFileSystem());
+  const std::optional<std::string> block =
+      ReadStationsStep(context_, chooser_, messages_, SystemFileSystem());
   ASSERT_TRUE(block);
   EXPECT_THAT(*block,
               HasSubstr("Coach=3\r\n"

@@ -58,7 +58,8 @@ TEST(LayoutJsonTest, MatchesThePathAsWindowsDoes) {
 }
 
 TEST(LayoutJsonTest, AFileItDoesNotListIsNoMatter) {
-  const Result<std::vector<LayoutNumbers>> scan = ScanLayout(kLayout, "SimObjects/Airplanes/Other/flight_model.cfg");
+  const Result<std::vector<LayoutNumbers>> scan =
+      ScanLayout(kLayout, "SimObjects/Airplanes/Other/flight_model.cfg");
   ASSERT_TRUE(scan.ok());
   EXPECT_TRUE(scan->empty());
 }

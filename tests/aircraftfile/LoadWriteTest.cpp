@@ -123,11 +123,12 @@ TEST_F(LoadWriteTest, OnlyALayoutJsonThatListsTheFileCounts) {
                          : "\nNote: \"" + nearer.string() + "\" " + row.note +
                                ", so it was left as it is; should the aircraft's file belong to "
                                "its package, the simulator may not load that package now.";
-    EXPECT_EQ(WriteMessage(result), "The load was written into \"" + kFile.string() +
-                                  "\" (5 stations).\nA backup of the file as it was is kept as \"" +
-                                  kBackup.string() + "\"." + note +
-                                  "\nThe simulator reads the file when the aircraft is loaded "
-                                  "again.");
+    EXPECT_EQ(WriteMessage(result),
+              "The load was written into \"" + kFile.string() +
+                  "\" (5 stations).\nA backup of the file as it was is kept as \"" +
+                  kBackup.string() + "\"." + note +
+                  "\nThe simulator reads the file when the aircraft is loaded "
+                  "again.");
   }
 }
 
@@ -325,10 +326,11 @@ TEST_F(LoadWriteTest, PutsNothingBackOverAChangeMadeAfterTheWrite) {
   };
   const Result<LoadWriteResult> result = Apply();
   EXPECT_TRUE(result.ok());
-  EXPECT_NE(WriteMessage(result).find("Putting the file back was not safe: \"" + kFile.string() +
+  EXPECT_NE(
+      WriteMessage(result).find("Putting the file back was not safe: \"" + kFile.string() +
                                 "\" was changed again after Balvestra wrote it, and that change "
                                 "is kept."),
-            std::string::npos)
+      std::string::npos)
       << WriteMessage(result);
   EXPECT_EQ(files_.files.at(kFile).bytes, "edited by another program");
   EXPECT_EQ(files_.files.at(kLayout).bytes, kLayoutText);
@@ -438,7 +440,8 @@ TEST_F(LoadWriteTest, WritesNothingWhenTheFileChangedWhileTheUserWasAsked) {
   before_ = files_.Contents();
   const Result<LoadWriteResult> result = WriteLoad(*file, *prepared, files_);
   EXPECT_FALSE(result.ok());
-  EXPECT_NE(WriteMessage(result).find("was changed on disk after Balvestra read it"), std::string::npos);
+  EXPECT_NE(WriteMessage(result).find("was changed on disk after Balvestra read it"),
+            std::string::npos);
   EXPECT_EQ(files_.Contents(), before_);
 }
 

@@ -204,7 +204,8 @@ TEST(FileAccessPermissionTest, AFileOrFolderItMayNotReadIsNotPermitted) {
     EXPECT_EQ(SystemFileSystem().Read(unreadable, kBound).problem, FileProblem::NotPermitted);
     fs::permissions(closed, fs::perms::none);
     EXPECT_EQ(SystemFileSystem().Stamp(closed / "Configs.ini").problem, FileProblem::NotPermitted);
-    EXPECT_EQ(SystemFileSystem().Read(closed / "Configs.ini", kBound).problem, FileProblem::NotPermitted);
+    EXPECT_EQ(SystemFileSystem().Read(closed / "Configs.ini", kBound).problem,
+              FileProblem::NotPermitted);
     fs::permissions(closed, fs::perms::owner_all);
   });
 }

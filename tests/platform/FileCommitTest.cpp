@@ -44,7 +44,8 @@ TEST_F(FileCommitTest, MovesToAFreeName) {
 }
 
 TEST_F(FileCommitTest, FailsWithoutASource) {
-  EXPECT_EQ(SystemFileSystem().MoveWithoutReplacing(from, to), std::errc::no_such_file_or_directory);
+  EXPECT_EQ(SystemFileSystem().MoveWithoutReplacing(from, to),
+            std::errc::no_such_file_or_directory);
   EXPECT_FALSE(fs::exists(fs::symlink_status(to)));
 }
 

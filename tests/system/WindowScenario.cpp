@@ -136,7 +136,7 @@ int main(int argc, char* argv[]) {
 
   balvestra::Mt64RandomSource random;
   balvestra::MainWindow form(QCoreApplication::applicationDirPath(), random,
-                               balvestra::SystemFileSystem());
+                             balvestra::SystemFileSystem());
   // --change-units: the session also switches the weights to kilograms.
   const bool changeUnits = argc > 1 && std::string(argv[1]) == "--change-units";
   const bool done = RunSession(form, changeUnits);

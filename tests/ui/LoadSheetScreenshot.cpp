@@ -44,7 +44,8 @@ int main(int argc, char* argv[]) {
   options.tripFuel = 12000;
 
   std::ostringstream messages;
-  const balvestra::cli::LoadResult result = balvestra::cli::BuildLoad(options, balvestra::SystemFileSystem(), messages);
+  const balvestra::cli::LoadResult result =
+      balvestra::cli::BuildLoad(options, balvestra::SystemFileSystem(), messages);
   if (!result.load) return Fail("no load: " + messages.str());
   const balvestra::cli::BuiltLoad& load = *result.load;
 

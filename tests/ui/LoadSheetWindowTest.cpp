@@ -17,8 +17,8 @@
 #include <map>
 #include <sstream>
 
-#include "dialogs/MemoryDialogs.h"
 #include "UiTestSupport.h"
+#include "dialogs/MemoryDialogs.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SideView.h"
 #include "report/LoadTrimSheet.h"

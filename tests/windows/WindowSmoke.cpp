@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
   }
   balvestra::Mt64RandomSource random;
   balvestra::MainWindow form(QCoreApplication::applicationDirPath(), random,
-                               balvestra::SystemFileSystem());
+                             balvestra::SystemFileSystem());
   if (!Step(!form.ProgramEnded(), "Configs.ini read")) return 1;
   return RunSession(form, arguments, screenshot) ? 0 : 1;
 }
