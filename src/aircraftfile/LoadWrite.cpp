@@ -56,8 +56,7 @@ std::optional<PackageLayout> NearestListing(FileSystem& files, const std::filesy
     const std::filesystem::path candidate = folder / "layout.json";
     FileRead read = files.Read(candidate, kMaxLayoutBytes);
     if (read.ok() && Trusted(files, folder, read.stamp)) {
-      const std::u8string relative = file.lexically_relative(folder).generic_u8string();
-      std::string entry(relative.begin(), relative.end());
+      std::string entry = GenericPathText(file.lexically_relative(folder));
       Result<std::vector<LayoutNumbers>> entries = ScanLayout(read.bytes, entry);
       if (!entries) {
         warnings.push_back(PassedOver(candidate,

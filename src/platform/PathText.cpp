@@ -22,6 +22,11 @@ std::string PathText(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
+std::string GenericPathText(const std::filesystem::path& path) {
+  const std::u8string text = path.generic_u8string();
+  return std::string(text.begin(), text.end());
+}
+
 bool HasControlCharacters(const std::filesystem::path& path) {
   for (const char c : PathText(path)) {
     if (IsControl(c)) return true;

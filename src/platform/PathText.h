@@ -12,6 +12,8 @@ namespace balvestra {
 std::filesystem::path PathFromUtf8(std::string_view utf8);
 // A path as UTF-8 text, for messages.
 std::string PathText(const std::filesystem::path& path);
+// The same with forward slashes on every system (layout.json's entries).
+std::string GenericPathText(const std::filesystem::path& path);
 
 // Whether a path holds a line break or another control character, which
 // would break a line of output apart.

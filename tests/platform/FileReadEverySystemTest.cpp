@@ -1,5 +1,5 @@
 // The file access seam's rules that hold on every system, so that the Windows
-// implementation is held to them too (FileAccessTest adds links, FIFOs,
+// implementation is held to them too (FileReadTest adds links, FIFOs,
 // sockets, sparse files and permissions, which are POSIX ones).
 
 #include <gtest/gtest.h>
@@ -31,13 +31,13 @@ struct KindCase {
 
 void PrintTo(const KindCase& row, std::ostream* out) { *out << row.what; }
 
-class FileAccessKindTest : public ::testing::TestWithParam<KindCase> {
+class FileReadKindTest : public ::testing::TestWithParam<KindCase> {
  protected:
   TempFolder folder;
   fs::path file = folder.Path() / "Configs.ini";
 };
 
-TEST_P(FileAccessKindTest, TellsWhatThePathLeadsTo) {
+TEST_P(FileReadKindTest, TellsWhatThePathLeadsTo) {
   const KindCase& row = GetParam();
   row.make(file);
   const FileRead status = SystemFileSystem().Stamp(file);
@@ -57,7 +57,7 @@ TEST_P(FileAccessKindTest, TellsWhatThePathLeadsTo) {
 const std::string kFull(kBound, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, FileAccessKindTest,
+    Kinds, FileReadKindTest,
     ::testing::Values(
         KindCase{"a regular file with CR LF lines",
                  [](const fs::path& file) { TempFolder::WriteBytes(file, "[1]\r\nName=A320\r\n"); },
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                  FileProblem::Folder, FileProblem::Folder}),
     [](const auto& row) { return "case" + std::to_string(row.index); });
 
-TEST(FileAccessEverySystemTest, APathThroughAMissingFolderOrThroughAFileIsMissing) {
+TEST(FileReadEverySystemTest, APathThroughAMissingFolderOrThroughAFileIsMissing) {
   TempFolder folder;
   TempFolder::WriteBytes(folder.Path() / "plain", "x");
   for (const fs::path& path : {folder.Path() / "no such folder" / "Configs.ini",
@@ -88,7 +88,7 @@ TEST(FileAccessEverySystemTest, APathThroughAMissingFolderOrThroughAFileIsMissin
 // The stamp tells the reader when to read the file again: another file put in
 // its place differs by identity even with the same size, and a rewrite in
 // place by its time.
-TEST(FileAccessEverySystemTest, TheStampTellsAReplacedOrRewrittenFile) {
+TEST(FileReadEverySystemTest, TheStampTellsAReplacedOrRewrittenFile) {
   TempFolder folder;
   const fs::path file = folder.Path() / "Configs.ini", other = folder.Path() / "other.ini";
   TempFolder::WriteBytes(file, "[Misc]\r\n");

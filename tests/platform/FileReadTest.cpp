@@ -87,13 +87,13 @@ struct PathCase {
 
 void PrintTo(const PathCase& row, std::ostream* out) { *out << row.what; }
 
-class FileAccessTest : public ::testing::TestWithParam<PathCase> {
+class FileReadTest : public ::testing::TestWithParam<PathCase> {
  protected:
   TempFolder folder;
   fs::path file = folder.Path() / "Configs.ini";
 };
 
-TEST_P(FileAccessTest, TellsWhatThePathLeadsTo) {
+TEST_P(FileReadTest, TellsWhatThePathLeadsTo) {
   const PathCase& row = GetParam();
   row.make(folder.Path(), file);
   if (::testing::Test::HasFatalFailure()) return;
@@ -118,7 +118,7 @@ TEST_P(FileAccessTest, TellsWhatThePathLeadsTo) {
 std::string Zeros(std::size_t count) { return std::string(count, '\0'); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, FileAccessTest,
+    Kinds, FileReadTest,
     ::testing::Values(PathCase{"a regular file",
                                [](const fs::path&, const fs::path& file) {
                                  TempFolder::WriteBytes(file, "[1]\r\nName=A320\r\n");
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                FileProblem::LinkLoop, FileProblem::LinkLoop}));
 
-TEST(FileAccessPermissionTest, AFileOrFolderItMayNotReadIsNotPermitted) {
+TEST(FileReadPermissionTest, AFileOrFolderItMayNotReadIsNotPermitted) {
   TempFolder folder;
   const fs::path unreadable = folder.Path() / "unreadable.ini";
   TempFolder::WriteBytes(unreadable, "[1]\n");
@@ -212,7 +212,7 @@ TEST(FileAccessPermissionTest, AFileOrFolderItMayNotReadIsNotPermitted) {
 
 // Some files hold more than the system says (it reports 0 bytes for those
 // under /proc); the read goes on to their end, and stops at the bound.
-TEST(FileAccessReadTest, ReadsWhatAFileHoldsBeyondItsReportedSize) {
+TEST(FileReadBoundTest, ReadsWhatAFileHoldsBeyondItsReportedSize) {
   const fs::path status = "/proc/self/status";
   ASSERT_EQ(SystemFileSystem().Stamp(status).stamp.size, 0u);
   const FileRead whole = SystemFileSystem().Read(status, kBound);
@@ -224,7 +224,7 @@ TEST(FileAccessReadTest, ReadsWhatAFileHoldsBeyondItsReportedSize) {
 
 // A file another program holds a write lease on cannot be opened until that
 // program lets go (up to 45 s by default): the open refuses instead of waiting.
-TEST(FileAccessReadTest, DoesNotWaitForAFileAnotherProgramHoldsALeaseOn) {
+TEST(FileReadBoundTest, DoesNotWaitForAFileAnotherProgramHoldsALeaseOn) {
   TempFolder folder;
   const fs::path file = folder.Path() / "Configs.ini";
   TempFolder::WriteBytes(file, "[1]\nName=A320\n");
