@@ -19,7 +19,8 @@ using namespace balvestra;
 
 class KillingFileSystem final : public testing::ForwardingFileSystem {
  public:
-  explicit KillingFileSystem(bool killAtRename) : killAtRename_(killAtRename) {}
+  explicit KillingFileSystem(bool killAtRename)
+      : ForwardingFileSystem(SystemFileSystem()), killAtRename_(killAtRename) {}
 
   bool Replace(const std::filesystem::path& from, const std::filesystem::path& to,
                std::string& error) override {

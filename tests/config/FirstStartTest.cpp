@@ -203,6 +203,8 @@ TEST_F(FirstStartTest, TheCopyIsTheUsersToEditEvenFromAReadOnlyShippedList) {
 // The system's steps, each of which a test may replace.
 class ScriptedSteps : public testing::ForwardingFileSystem {
  public:
+  ScriptedSteps() : ForwardingFileSystem(SystemFileSystem()) {}
+
   std::error_code FlushToDisk(const fs::path& file) override {
     calls.push_back("flush " + file.filename().string());
     flushedBytes = ReadBytes(file);

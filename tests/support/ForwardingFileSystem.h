@@ -12,11 +12,11 @@
 
 namespace balvestra::testing {
 
-// Hands every step to another file system (the real one unless told), so
+// Hands every step to another file system (most often the real one), so
 // that a test replaces only the steps it watches or fails.
 class ForwardingFileSystem : public FileSystem {
  public:
-  explicit ForwardingFileSystem(FileSystem& to = SystemFileSystem()) : to_(to) {}
+  explicit ForwardingFileSystem(FileSystem& to) : to_(to) {}
 
   FileRead Read(const std::filesystem::path& file, std::uint64_t maxBytes) override {
     return to_.Read(file, maxBytes);
