@@ -29,8 +29,9 @@ enum class FirstStartOutcome {
 // the Error is a sentence saying where Configs.ini was to be made, why it
 // could not be and what the user can do. A start that was cut off may
 // have left its temporary file, Configs.ini.tmp-PID-...: the next start
-// removes those whose process has ended. The copy is flushed and named
-// through `files` (FlushToDisk, MoveWithoutReplacing).
+// removes those whose process has ended. Every step goes through `files`:
+// the look at the two names, the read, the new file, FlushToDisk and
+// MoveWithoutReplacing.
 Result<FirstStartOutcome> ProvideConfigFile(const std::filesystem::path& programFolder,
                                             FileSystem& files);
 
