@@ -447,8 +447,9 @@ void LoadSheetWindow::SavePdfClicked() {
 
 void LoadSheetWindow::PrintClicked() {
   const SheetHeader header = Header();
-  PrintPage(this,
-            [this, &header](Canvas& canvas) { DrawLoadTrimSheet(canvas, sheet_, header, unit_); });
+  PrintPage(this, [this, &header](Canvas& canvas) {
+    DrawLoadTrimSheet(canvas, sheet_, header, unit_);
+  });
 }
 
 void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
