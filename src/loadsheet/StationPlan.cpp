@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/Conversions.h"
+#include "core/Text.h"
 #include "loadsheet/SheetNumbers.h"
 #include "loadsheet/StationCarries.h"
 
@@ -15,18 +16,6 @@ constexpr std::array<std::string_view, 3> kClassNames = {"First", "Business", "C
 std::string StationKey(std::size_t number) { return "Station" + std::to_string(number); }
 
 std::string TankKey(std::size_t number) { return "Tank" + std::to_string(number); }
-
-bool IsLineEndOrBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string_view TrimEnd(std::string_view text) {
-  while (!text.empty() && IsLineEndOrBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsLineEndOrBlank(text.front())) text.remove_prefix(1);
-  return TrimEnd(text);
-}
 
 class PlanReader {
  public:
@@ -130,7 +119,7 @@ class PlanReader {
     PlanTank tank;
     tank.key = key;
     if (first != std::string_view::npos) {
-      tank.name = std::string(Trim(value.substr(0, first)));
+      tank.name = std::string(Trim(value.substr(0, first), kBlanksAndLineEnds));
       const std::optional<double> arm = StrictNumber(value.substr(first + 1, second - first - 1));
       const std::optional<double> capacity = StrictNumber(value.substr(second + 1));
       if (!tank.name.empty() && arm && capacity) {
@@ -165,13 +154,15 @@ class PlanReader {
     PlanStation station;
     station.key = key;
     std::string why;
-    std::optional<StationLine> line = ParseStationLine(TrimEnd(value.substr(0, bar)), &why);
+    std::optional<StationLine> line =
+        ParseStationLine(TrimEnd(value.substr(0, bar), kBlanksAndLineEnds), &why);
     if (!line) {
       Problem(key, "the station line cannot be read: " + why);
       return std::nullopt;
     }
     station.line = std::move(*line);
-    std::optional<StationCarries> carries = ParseStationCarries(Trim(value.substr(bar + 1)), &why);
+    std::optional<StationCarries> carries =
+        ParseStationCarries(Trim(value.substr(bar + 1), kBlanksAndLineEnds), &why);
     if (!carries) {
       Problem(key, why);
       return std::nullopt;

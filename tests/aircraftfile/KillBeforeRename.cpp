@@ -17,7 +17,7 @@ namespace {
 
 using namespace balvestra;
 
-class KillingFileSystem final : public testing::ForwardingFileSystem {
+class KillingFileSystem final : public testsupport::ForwardingFileSystem {
  public:
   explicit KillingFileSystem(bool killAtRename)
       : ForwardingFileSystem(SystemFileSystem()), killAtRename_(killAtRename) {}

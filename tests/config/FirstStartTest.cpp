@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FileBytes.h"
 #include "ForwardingFileSystem.h"
 #include "SymbolicLinks.h"
 #include "TempFolder.h"
@@ -23,8 +24,9 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::SymbolicLinksWork;
-using testing::TempFolder;
+using testsupport::ReadBytes;
+using testsupport::SymbolicLinksWork;
+using testsupport::TempFolder;
 using namespace std::string_literals;
 
 // What a folder holds, name by name: "file:" and the bytes, "link:" and the
@@ -33,11 +35,6 @@ using Listing = std::map<std::string, std::string>;
 
 const std::string kShipped = "[Misc]\r\nNumOfAircraft=1\r\n[1]\r\nName=Caf\xE9\0 A320\r\n"s;
 const std::string kEdited = "[Misc]\nNumOfAircraft=2\n[2]\nName=My own aircraft\n";
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 Listing ListFolder(const fs::path& folder) {
   Listing listing;
@@ -201,7 +198,7 @@ TEST_F(FirstStartTest, TheCopyIsTheUsersToEditEvenFromAReadOnlyShippedList) {
 }
 
 // The system's steps, each of which a test may replace.
-class ScriptedSteps : public testing::ForwardingFileSystem {
+class ScriptedSteps : public testsupport::ForwardingFileSystem {
  public:
   ScriptedSteps() : ForwardingFileSystem(SystemFileSystem()) {}
 

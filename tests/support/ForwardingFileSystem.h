@@ -10,7 +10,7 @@
 
 #include "platform/FileSystem.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // Hands every step to another file system (most often the real one), so
 // that a test replaces only the steps it watches or fails.
@@ -65,4 +65,4 @@ class ForwardingFileSystem : public FileSystem {
   FileSystem& to_;
 };
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport
