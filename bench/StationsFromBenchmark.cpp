@@ -59,7 +59,7 @@ void BM_FileRead(benchmark::State& state) {
 void BM_ReadAircraftFile(benchmark::State& state) {
   for (auto _ : state) {
     std::string message;
-    std::optional<AircraftFile> file = ReadAircraftFile(File(), message);
+    std::optional<AircraftFile> file = ReadAircraftFile(File(), SystemFileSystem(), message);
     benchmark::DoNotOptimize(file);
   }
 }
@@ -68,7 +68,7 @@ void BM_StationsFrom(benchmark::State& state) {
   const SeatCounts seats{14, 60, 300};
   for (auto _ : state) {
     std::string message;
-    const std::optional<AircraftFile> file = ReadAircraftFile(File(), message);
+    const std::optional<AircraftFile> file = ReadAircraftFile(File(), SystemFileSystem(), message);
     if (!file) {
       state.SkipWithError(message.c_str());
       break;

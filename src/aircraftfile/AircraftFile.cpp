@@ -346,7 +346,7 @@ std::optional<AircraftFile> ReadAircraftFile(const std::filesystem::path& path, 
                                              std::string& message) {
   const std::filesystem::path target = files.Resolve(path);
   FileRead read = files.Read(target, kMaxAircraftFileBytes);
-  switch (read.status) {
+  switch (read.status()) {
     case FileStatus::kOk:
       break;
     case FileStatus::kNotFound:
@@ -378,11 +378,6 @@ std::optional<AircraftFile> ReadAircraftFile(const std::filesystem::path& path, 
   file.target = target;
   file.stamp = read.stamp;
   return file;
-}
-
-std::optional<AircraftFile> ReadAircraftFile(const std::filesystem::path& path,
-                                             std::string& message) {
-  return ReadAircraftFile(path, SystemFileSystem(), message);
 }
 
 }  // namespace balvestra

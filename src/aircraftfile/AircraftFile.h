@@ -106,7 +106,5 @@ AircraftFile ParseAircraftFile(std::string bytes);
 // kMaxAircraftFileBytes, cannot be read, or is saved as UTF-16.
 std::optional<AircraftFile> ReadAircraftFile(const std::filesystem::path& path, FileSystem& files,
                                              std::string& message);
-std::optional<AircraftFile> ReadAircraftFile(const std::filesystem::path& path,
-                                             std::string& message);
 
 }  // namespace balvestra

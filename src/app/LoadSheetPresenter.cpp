@@ -172,10 +172,10 @@ bool LoadSheetPresenter::SavePdf(const std::string& date, WeightUnit unit) {
 }
 
 std::optional<std::string> LoadSheetPresenter::ReadStations() {
-  return ReadStationsStep(fileContext_, chooser_, messages_);
+  return ReadStationsStep(fileContext_, chooser_, messages_, files_);
 }
 
-std::optional<LoadWriteResult> LoadSheetPresenter::WriteLoad() {
+std::optional<Result<LoadWriteResult>> LoadSheetPresenter::WriteLoad() {
   return WriteLoadStep(sheet_, fileContext_, chooser_, messages_, files_);
 }
 

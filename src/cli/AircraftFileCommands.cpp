@@ -86,13 +86,14 @@ std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
 
 }  // namespace
 
-int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  IniReader reader(options.configFile);
+int PrintStationsBlock(const CliOptions& options, FileSystem& files, std::ostream& out,
+                       std::ostream& err) {
+  IniReader reader(files, options.configFile);
   int exitCode = kExitDone;
   const std::optional<ChosenAircraft> chosen = ChooseListed(reader, options, err, exitCode);
   if (!chosen) return exitCode;
   std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(options.stationsFrom, message);
+  const std::optional<AircraftFile> file = ReadAircraftFile(options.stationsFrom, files, message);
   if (!file) {
     err << WithLineFeeds(message) << '\n';
     return kExitLoadFailed;
@@ -111,20 +112,20 @@ int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostrea
   return kExitDone;
 }
 
-int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::ostream& err,
-                std::optional<WrittenFiles>& written) {
+int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, FileSystem& files,
+                std::ostream& err, std::optional<WrittenFiles>& written) {
   written.reset();
   if (const std::string reason = NothingToWriteReason(load.sheet); !reason.empty()) {
     err << reason << '\n';
     return kExitLoadFailed;
   }
-  const LoadWriteResult result = ApplyLoad(file, SheetWrites(load.sheet));
-  err << WithLineFeeds(result.message) << '\n';
-  if (!result.written) return kExitLoadFailed;
+  const Result<LoadWriteResult> result = ApplyLoad(file, SheetWrites(load.sheet), files);
+  err << WithLineFeeds(WriteMessage(result)) << '\n';
+  if (!result) return kExitLoadFailed;
   // A path with a line break in it is quoted and escaped: it stays on its line.
-  err << "backup " << PathLineText(result.backup) << '\n';
-  written = WrittenFiles{result.file, result.backup, result.layoutBackups};
-  for (const std::filesystem::path& backup : result.layoutBackups) {
+  err << "backup " << PathLineText(result->backup) << '\n';
+  written = WrittenFiles{result->file, result->backup, result->layoutBackups};
+  for (const std::filesystem::path& backup : result->layoutBackups) {
     err << "layout backup " << PathLineText(backup) << '\n';
   }
   return kExitDone;

@@ -133,8 +133,8 @@ BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationRequest& request
 // the options with its passengers and fuel; nothing, with the reason on
 // `err`, when the plan cannot be used.
 std::optional<FlightPlan> PlanFor(const ChosenAircraft& chosen, CliOptions& options,
-                                  std::ostream& err) {
-  FlightPlanReading reading = ReadFlightPlan(options.flightPlan, SystemFileSystem());
+                                  FileSystem& files, std::ostream& err) {
+  FlightPlanReading reading = ReadFlightPlan(options.flightPlan, files);
   if (!reading.plan) {
     Report({reading.message}, err);
     return std::nullopt;
@@ -166,8 +166,8 @@ std::optional<FlightPlan> PlanFor(const ChosenAircraft& chosen, CliOptions& opti
 
 std::uint64_t CliClockSeed() { return ClockSeed() >> (64 - kJsonExactBits); }
 
-ListingResult ListCatalogue(const CliOptions& options, std::ostream& err) {
-  IniReader reader(options.configFile);
+ListingResult ListCatalogue(const CliOptions& options, FileSystem& files, std::ostream& err) {
+  IniReader reader(files, options.configFile);
   const IniReader::Batch batch(reader);
   const std::optional<AircraftListing> listing = ListOrReport(reader, options, err);
   if (!listing) return {kExitLoadFailed, {}};
@@ -225,15 +225,15 @@ std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& 
   return std::nullopt;
 }
 
-LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
+LoadResult BuildLoad(const CliOptions& asked, FileSystem& files, std::ostream& err) {
   CliOptions options = asked;
-  IniReader reader(options.configFile);
+  IniReader reader(files, options.configFile);
   int exitCode = kExitDone;
   std::optional<ChosenAircraft> chosen = ChooseListed(reader, options, err, exitCode);
   if (!chosen) return {exitCode, std::nullopt};
   std::optional<FlightPlan> flightPlan;
   if (!options.flightPlan.empty()) {
-    flightPlan = PlanFor(*chosen, options, err);
+    flightPlan = PlanFor(*chosen, options, files, err);
     if (!flightPlan) return {kExitLoadFailed, std::nullopt};
   }
   LoadState& state = chosen->state;

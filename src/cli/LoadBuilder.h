@@ -90,7 +90,7 @@ struct LoadResult {
 
 // The aircraft of options.configFile in section order, each with the seats of
 // its own section. Configuration messages go to `err`.
-ListingResult ListCatalogue(const CliOptions& options, std::ostream& err);
+ListingResult ListCatalogue(const CliOptions& options, FileSystem& files, std::ostream& err);
 
 // An aircraft of Configs.ini chosen as the main window chooses it.
 struct ChosenAircraft {
@@ -118,6 +118,6 @@ std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& 
 // --pax. With options.flightPlan the plan's passengers board and its fuel is
 // loaded; a plan that cannot be read or has more passengers than the aircraft
 // has seats makes no load.
-LoadResult BuildLoad(const CliOptions& options, std::ostream& err);
+LoadResult BuildLoad(const CliOptions& options, FileSystem& files, std::ostream& err);
 
 }  // namespace balvestra::cli

@@ -101,9 +101,9 @@ std::optional<sim::SimReport> SendToSimulator(const BuiltLoad& load, const sim::
   return report;
 }
 
-int PrintSimStationsBlock(const CliOptions& options, http::HttpTransport& transport,
-                          std::ostream& out, std::ostream& err) {
-  IniReader reader(options.configFile);
+int PrintSimStationsBlock(const CliOptions& options, FileSystem& files,
+                          http::HttpTransport& transport, std::ostream& out, std::ostream& err) {
+  IniReader reader(files, options.configFile);
   int exitCode = kExitDone;
   const std::optional<ChosenAircraft> chosen = ChooseListed(reader, options, err, exitCode);
   if (!chosen) return exitCode;

@@ -189,7 +189,7 @@ FlightPlanReading ReadFlightPlan(const std::filesystem::path& path, FileSystem& 
   const std::string name = PathText(path);
   FileRead read = files.Read(files.Resolve(path), kMaxFlightPlanBytes);
   FlightPlanReading reading;
-  switch (read.status) {
+  switch (read.status()) {
     case FileStatus::kOk:
       return ParseFlightPlan(read.bytes, name);
     case FileStatus::kNotFound:

@@ -31,9 +31,11 @@ std::filesystem::path LocalPath(const QString& path) { return QDir(path).filesys
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, QWidget* parent)
+MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, FileSystem& files,
+                       QWidget* parent)
     : QWidget(parent),
-      session_(ConfigFilePath(LocalPath(programDirectory))),
+      files_(files),
+      session_(files, ConfigFilePath(LocalPath(programDirectory))),
       random_(random),
       messages_(this),
       input_(this),
@@ -241,7 +243,7 @@ void MainWindow::BoardFlightPlan(const FlightPlan& plan) {
 void MainWindow::ShowLoadSheet() {
   const bool opening = !loadSheet_;
   if (opening) {
-    loadSheet_ = new LoadSheetWindow();
+    loadSheet_ = new LoadSheetWindow(files_);
     loadSheet_->onFuelChanged = [this](std::optional<double> fuel, std::optional<double> trip) {
       FuelChanged(fuel, trip);
     };

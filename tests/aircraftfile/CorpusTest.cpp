@@ -98,7 +98,8 @@ Corpus Load(const std::string& folder) {
   corpus.expected = ReadJson(kCorpus / folder / "expected.json");
   std::string message;
   const std::string name = corpus.expected.at("file");
-  std::optional<AircraftFile> file = ReadAircraftFile(kCorpus / folder / name, message);
+  std::optional<AircraftFile> file =
+      ReadAircraftFile(kCorpus / folder / name, SystemFileSystem(), message);
   EXPECT_TRUE(file) << message;
   if (file) corpus.file = std::move(*file);
   return corpus;

@@ -101,7 +101,7 @@ std::string PasteInto(const std::string& file, const LoadSheet& sheet) {
 TEST(PlanFromIniTest, LinesCopiedFromTheAircraftGoBackWithOnlyTheirWeights) {
   testsupport::TempFolder folder;
   testsupport::TempFolder::WriteBytes(folder.Path() / "Configs.ini", kConfigs);
-  IniReader reader(folder.Path() / "Configs.ini");
+  IniReader reader(SystemFileSystem(), folder.Path() / "Configs.ini");
   const std::string name = reader.Find("1", "Name").value_or("");
   const PlanReading reading = ReadStationPlan(name, SeatsOf(reader, "1"), SectionOf(reader, "1"));
   ASSERT_THAT(reading.problems, ::testing::IsEmpty());
@@ -141,7 +141,7 @@ TEST(PlanFromIniTest, LinesCopiedFromTheAircraftGoBackWithOnlyTheirWeights) {
 }
 
 TEST(PlanFromIniTest, TheShippedExampleAircraftHasAWholePlanAndTheOthersNone) {
-  IniReader reader(BALVESTRA_SHIPPED_CONFIG);
+  IniReader reader(SystemFileSystem(), BALVESTRA_SHIPPED_CONFIG);
   const int count = static_cast<int>(LeadingValue(reader.Find("Misc", "NumOfAircraft").value()));
   ASSERT_EQ(count, 11);
   for (int section = 1; section <= count; ++section) {

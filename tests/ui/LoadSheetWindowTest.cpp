@@ -20,6 +20,7 @@
 #include "PlanFixture.h"
 #include "dialogs/MemoryDialogs.h"
 #include "UiTestSupport.h"
+#include "dialogs/MemoryDialogs.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SideView.h"
 #include "report/LoadTrimSheet.h"
@@ -73,7 +74,7 @@ class LoadSheetWindowTest final : public QObject {
  private slots:
   void init() {
     testsupport::UseFreshSettings();
-    window_ = new LoadSheetWindow();
+    window_ = new LoadSheetWindow(SystemFileSystem());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
   }
@@ -227,7 +228,7 @@ class LoadSheetWindowTest final : public QObject {
   void theFuelFieldsHandTheirPoundsToTheOwner() {
     MemoryFileChooser chooser;
     MemoryMessageBox messages;
-    LoadSheetWindow window(chooser, messages);
+    LoadSheetWindow window(chooser, messages, SystemFileSystem());
     window.ShowSheet(Sheet(kPlanKeys));
     std::vector<std::pair<std::optional<double>, std::optional<double>>> handed;
     window.onFuelChanged = [&handed](std::optional<double> fuel, std::optional<double> trip) {
@@ -262,7 +263,7 @@ class LoadSheetWindowTest final : public QObject {
   void opensAFlightPlanOrSaysWhyNot() {
     MemoryFileChooser chooser;
     MemoryMessageBox messages;
-    LoadSheetWindow window(chooser, messages);
+    LoadSheetWindow window(chooser, messages, SystemFileSystem());
     window.ShowSheet(Sheet(kPlanKeys));
     std::vector<FlightPlan> handed;
     window.onFlightPlan = [&handed](const FlightPlan& plan) { handed.push_back(plan); };
@@ -324,7 +325,7 @@ class LoadSheetWindowTest final : public QObject {
   void savesTheSheetAsPdfOrSaysWhyNot() {
     MemoryFileChooser chooser;
     MemoryMessageBox messages;
-    LoadSheetWindow window(chooser, messages);
+    LoadSheetWindow window(chooser, messages, SystemFileSystem());
     window.ShowSheet(Sheet(kPlanKeys, 300));
     auto* save = window.findChild<QPushButton*>(QStringLiteral("Command6"));
     QCOMPARE(save->text(), QStringLiteral("Save as PDF..."));

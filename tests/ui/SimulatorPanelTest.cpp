@@ -110,7 +110,7 @@ class SimulatorPanelTest final : public QObject {
  private slots:
   void init() {
     saved_.clear();
-    window_ = new LoadSheetWindow();
+    window_ = new LoadSheetWindow(SystemFileSystem());
     window_->ShowSheet(Sheet());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));

@@ -68,7 +68,7 @@ ProgramDirectory::ProgramDirectory(const char* configContents) {
 
 std::unique_ptr<MainWindow> ShowMainWindow(const ProgramDirectory& directory,
                                            IRandomSource& random) {
-  auto form = std::make_unique<MainWindow>(directory.Path(), random);
+  auto form = std::make_unique<MainWindow>(directory.Path(), random, SystemFileSystem());
   form->show();
   if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
   return form;
