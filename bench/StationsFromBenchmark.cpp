@@ -65,7 +65,7 @@ void BM_ReadAircraftFile(benchmark::State& state) {
 }
 
 void BM_StationsFrom(benchmark::State& state) {
-  const SeatCounts seats{14, 60, 300};
+  const PerClass<int> seats{14, 60, 300};
   for (auto _ : state) {
     std::string message;
     const std::optional<AircraftFile> file = ReadAircraftFile(File(), message);

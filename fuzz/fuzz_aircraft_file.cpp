@@ -29,7 +29,7 @@ using balvestra::fuzz::Require;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace balvestra;
   if (size < 3) return 0;
-  const SeatCounts seats{data[0] % 20, data[1] % 50, data[2]};
+  const PerClass<int> seats{data[0] % 20, data[1] % 50, data[2]};
   const std::string bytes(reinterpret_cast<const char*>(data) + 3, size - 3);
   const AircraftFile file = ParseAircraftFile(bytes);
   const StationsGuess guess = GuessStations(file, seats);
@@ -47,11 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(equals != std::string::npos, "a block line is a key and a value");
     keys.emplace(line.substr(0, equals), line.substr(equals + 1));
   }
-  const SeatCounts counted = guess.seats.value_or(SeatCounts{});
+  const PerClass<int> counted = guess.seats.value_or(PerClass<int>{});
   const PlanReading reading =
-      ReadStationPlan("Fuzz",
-                      {static_cast<double>(counted.first), static_cast<double>(counted.business),
-                       static_cast<double>(counted.coach)},
+      ReadStationPlan("Fuzz", counted.Map([](int n) { return static_cast<double>(n); }),
                       [&keys](std::string_view key) -> std::optional<std::string> {
                         const auto found = keys.find(key);
                         if (found == keys.end()) return std::nullopt;

@@ -11,16 +11,11 @@ void Tell(IMessageBox& messages, const std::string& text) {
   messages.Show(text, kAppTitle, MessageButtons::Ok, MessageIcon::None);
 }
 
-int WholeSeats(const LoadState& state, ClassCode code) {
-  const double seats = SeatsOf(state, code);
-  return seats >= 1 && seats < 1e6 ? static_cast<int>(seats) : 0;
-}
-
 }  // namespace
 
-SeatCounts WholeSeatCounts(const LoadState& state) {
-  return {WholeSeats(state, ClassCode::First), WholeSeats(state, ClassCode::Business),
-          WholeSeats(state, ClassCode::Coach)};
+PerClass<int> WholeSeatCounts(const LoadState& state) {
+  return SeatsOf(state).Map(
+      [](double seats) { return seats >= 1 && seats < 1e6 ? static_cast<int>(seats) : 0; });
 }
 
 std::string WriteQuestion(int passengers, const std::filesystem::path& file,

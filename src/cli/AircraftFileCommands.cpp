@@ -11,6 +11,7 @@
 #include "aircraftfile/LoadWrite.h"
 #include "aircraftfile/SheetWrites.h"
 #include "aircraftfile/StationsGuess.h"
+#include "cli/ClassJson.h"
 #include "cli/ExitCodes.h"
 #include "cli/TextLines.h"
 #include "config/IniReader.h"
@@ -46,8 +47,7 @@ std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
          {"carries", station.CarriesKind()},
          {"plan", station.Carries()},
          {"seats", seats > 0 ? Json(seats) : Json(nullptr)},
-         {"classes",
-          {{"first", station.first}, {"business", station.business}, {"coach", station.coach}}},
+         {"classes", ClassJson(station.seats)},
          {"baggage_percent",
           station.baggage ? Number(station.baggageTenths / 10.0) : Json(nullptr)},
          {"max", station.maxPounds ? Json(*station.maxPounds) : Json(nullptr)},
@@ -60,12 +60,7 @@ std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
   if (figures.cgForwardLimit && figures.cgAftLimit) {
     limits = Json::array({Number(*figures.cgForwardLimit), Number(*figures.cgAftLimit)});
   }
-  Json seats = nullptr;
-  if (guess.seats) {
-    seats = {{"first", guess.seats->first},
-             {"business", guess.seats->business},
-             {"coach", guess.seats->coach}};
-  }
+  const Json seats = guess.seats ? ClassJson(*guess.seats) : Json(nullptr);
   const Json document{{"aircraft", aircraft},
                       {"file", PathText(file)},
                       {"seats", seats},
@@ -97,7 +92,7 @@ int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostrea
     err << WithLineFeeds(message) << '\n';
     return kExitLoadFailed;
   }
-  const SeatCounts seats = WholeSeatCounts(chosen->state);
+  const PerClass<int> seats = WholeSeatCounts(chosen->state);
   const StationsGuess guess = GuessStations(*file, seats);
   if (!guess.ok) {
     err << WithLineFeeds(guess.message) << '\n';

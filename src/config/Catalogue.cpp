@@ -18,10 +18,6 @@ namespace {
 constexpr std::string_view kMiscSection = "Misc";
 constexpr std::string_view kCountKey = "NumOfAircraft";
 
-// The seat keys of an aircraft section, in the order they are read.
-constexpr std::pair<ClassCode, std::string_view> kSeatKeys[] = {
-    {ClassCode::First, "First"}, {ClassCode::Business, "Business"}, {ClassCode::Coach, "Coach"}};
-
 // The aircraft sections a count covers: sections 1, 2, ... while the section
 // number is at most the count, held in single precision.
 struct CoveredSections {
@@ -189,14 +185,16 @@ AircraftChoice ChooseAircraft(LoadState& state, IniReader& reader, const std::st
     if (equal) break;
   }
   if (!match) {
-    for (const ClassCode code : kSeatClasses) state.SeatText(code) = LooseValue();
+    for (const SeatClass seatClass : kSeatClasses) state.SeatText(seatClass) = LooseValue();
     choice.outcome = ChooseOutcome::NoMatch;
     choice.messages = {GoneMessage(chosen, reader.PathText())};
     return choice;
   }
 
   std::vector<std::string> odd;
-  for (const auto& [code, key] : kSeatKeys) {
+  // The seat keys of an aircraft section are the classes' names, read in their order.
+  for (const SeatClass seatClass : kSeatClasses) {
+    const std::string_view key = SeatClassName(seatClass);
     const std::string section = SectionName(*match);
     std::optional<std::string> seats = ReadConfig(reader, section, key);
     if (!seats) return ended(section, key);
@@ -204,10 +202,12 @@ AircraftChoice ChooseAircraft(LoadState& state, IniReader& reader, const std::st
     if (reader.Find(section, key)) {
       if (auto reading = OddSeatCount(key, *seats)) odd.push_back(std::move(*reading));
     }
-    state.SeatText(code) = std::move(*seats);
+    state.SeatText(seatClass) = std::move(*seats);
   }
   double maximum = 0;
-  for (const ClassCode code : kSeatClasses) maximum += LeadingValue(state.SeatText(code).AsText());
+  for (const SeatClass seatClass : kSeatClasses) {
+    maximum += LeadingValue(state.SeatText(seatClass).AsText());
+  }
   choice.outcome = ChooseOutcome::Matched;
   choice.maximum = PlainText(maximum);
   choice.section = SectionName(*match);

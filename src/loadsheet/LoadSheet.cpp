@@ -217,9 +217,7 @@ LoadSheet ComputeLoadSheet(const PlanReading& reading, const SheetLoad& load,
   sheet.problems = reading.problems;
   for (const SheetPassenger& passenger : load.passengers) {
     sheet.totalPayload += passenger.weight + passenger.carryOn + passenger.baggage;
-    if (const std::optional<std::size_t> slot = SeatClassSlot(passenger.seatClass)) {
-      ++sheet.classPassengers[*slot];
-    }
+    if (passenger.seatClass) ++sheet.classPassengers[*passenger.seatClass];
   }
   if (reading.plan) {
     sheet.figures = reading.plan->figures;

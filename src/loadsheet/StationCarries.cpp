@@ -78,7 +78,7 @@ class CarriesReader {
       }
       return Fail(why, UnknownWord(Next()));
     }
-    if (carries_.fixed && (named_[0] || named_[1] || named_[2] || named_[3] || carries_.cargo ||
+    if (carries_.fixed && (namedClasses_ != PerClass<bool>{} || namedBaggage_ || carries_.cargo ||
                            carries_.maxPounds || words_.size() > 1)) {
       return Fail(why,
                   "\"Fixed\" stands alone: a station that keeps the weight of its line carries "
@@ -125,33 +125,36 @@ class CarriesReader {
       ++at_;
       return true;
     }
-    std::size_t slot = 0;
-    while (slot < 3 && !SameWord(word, SeatClassName(slot))) ++slot;
-    if (slot == 3 && !SameWord(word, "Baggage")) return Error(UnknownWord(word));
-    const std::string name = slot < 3 ? std::string(SeatClassName(slot)) : "Baggage";
-    if (named_[slot]) return Error(name + " is named twice; write it once");
-    named_[slot] = true;
+    std::optional<SeatClass> seatClass;
+    for (const SeatClass each : kSeatClasses) {
+      if (SameWord(word, SeatClassName(each))) seatClass = each;
+    }
+    if (!seatClass && !SameWord(word, "Baggage")) return Error(UnknownWord(word));
+    const std::string name = seatClass ? std::string(SeatClassName(*seatClass)) : "Baggage";
+    bool& named = seatClass ? namedClasses_[*seatClass] : namedBaggage_;
+    if (named) return Error(name + " is named twice; write it once");
+    named = true;
     ++at_;
     if (AtEnd() || Next() == "+") {
-      return Error(slot < 3 ? Quoted(name) + " needs its number of seats after it, e.g. \"" + name +
-                                  " 66\""
-                            : "\"Baggage\" needs its percent of the checked baggage after it, "
-                              "e.g. \"Baggage 40\"");
+      return Error(seatClass ? Quoted(name) + " needs its number of seats after it, e.g. \"" +
+                                   name + " 66\""
+                             : "\"Baggage\" needs its percent of the checked baggage after it, "
+                               "e.g. \"Baggage 40\"");
     }
     std::string_view number = Next();
     ++at_;
-    return slot < 3 ? ReadSeats(slot, number) : ReadPercent(number);
+    return seatClass ? ReadSeats(*seatClass, number) : ReadPercent(number);
   }
 
-  bool ReadSeats(std::size_t slot, std::string_view number) {
+  bool ReadSeats(SeatClass seatClass, std::string_view number) {
     const std::optional<double> seats = StrictNumber(number);
     if (!seats || *seats < 0 || *seats > static_cast<double>(kMaxStationSeats) ||
         *seats != std::floor(*seats)) {
-      return Error("the seats of " + std::string(SeatClassName(slot)) +
+      return Error("the seats of " + std::string(SeatClassName(seatClass)) +
                    " must be a whole number from 0 to " + std::to_string(kMaxStationSeats) +
                    ", not " + Quoted(number));
     }
-    carries_.seats[slot] = static_cast<std::int64_t>(*seats);
+    carries_.seats[seatClass] = static_cast<std::int64_t>(*seats);
     return true;
   }
 
@@ -199,7 +202,8 @@ class CarriesReader {
   std::vector<std::string_view> words_;
   std::size_t at_ = 0;
   StationCarries carries_;
-  std::array<bool, 4> named_{};  // First, Business, Coach, Baggage
+  PerClass<bool> namedClasses_;
+  bool namedBaggage_ = false;
   std::string error_;
 };
 
@@ -216,9 +220,9 @@ std::string CarriesText(const StationCarries& carries) {
     text += item;
   };
   if (carries.fixed) add("Fixed");
-  for (std::size_t slot = 0; slot < carries.seats.size(); ++slot) {
-    if (carries.seats[slot] == 0) continue;
-    add(std::string(SeatClassName(slot)) + " " + std::to_string(carries.seats[slot]));
+  for (const SeatClass seatClass : kSeatClasses) {
+    if (carries.seats[seatClass] == 0) continue;
+    add(std::string(SeatClassName(seatClass)) + " " + std::to_string(carries.seats[seatClass]));
   }
   if (carries.baggagePercent) add("Baggage " + FigureText(*carries.baggagePercent) + "%");
   if (carries.cargo) add("Cargo");

@@ -116,8 +116,8 @@ void MainWindow::ConnectHandlers() {
   ConnectCommand(3, &MainWindow::RebuildListClicked);
   ConnectCommand(4, &MainWindow::AddSelectedClicked);
   ConnectCommand(5, &MainWindow::SumSublistsClicked);
-  const std::pair<int, ClassCode> classButtons[] = {
-      {6, ClassCode::First}, {7, ClassCode::Business}, {8, ClassCode::Coach}};
+  const std::pair<int, SeatClass> classButtons[] = {
+      {6, SeatClass::First}, {7, SeatClass::Business}, {8, SeatClass::Coach}};
   for (const auto& [number, code] : classButtons) {
     connect(&widgets_.Command(number), &QPushButton::clicked, this, [this, code = code] {
       if (!program_.Ended()) ShowClassClicked(code);
@@ -232,7 +232,7 @@ void MainWindow::AddSelectedClicked() {
 
 void MainWindow::SumSublistsClicked() { presenter_.SumSublists(); }
 
-void MainWindow::ShowClassClicked(ClassCode code) {
+void MainWindow::ShowClassClicked(SeatClass code) {
   const auto rows = ShowClass(state_, code);
   if (!rows) return;
   presenter_.FillSublists(*rows);
@@ -272,8 +272,7 @@ void MainWindow::FuelChanged(std::optional<double> fuel, std::optional<double> t
 }
 
 void MainWindow::BoardFlightPlan(const FlightPlan& plan) {
-  const double seats = SeatsOf(state_, ClassCode::First) + SeatsOf(state_, ClassCode::Business) +
-                       SeatsOf(state_, ClassCode::Coach);
+  const double seats = SeatsOf(state_).Sum();
   const std::string aircraft = widgets_.cboAircraft->Text();
   if (plan.passengers > seats) {
     messages_.Show("The flight plan is for " + std::to_string(plan.passengers) +

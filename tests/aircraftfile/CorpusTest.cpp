@@ -55,12 +55,12 @@ std::optional<double> Optional(const Json& value) {
 // the expected plan: a cabin whose seats the file does not state counts 10,
 // premium economy counts as Business unless there is a Business cabin; a
 // station the file lists more than once is not in the plan.
-SeatCounts SectionSeats(const Json& expected, const AircraftFile& file) {
+PerClass<int> SectionSeats(const Json& expected, const AircraftFile& file) {
   bool business = false;
   for (const Json& station : expected.at("stations")) {
     business = business || station.at("carries") == "business";
   }
-  SeatCounts seats;
+  PerClass<int> seats;
   for (const Json& station : expected.at("stations")) {
     const std::string carries = station.at("carries");
     if (carries == "fixed" || carries == "baggage" || carries == "cargo") continue;
@@ -192,11 +192,9 @@ TEST_P(CorpusTest, TheSheetsZfwAndCgAreThoseOfTheWrittenFile) {
     }
   }
   const auto keys = BlockKeys(guess);
-  const SeatCounts seats = guess.seats.value_or(SeatCounts{});
+  const PerClass<int> seats = guess.seats.value_or(PerClass<int>{});
   const PlanReading reading =
-      ReadStationPlan(GetParam(),
-                      {static_cast<double>(seats.first), static_cast<double>(seats.business),
-                       static_cast<double>(seats.coach)},
+      ReadStationPlan(GetParam(), seats.Map([](int n) { return static_cast<double>(n); }),
                       [&keys](std::string_view key) -> std::optional<std::string> {
                         const auto found = keys.find(key);
                         if (found == keys.end()) return std::nullopt;
@@ -207,10 +205,10 @@ TEST_P(CorpusTest, TheSheetsZfwAndCgAreThoseOfTheWrittenFile) {
     SCOPED_TRACE(full ? "full" : "empty");
     SheetLoad load{"Random", {}, "station_load.0=0.000, 0.000, 0.000, 0.000"};
     if (full) {
-      for (const auto& [code, count] : {std::pair{ClassCode::First, seats.first},
-                                        std::pair{ClassCode::Business, seats.business},
-                                        std::pair{ClassCode::Coach, seats.coach}}) {
-        for (int i = 0; i < count; ++i) load.passengers.push_back({code, 185, 15, 44});
+      for (const SeatClass seatClass : kSeatClasses) {
+        for (int i = 0; i < seats[seatClass]; ++i) {
+          load.passengers.push_back({seatClass, 185, 15, 44});
+        }
       }
     }
     Mt64RandomSource draws([] { return std::uint64_t{21}; });

@@ -47,7 +47,7 @@ LoadSheet Sheet(const std::map<std::string, std::string, std::less<>>& keys) {
         return found == keys.end() ? std::nullopt : std::optional(found->second);
       });
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(1); });
-  const SheetPassenger passenger{ClassCode::Coach, 150, 10, 40};
+  const SheetPassenger passenger{SeatClass::Coach, 150, 10, 40};
   return ComputeLoadSheet(reading, {"Business", {passenger, passenger, passenger}, "single"},
                           seatDraws);
 }

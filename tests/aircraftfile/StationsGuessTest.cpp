@@ -16,7 +16,7 @@ using samples::Replaced;
 struct GuessCase {
   const char* rule;
   std::string bytes;
-  SeatCounts seats;
+  PerClass<int> seats;
   std::vector<std::string> stations;  // the block's station lines and their comments
 };
 
@@ -447,16 +447,16 @@ TEST(StationsGuessTest, SeatsAndPercentsAlwaysAddUp) {
       text += "station_load." + std::to_string(i) + " = 0, " + std::to_string(i) + ", 0, 0, " +
               names[random() % names.size()] + ", 0\n";
     }
-    const SeatCounts seats = {static_cast<int>(random() % 3) * static_cast<int>(random() % 20),
+    const PerClass<int> seats = {static_cast<int>(random() % 3) * static_cast<int>(random() % 20),
                               static_cast<int>(random() % 3) * static_cast<int>(random() % 40),
                               static_cast<int>(random() % 400)};
     const StationsGuess guess = GuessStations(ParseAircraftFile(text), seats);
     ASSERT_TRUE(guess.ok);
     int first = 0, business = 0, coach = 0, tenths = 0;
     for (const PlannedStation& station : guess.stations) {
-      first += station.first;
-      business += station.business;
-      coach += station.coach;
+      first += station.seats.first;
+      business += station.seats.business;
+      coach += station.seats.coach;
       tenths += station.baggageTenths;
       EXPECT_TRUE(station.baggage || station.cargo || station.fixed || station.Seats() > 0);
       EXPECT_FALSE(station.fixed && (station.baggage || station.Seats() > 0));

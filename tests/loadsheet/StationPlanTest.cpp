@@ -38,7 +38,7 @@ using Change = std::pair<std::string, std::optional<std::string>>;
 struct PlanCase {
   PlanCase(const char* ruleName, std::vector<Change> lineChanges,
            std::vector<std::string> expectedProblems, std::string expectedSummary = "",
-           AircraftSeats aircraftSeats = kExampleJetSeats)
+           PerClass<double> aircraftSeats = kExampleJetSeats)
       : rule(ruleName),
         changes(std::move(lineChanges)),
         problems(std::move(expectedProblems)),
@@ -49,7 +49,7 @@ struct PlanCase {
   std::vector<Change> changes;
   std::vector<std::string> problems;
   std::string summary;  // of the stations read; "" when there are problems
-  AircraftSeats seats;
+  PerClass<double> seats;
 };
 
 void PrintTo(const PlanCase& row, std::ostream* out) { *out << row.rule; }

@@ -72,7 +72,7 @@ PlanStation Hold(int index, double percent) {
 }
 
 SheetPassenger Coach(double weight, double carryOn, double baggage) {
-  return {ClassCode::Coach, weight, carryOn, baggage};
+  return {SeatClass::Coach, weight, carryOn, baggage};
 }
 
 TEST(SplitOverStationsTest, TakesTheDrawnFreeSeatCountedOverTheStationsInOrder) {
@@ -101,7 +101,7 @@ TEST(SplitOverStationsTest, NeverSeatsMoreThanAStationHasAndUsesOneDrawEach) {
     const int coach = load % 14;    // up to all 13 Coach seats
     std::vector<SheetPassenger> passengers;
     for (int i = 0; i < business + coach; ++i) {
-      passengers.push_back({i < business ? ClassCode::Business : ClassCode::Coach, 150, 10, 20});
+      passengers.push_back({i < business ? SeatClass::Business : SeatClass::Coach, 150, 10, 20});
     }
     std::string why;
     const std::optional<StationShares> shares =
@@ -109,7 +109,7 @@ TEST(SplitOverStationsTest, NeverSeatsMoreThanAStationHasAndUsesOneDrawEach) {
     ASSERT_TRUE(shares) << why;
     for (std::size_t i = 0; i < 4; ++i) {
       const PlanStation& station = stations[i];
-      ASSERT_LE(shares->passengers[i], station.carries.seats[1] + station.carries.seats[2]) << load;
+      ASSERT_LE(shares->passengers[i], station.carries.seats.business + station.carries.seats.coach) << load;
     }
     // Station 1 holds only Business seats, station 2 only Coach.
     ASSERT_LE(shares->passengers[0], business) << load;
@@ -141,12 +141,12 @@ TEST(SplitOverStationsTest, RefusesALoadThatDoesNotFitTheSeats) {
   ScriptedRandom noDraws;
   std::string why;
   EXPECT_FALSE(SplitOverStations(
-      stations, {{ClassCode::Business, 150, 0, 0}, {ClassCode::Business, 150, 0, 0}}, 0, noDraws,
+      stations, {{SeatClass::Business, 150, 0, 0}, {SeatClass::Business, 150, 0, 0}}, 0, noDraws,
       &why));
   EXPECT_EQ(why,
             "2 passengers of Business board, but the stations have 1 seat of Business; the "
             "payload stays in the single station_load line");
-  EXPECT_FALSE(SplitOverStations(stations, {{ClassCode::None, 150, 0, 0}}, 0, noDraws, &why));
+  EXPECT_FALSE(SplitOverStations(stations, {{std::nullopt, 150, 0, 0}}, 0, noDraws, &why));
   EXPECT_EQ(why,
             "1 passenger has no seat class; the payload stays in the single station_load line");
   EXPECT_EQ(noDraws.Drawn(), 0);
