@@ -58,8 +58,7 @@ void BM_FileRead(benchmark::State& state) {
 
 void BM_ReadAircraftFile(benchmark::State& state) {
   for (auto _ : state) {
-    std::string message;
-    std::optional<AircraftFile> file = ReadAircraftFile(File(), message);
+    Result<AircraftFile> file = ReadAircraftFile(File());
     benchmark::DoNotOptimize(file);
   }
 }
@@ -67,13 +66,12 @@ void BM_ReadAircraftFile(benchmark::State& state) {
 void BM_StationsFrom(benchmark::State& state) {
   const PerClass<int> seats{14, 60, 300};
   for (auto _ : state) {
-    std::string message;
-    const std::optional<AircraftFile> file = ReadAircraftFile(File(), message);
+    const Result<AircraftFile> file = ReadAircraftFile(File());
     if (!file) {
-      state.SkipWithError(message.c_str());
+      state.SkipWithError(file.message().c_str());
       break;
     }
-    std::string block = StationsBlock(*file, seats, message);
+    Result<std::string> block = StationsBlock(*file, seats);
     benchmark::DoNotOptimize(block);
   }
 }

@@ -32,11 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const PerClass<int> seats{data[0] % 20, data[1] % 50, data[2]};
   const std::string bytes(reinterpret_cast<const char*>(data) + 3, size - 3);
   const AircraftFile file = ParseAircraftFile(bytes);
-  const StationsGuess guess = GuessStations(file, seats);
-  if (!guess.ok) {
-    Require(!guess.message.empty(), "a guess that is not ok says why");
+  const Result<StationsGuess> guessed = GuessStations(file, seats);
+  if (!guessed) {
+    Require(!guessed.message().empty(), "a guess that is not ok says why");
     return 0;
   }
+  const StationsGuess& guess = *guessed;
   // The block as the aircraft's section holds it: the first key wins.
   std::map<std::string, std::string, std::less<>> keys;
   for (const std::string& line : guess.lines) {

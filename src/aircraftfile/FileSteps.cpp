@@ -29,14 +29,17 @@ std::optional<std::string> ReadStationsStep(const AircraftFileContext& context,
   const std::optional<std::filesystem::path> path =
       chooser.Choose(kChooseFileTitle, context.aircraftFile);
   if (!path) return std::nullopt;
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(*path, message);
-  if (file) {
-    std::string block = StationsBlock(*file, context.seats, message, "\r\n");
-    if (!block.empty()) return block;
+  const Result<AircraftFile> file = ReadAircraftFile(*path);
+  if (!file) {
+    Tell(messages, file.message());
+    return std::nullopt;
   }
-  Tell(messages, message);
-  return std::nullopt;
+  Result<std::string> block = StationsBlock(*file, context.seats, "\r\n");
+  if (!block) {
+    Tell(messages, block.message());
+    return std::nullopt;
+  }
+  return std::move(*block);
 }
 
 std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
@@ -60,10 +63,9 @@ std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
   if (const std::string finished = FinishInterruptedWrite(files, *path); !finished.empty()) {
     Tell(messages, finished);
   }
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(*path, files, message);
+  const Result<AircraftFile> file = ReadAircraftFile(*path, files);
   if (!file) {
-    Tell(messages, message + " Nothing was written.");
+    Tell(messages, file.message() + " Nothing was written.");
     return std::nullopt;
   }
   const PreparedLoad prepared = PrepareLoad(*file, SheetWrites(sheet), files);

@@ -343,10 +343,9 @@ LoadWriteResult ApplyLoad(const std::filesystem::path& path,
   if (!lock) {
     // A check that fails says more than the lock that could not be made
     // (in a folder that does not allow new files, say).
-    std::string why;
-    const std::optional<AircraftFile> file = ReadAircraftFile(path, files, why);
+    const Result<AircraftFile> file = ReadAircraftFile(path, files);
     if (!file) {
-      result.message = why + " Nothing was written.";
+      result.message = file.message() + " Nothing was written.";
     } else {
       const PreparedLoad prepared = PrepareLoad(*file, writes, files);
       result.file = file->target;
@@ -355,9 +354,9 @@ LoadWriteResult ApplyLoad(const std::filesystem::path& path,
     return result;
   }
   const std::string finished = FinishInterruptedWriteLocked(files, target);
-  const std::optional<AircraftFile> file = ReadAircraftFile(path, files, message);
+  const Result<AircraftFile> file = ReadAircraftFile(path, files);
   if (!file) {
-    result.message = message + " Nothing was written.";
+    result.message = file.message() + " Nothing was written.";
   } else {
     result = WriteLocked(*file, PrepareLoad(*file, writes, files), files);
   }

@@ -204,7 +204,6 @@ class Guesser {
       }
     }
     Emit(guess);
-    guess.ok = true;
     return guess;
   }
 
@@ -619,26 +618,22 @@ std::optional<MeanChord> MeanAerodynamicChord(double area, double span, double r
   return mac;
 }
 
-StationsGuess GuessStations(const AircraftFile& file, const PerClass<int>& seatCounts) {
-  StationsGuess guess;
+Result<StationsGuess> GuessStations(const AircraftFile& file, const PerClass<int>& seatCounts) {
   if (!file.hasSection) {
-    guess.message = QuotedPathText(file.path) +
-                    " has no [WEIGHT_AND_BALANCE] section, so it names no stations. Choose the "
-                    "aircraft.cfg (FSX, Prepar3D) or flight_model.cfg (Microsoft Flight "
-                    "Simulator) in the aircraft's folder.";
-    return guess;
+    return Fail(QuotedPathText(file.path) +
+                " has no [WEIGHT_AND_BALANCE] section, so it names no stations. Choose the "
+                "aircraft.cfg (FSX, Prepar3D) or flight_model.cfg (Microsoft Flight "
+                "Simulator) in the aircraft's folder.");
   }
   if (file.stations.empty() && file.unreadable.empty()) {
-    guess.message = "The [WEIGHT_AND_BALANCE] section of " + QuotedPathText(file.path) +
-                    " has no station_load lines, so there are no stations to plan.";
-    return guess;
+    return Fail("The [WEIGHT_AND_BALANCE] section of " + QuotedPathText(file.path) +
+                " has no station_load lines, so there are no stations to plan.");
   }
   return Guesser(file, seatCounts).Run();
 }
 
 std::string BlockText(const StationsGuess& guess, std::string_view newline) {
   std::string text;
-  if (!guess.ok) return text;
   for (const std::string& line : guess.lines) {
     text += line;
     text += newline;
@@ -646,11 +641,11 @@ std::string BlockText(const StationsGuess& guess, std::string_view newline) {
   return text;
 }
 
-std::string StationsBlock(const AircraftFile& file, const PerClass<int>& seats, std::string& message,
-                          std::string_view newline) {
-  const StationsGuess guess = GuessStations(file, seats);
-  message = guess.message;
-  return BlockText(guess, newline);
+Result<std::string> StationsBlock(const AircraftFile& file, const PerClass<int>& seats,
+                                  std::string_view newline) {
+  const Result<StationsGuess> guess = GuessStations(file, seats);
+  if (!guess) return guess.error();
+  return BlockText(*guess, newline);
 }
 
 }  // namespace balvestra

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aircraftfile/AircraftFile.h"
+#include "core/Result.h"
 #include "core/SeatClass.h"
 
 namespace balvestra {
@@ -24,9 +25,9 @@ struct PlannedStation {
   std::string line;  // the station's line as it stands in the file (UTF-8, trimmed)
   std::string name;  // as AircraftFile gives it
   std::optional<int> typeCode;
-  double weight = 0;        // lbs, as the file gives it
-  double longitudinal = 0;  // ft
-  PerClass<int> seats;      // seats of each class at this station
+  double weight = 0;               // lbs, as the file gives it
+  double longitudinal = 0;         // ft
+  PerClass<int> seats;             // seats of each class at this station
   bool premium = false;            // a premium economy cabin, counted in Business or Coach
   std::optional<int> statedSeats;  // as its name or comment states them
   bool baggage = false;
@@ -60,8 +61,6 @@ struct GuessedFigures {
 };
 
 struct StationsGuess {
-  bool ok = false;
-  std::string message;                   // when !ok: why there is no block
   std::vector<PlannedStation> stations;  // Station1, Station2, ... in this order
   // The seats per class the stations give; unset when no station takes
   // passengers (the block then has no seat lines).
@@ -108,17 +107,17 @@ struct StationsGuess {
 //   [AIRPLANE_GEOMETRY]; the MAC is an estimate and stays a commented-out
 //   line to check. A figure that cannot be read gets a comment saying what
 //   to add.
-// Not ok, with a message, when the file has no [WEIGHT_AND_BALANCE] section or
-// the section has no station_load lines.
-StationsGuess GuessStations(const AircraftFile& file, const PerClass<int>& seats);
+// An error when the file has no [WEIGHT_AND_BALANCE] section or the section
+// has no station_load lines.
+Result<StationsGuess> GuessStations(const AircraftFile& file, const PerClass<int>& seats);
 
 // The block's lines joined by `newline` ("\n" or "\r\n"), one after the last
-// line too; "" when the guess is not ok.
+// line too.
 std::string BlockText(const StationsGuess& guess, std::string_view newline = "\n");
 
-// The two in one: the block for the file, or "" with `message` set.
-std::string StationsBlock(const AircraftFile& file, const PerClass<int>& seats, std::string& message,
-                          std::string_view newline = "\n");
+// The two in one: the block for the file, or why there is none.
+Result<std::string> StationsBlock(const AircraftFile& file, const PerClass<int>& seats,
+                                  std::string_view newline = "\n");
 
 // The mean aerodynamic chord of a straight-tapered wing and the longitudinal
 // arm of its leading edge, from the wing's area, span, root chord, the arm of

@@ -66,15 +66,14 @@ class Checker {
   explicit Checker(const AircraftFile& file) : file_(file) {}
 
   void Check(const StationWrite& write) {
-    std::string why;
-    const std::optional<StationLine> plan = ParseStationLine(write.planLine, &why);
+    const Result<StationLine> plan = ParseStationLine(write.planLine);
     if (!plan) {
-      Problem("The plan's line \"" + Shown(write.planLine) + "\" is not a station line: " + why +
-              ".");
+      Problem("The plan's line \"" + Shown(write.planLine) +
+              "\" is not a station line: " + plan.message() + ".");
       return;
     }
     const std::string key = Key(plan->index);
-    const std::optional<StationLine> updated = ParseStationLine(write.newLine, &why);
+    const Result<StationLine> updated = ParseStationLine(write.newLine);
     if (!updated || updated->index != plan->index ||
         WithoutWeight(*updated) != WithoutWeight(*plan)) {
       Problem("The new line for " + key + " does not match the plan's line:\n  plan: " +

@@ -39,21 +39,20 @@ std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
   for (std::size_t i = 0; i < guess.stations.size(); ++i) {
     const PlannedStation& station = guess.stations[i];
     const int seats = station.Seats();
-    stations.push_back(
-        {{"key", "Station" + std::to_string(i + 1)},
-         {"index", station.index},
-         {"name", station.name},
-         {"type_code", station.typeCode ? Json(*station.typeCode) : Json(nullptr)},
-         {"carries", station.CarriesKind()},
-         {"plan", station.Carries()},
-         {"seats", seats > 0 ? Json(seats) : Json(nullptr)},
-         {"classes", ClassJson(station.seats)},
-         {"baggage_percent",
-          station.baggage ? Number(station.baggageTenths / 10.0) : Json(nullptr)},
-         {"max", station.maxPounds ? Json(*station.maxPounds) : Json(nullptr)},
-         {"weight", Number(station.weight)},
-         {"arm", Number(station.longitudinal)},
-         {"line", station.line}});
+    stations.push_back({{"key", "Station" + std::to_string(i + 1)},
+                        {"index", station.index},
+                        {"name", station.name},
+                        {"type_code", station.typeCode ? Json(*station.typeCode) : Json(nullptr)},
+                        {"carries", station.CarriesKind()},
+                        {"plan", station.Carries()},
+                        {"seats", seats > 0 ? Json(seats) : Json(nullptr)},
+                        {"classes", ClassJson(station.seats)},
+                        {"baggage_percent",
+                         station.baggage ? Number(station.baggageTenths / 10.0) : Json(nullptr)},
+                        {"max", station.maxPounds ? Json(*station.maxPounds) : Json(nullptr)},
+                        {"weight", Number(station.weight)},
+                        {"arm", Number(station.longitudinal)},
+                        {"line", station.line}});
   }
   const GuessedFigures& figures = guess.figures;
   Json limits = nullptr;
@@ -86,22 +85,20 @@ int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostrea
   int exitCode = kExitDone;
   const std::optional<ChosenAircraft> chosen = ChooseListed(reader, options, err, exitCode);
   if (!chosen) return exitCode;
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(options.stationsFrom, message);
+  const Result<AircraftFile> file = ReadAircraftFile(options.stationsFrom);
   if (!file) {
-    err << WithLineFeeds(message) << '\n';
+    err << WithLineFeeds(file.message()) << '\n';
     return kExitLoadFailed;
   }
-  const PerClass<int> seats = WholeSeatCounts(chosen->state);
-  const StationsGuess guess = GuessStations(*file, seats);
-  if (!guess.ok) {
-    err << WithLineFeeds(guess.message) << '\n';
+  const Result<StationsGuess> guess = GuessStations(*file, WholeSeatCounts(chosen->state));
+  if (!guess) {
+    err << WithLineFeeds(guess.message()) << '\n';
     return kExitLoadFailed;
   }
   if (options.format == OutputFormat::Json) {
-    out << GuessJson(guess, chosen->listedName, options.stationsFrom);
+    out << GuessJson(*guess, chosen->listedName, options.stationsFrom);
   } else {
-    out << BlockText(guess);
+    out << BlockText(*guess);
   }
   return kExitDone;
 }

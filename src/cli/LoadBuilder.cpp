@@ -215,7 +215,6 @@ std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& 
   return std::nullopt;
 }
 
-
 LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
   CliOptions options = asked;
   IniReader reader(options.configFile);

@@ -246,7 +246,6 @@ std::string_view ClassName(std::optional<SeatClass> seatClass) {
   return seatClass ? SeatClassWord(*seatClass) : "none";
 }
 
-
 std::string FormatText(const BuiltLoad& load, WeightUnit units) {
   std::string text = "seed " + std::to_string(load.seed) + "\n";
   if (units == WeightUnit::Pounds) {
@@ -396,8 +395,7 @@ std::string FormatListing(const std::vector<ListedAircraft>& aircraft, OutputFor
   for (const ListedAircraft& entry : aircraft) {
     const PerClass<double>& seats = entry.seats;
     text += entry.name + "\t" + PlainText(seats.first) + "\t" + PlainText(seats.business) + "\t" +
-            PlainText(seats.coach) + "\t" + PlainText(seats.Sum()) +
-            "\n";
+            PlainText(seats.coach) + "\t" + PlainText(seats.Sum()) + "\n";
   }
   return text;
 }

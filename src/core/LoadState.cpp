@@ -19,8 +19,14 @@ ClassFields FieldsOf(SeatClass seatClass) { return kClassFields[seatClass]; }
 }  // namespace
 
 LooseValue& LoadState::SeatText(SeatClass seatClass) { return this->*FieldsOf(seatClass).seats; }
-const LooseValue& LoadState::SeatText(SeatClass seatClass) const { return this->*FieldsOf(seatClass).seats; }
-std::int16_t& LoadState::Occupied(SeatClass seatClass) { return this->*FieldsOf(seatClass).occupied; }
-std::int16_t LoadState::Occupied(SeatClass seatClass) const { return this->*FieldsOf(seatClass).occupied; }
+const LooseValue& LoadState::SeatText(SeatClass seatClass) const {
+  return this->*FieldsOf(seatClass).seats;
+}
+std::int16_t& LoadState::Occupied(SeatClass seatClass) {
+  return this->*FieldsOf(seatClass).occupied;
+}
+std::int16_t LoadState::Occupied(SeatClass seatClass) const {
+  return this->*FieldsOf(seatClass).occupied;
+}
 
 }  // namespace balvestra

@@ -69,10 +69,14 @@ struct PerClass {
   T coach{};
 
   constexpr T& operator[](SeatClass seatClass) {
-    return seatClass == SeatClass::First ? first : seatClass == SeatClass::Business ? business : coach;
+    return seatClass == SeatClass::First      ? first
+           : seatClass == SeatClass::Business ? business
+                                              : coach;
   }
   constexpr const T& operator[](SeatClass seatClass) const {
-    return seatClass == SeatClass::First ? first : seatClass == SeatClass::Business ? business : coach;
+    return seatClass == SeatClass::First      ? first
+           : seatClass == SeatClass::Business ? business
+                                              : coach;
   }
 
   constexpr T Sum() const { return first + business + coach; }

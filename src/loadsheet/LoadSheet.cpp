@@ -57,7 +57,6 @@ double ShownMac(double percent) { return std::round(percent * 10.0) / 10.0; }
 void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSource& seatDraws,
                  LoadSheet& sheet) {
   const std::vector<PlanStation>& planned = reading.plan->stations;
-  std::string why;
   double cargo = load.cargo > 0 && std::isfinite(load.cargo) ? load.cargo : 0;
   if (cargo > 0 && CargoStations(planned).empty()) {
     sheet.problems.push_back(reading.aircraft +
@@ -66,10 +65,10 @@ void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSourc
                              WeightFigure(cargo, WeightUnit::Pounds) + " of cargo are not loaded.");
     cargo = 0;
   }
-  const std::optional<StationShares> shares =
-      SplitOverStations(planned, load.passengers, cargo, seatDraws, &why);
+  const Result<StationShares> shares =
+      SplitOverStations(planned, load.passengers, cargo, seatDraws);
   if (!shares) {
-    sheet.problems.push_back(reading.aircraft + ": " + why + ".");
+    sheet.problems.push_back(reading.aircraft + ": " + shares.message() + ".");
     return;
   }
   sheet.cargo = cargo;

@@ -56,33 +56,33 @@ class CarriesReader {
  public:
   explicit CarriesReader(std::string_view text) : words_(Words(text)) {}
 
-  std::optional<StationCarries> Read(std::string* why) {
+  Result<StationCarries> Read() {
     if (words_.empty()) {
-      return Fail(why,
-                  "nothing after \"|\" says what the station carries; write e.g. \"Coach 66\" or "
-                  "\"Baggage 40\"");
+      return Fail(
+          "nothing after \"|\" says what the station carries; write e.g. \"Coach 66\" or "
+          "\"Baggage 40\"");
     }
     for (;;) {
-      if (!ReadItem()) return Fail(why, error_);
+      if (!ReadItem()) return Fail(error_);
       if (AtEnd()) break;
       if (Next() == "+") {
         ++at_;
         if (AtEnd()) {
-          return Fail(why, "\"+\" must be followed by a class and its seats, e.g. \"+ Coach 60\"");
+          return Fail("\"+\" must be followed by a class and its seats, e.g. \"+ Coach 60\"");
         }
         continue;
       }
       if (SameWord(Next(), "max")) {
-        if (!ReadMax()) return Fail(why, error_);
+        if (!ReadMax()) return Fail(error_);
         break;
       }
-      return Fail(why, UnknownWord(Next()));
+      return Fail(UnknownWord(Next()));
     }
     if (carries_.fixed && (namedClasses_ != PerClass<bool>{} || namedBaggage_ || carries_.cargo ||
                            carries_.maxPounds || words_.size() > 1)) {
-      return Fail(why,
-                  "\"Fixed\" stands alone: a station that keeps the weight of its line carries "
-                  "nothing else");
+      return Fail(
+          "\"Fixed\" stands alone: a station that keeps the weight of its line carries nothing "
+          "else");
     }
     return carries_;
   }
@@ -94,11 +94,6 @@ class CarriesReader {
   bool Error(std::string text) {
     error_ = std::move(text);
     return false;
-  }
-
-  static std::optional<StationCarries> Fail(std::string* why, std::string text) {
-    if (why) *why = std::move(text);
-    return std::nullopt;
   }
 
   static std::string UnknownWord(std::string_view word) {
@@ -209,8 +204,8 @@ class CarriesReader {
 
 }  // namespace
 
-std::optional<StationCarries> ParseStationCarries(std::string_view text, std::string* why) {
-  return CarriesReader(text).Read(why);
+Result<StationCarries> ParseStationCarries(std::string_view text) {
+  return CarriesReader(text).Read();
 }
 
 std::string CarriesText(const StationCarries& carries) {

@@ -162,16 +162,15 @@ class PlanReader {
     }
     PlanStation station;
     station.key = key;
-    std::string why;
-    std::optional<StationLine> line = ParseStationLine(TrimEnd(value.substr(0, bar)), &why);
+    Result<StationLine> line = ParseStationLine(TrimEnd(value.substr(0, bar)));
     if (!line) {
-      Problem(key, "the station line cannot be read: " + why);
+      Problem(key, "the station line cannot be read: " + line.message());
       return std::nullopt;
     }
     station.line = std::move(*line);
-    std::optional<StationCarries> carries = ParseStationCarries(Trim(value.substr(bar + 1)), &why);
+    const Result<StationCarries> carries = ParseStationCarries(Trim(value.substr(bar + 1)));
     if (!carries) {
-      Problem(key, why);
+      Problem(key, carries.message());
       return std::nullopt;
     }
     station.carries = *carries;
@@ -231,11 +230,10 @@ class PlanReader {
     figures.mlw = Number("MLW", lookup_("MLW"), "146300", found);
     if (const std::optional<std::string> envelope = lookup_("Envelope")) {
       found = true;
-      std::string why;
-      if (auto corners = ParseEnvelope(*envelope, &why)) {
+      if (Result<std::vector<EnvelopeCorner>> corners = ParseEnvelope(*envelope)) {
         figures.envelope = std::move(*corners);
       } else {
-        Problem("Envelope", why);
+        Problem("Envelope", corners.message());
       }
     }
     return found;

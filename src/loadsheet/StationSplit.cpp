@@ -57,10 +57,9 @@ std::int64_t DrawBelow(IRandomSource& random, std::int64_t count) {
 
 }  // namespace
 
-std::optional<StationShares> SplitOverStations(const std::vector<PlanStation>& stations,
-                                               const std::vector<SheetPassenger>& passengers,
-                                               double cargo, IRandomSource& seatDraws,
-                                               std::string* why) {
+Result<StationShares> SplitOverStations(const std::vector<PlanStation>& stations,
+                                        const std::vector<SheetPassenger>& passengers, double cargo,
+                                        IRandomSource& seatDraws) {
   PerClass<std::int64_t> freeSeats;
   for (const PlanStation& station : stations) {
     for (const SeatClass seatClass : kSeatClasses) {
@@ -68,8 +67,7 @@ std::optional<StationShares> SplitOverStations(const std::vector<PlanStation>& s
     }
   }
   if (std::string reason = WhyItDoesNotFit(CountByClass(passengers), freeSeats); !reason.empty()) {
-    if (why) *why = std::move(reason);
-    return std::nullopt;
+    return Fail(std::move(reason));
   }
 
   StationShares shares;

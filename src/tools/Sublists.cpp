@@ -20,8 +20,7 @@ std::optional<std::vector<SlotText>> ShowClass(const LoadState& state, SeatClass
   std::vector<SlotText> rows;
   const int slots = StoredSlotCount(state);
   for (int i = 1; i <= slots; ++i) {
-    if (state.PaxClasses[i] == CodeOf(seatClass))
-      rows.push_back(ReadSlotText(state, i));
+    if (state.PaxClasses[i] == CodeOf(seatClass)) rows.push_back(ReadSlotText(state, i));
   }
   return rows;
 }

@@ -94,10 +94,9 @@ struct Corpus {
 Corpus Load(const std::string& folder) {
   Corpus corpus;
   corpus.expected = ReadJson(kCorpus / folder / "expected.json");
-  std::string message;
   const std::string name = corpus.expected.at("file");
-  std::optional<AircraftFile> file = ReadAircraftFile(kCorpus / folder / name, message);
-  EXPECT_TRUE(file) << message;
+  Result<AircraftFile> file = ReadAircraftFile(kCorpus / folder / name);
+  EXPECT_TRUE(file) << file.message();
   if (file) corpus.file = std::move(*file);
   return corpus;
 }
@@ -107,8 +106,10 @@ class CorpusTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(CorpusTest, TheGuessGivesThePlanWrittenByHand) {
   const Corpus corpus = Load(GetParam());
   const Json& expected = corpus.expected;
-  const StationsGuess guess = GuessStations(corpus.file, SectionSeats(expected, corpus.file));
-  ASSERT_TRUE(guess.ok) << guess.message;
+  const Result<StationsGuess> guessed =
+      GuessStations(corpus.file, SectionSeats(expected, corpus.file));
+  ASSERT_TRUE(guessed) << guessed.message();
+  const StationsGuess& guess = *guessed;
   // Every station of the file is in the plan, but for one the file lists
   // more than once: which of its lines the simulator takes is not known,
   // and the load is never written into it, so the plan leaves it out and
@@ -180,9 +181,10 @@ std::map<std::string, std::string, std::less<>> BlockKeys(const StationsGuess& g
 // written with the load gives: its empty weight at its CG plus every station.
 TEST_P(CorpusTest, TheSheetsZfwAndCgAreThoseOfTheWrittenFile) {
   const Corpus corpus = Load(GetParam());
-  const StationsGuess guess =
+  const Result<StationsGuess> guessed =
       GuessStations(corpus.file, SectionSeats(corpus.expected, corpus.file));
-  ASSERT_TRUE(guess.ok) << guess.message;
+  ASSERT_TRUE(guessed) << guessed.message();
+  const StationsGuess& guess = *guessed;
   const FileFigures& file = corpus.file.figures;
   if (!file.emptyWeight || !file.emptyArm) GTEST_SKIP() << "the file states no empty weight";
   for (const FileStation& station : corpus.file.stations) {

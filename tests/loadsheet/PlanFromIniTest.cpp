@@ -85,9 +85,9 @@ std::string PasteInto(const std::string& file, const LoadSheet& sheet) {
       ending.insert(0, 1, line.back());
       line.pop_back();
     }
-    if (const std::optional<StationLine> inFile = ParseStationLine(line)) {
+    if (const Result<StationLine> inFile = ParseStationLine(line)) {
       for (const std::string& pasted : sheet.pasteLines) {
-        const std::optional<StationLine> fromSheet = ParseStationLine(pasted);
+        const Result<StationLine> fromSheet = ParseStationLine(pasted);
         if (fromSheet && WithoutWeight(*fromSheet) == WithoutWeight(*inFile)) line = pasted;
       }
     }
