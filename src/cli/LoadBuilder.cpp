@@ -126,12 +126,12 @@ BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
 // `err`, when the plan cannot be used.
 std::optional<FlightPlan> PlanFor(const ChosenAircraft& chosen, CliOptions& options,
                                   std::ostream& err) {
-  FlightPlanReading reading = ReadFlightPlan(options.flightPlan, SystemFileSystem());
-  if (!reading.plan) {
-    Report({reading.message}, err);
+  Result<FlightPlan> reading = ReadFlightPlan(options.flightPlan, SystemFileSystem());
+  if (!reading) {
+    Report({reading.message()}, err);
     return std::nullopt;
   }
-  const FlightPlan& plan = *reading.plan;
+  const FlightPlan& plan = *reading;
   const double allSeats = SeatsOf(chosen.state).Sum();
   if (plan.passengers > allSeats) {
     Report({"Cannot use the flight plan " + QuotedPathText(options.flightPlan) + ": it is for " +
@@ -150,7 +150,7 @@ std::optional<FlightPlan> PlanFor(const ChosenAircraft& chosen, CliOptions& opti
   options.cargo = plan.cargo;
   options.fuel = plan.takeoffFuel;
   options.tripFuel = plan.TripFuel();
-  return std::move(reading.plan);
+  return std::move(*reading);
 }
 
 }  // namespace

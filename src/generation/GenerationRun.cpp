@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/Conversions.h"
+#include "core/Result.h"
 #include "core/Totals.h"
 #include "core/Utf8.h"
 #include "generation/LoadProfile.h"
@@ -31,26 +32,19 @@ void ResetCountsAndTotals(LoadState& state) {
   for (const SeatClass seatClass : kSeatClasses) state.Occupied(seatClass) = 0;
 }
 
-// The count as typed, or the profile's count rule over the maximum. Nothing
-// when the run has to stop here; `refusal` then says why, unless no profile
-// has been chosen yet.
-std::optional<LooseValue> ChooseCount(const GenerationRequest& request,
-                                      std::optional<LoadProfile> profile, IRandomSource& random,
-                                      std::string& refusal) {
+// The count as typed, or the profile's count rule over the maximum; nothing
+// while no profile has been chosen. An error says why a count cannot be used.
+Result<std::optional<LooseValue>> ChooseCount(const GenerationRequest& request,
+                                              std::optional<LoadProfile> profile,
+                                              IRandomSource& random) {
   if (!request.typedCount.empty()) {
-    if (!StrictNumber(request.typedCount)) {
-      refusal = CountNotANumberMessage(request.typedCount);
-      return std::nullopt;
-    }
-    return LooseValue(request.typedCount);
+    if (!StrictNumber(request.typedCount)) return Fail(CountNotANumberMessage(request.typedCount));
+    return std::optional(LooseValue(request.typedCount));
   }
-  if (!profile) return std::nullopt;
+  if (!profile) return std::optional<LooseValue>();
   const std::optional<double> m = StrictNumber(request.maximum);
-  if (!m) {
-    refusal = MaximumNotANumberMessage(request.maximum);
-    return std::nullopt;
-  }
-  return LooseValue(PassengerCount(*profile, *m, random));
+  if (!m) return Fail(MaximumNotANumberMessage(request.maximum));
+  return std::optional(LooseValue(PassengerCount(*profile, *m, random)));
 }
 
 // The run seats passenger 1001 only when the count reaches that far and 1000
@@ -113,24 +107,23 @@ GenerationResult Generate(LoadState& state, const GenerationRequest& request,
   if (request.typedCount.empty() && request.maximum.empty()) return result;
 
   const std::optional<LoadProfile> profile = ProfileFromName(request.profileName);
-  std::string refusal;
-  const std::optional<LooseValue> count = ChooseCount(request, profile, random, refusal);
-  if (!count) {
-    if (!refusal.empty()) {
-      result.outcome = RunOutcome::Refused;
-      result.messages.push_back(refusal);
-    }
+  const Result<std::optional<LooseValue>> chosen = ChooseCount(request, profile, random);
+  if (!chosen) {
+    result.outcome = RunOutcome::Refused;
+    result.messages.push_back(chosen.message());
     return result;
   }
+  if (!*chosen) return result;
+  const LooseValue& count = **chosen;
   // ChooseCount only hands over numbers.
-  const float limit = CountLimit(*count).value_or(0.0f);
+  const float limit = CountLimit(count).value_or(0.0f);
   if (WouldPassLastSlot(state, limit)) {
     result.outcome = RunOutcome::Refused;
     result.messages.emplace_back(kAtMostThousandPassengers);
     return result;
   }
 
-  state.PaxCount = *count;
+  state.PaxCount = count;
   result.passengersCaption = state.PaxCount.AsText();
   // A typed count with no profile chosen yet still needs weights: the Random
   // rules give them.
