@@ -432,14 +432,15 @@ SheetHeader LoadSheetWindow::Header() const {
 }
 
 void LoadSheetWindow::SavePdfClicked() {
-  SavePdfStep(LoadTrimSheetPdf(sheet_, Header(), unit_), "loadsheet.pdf", *chooser_, *messages_,
-              SystemFileSystem());
+  SavePdfStep(LoadTrimSheetPdf(sheet_, Header(), unit_), "loadsheet.pdf", *chooser_,
+              *messages_, SystemFileSystem());
 }
 
 void LoadSheetWindow::PrintClicked() {
   const SheetHeader header = Header();
-  PrintPage(this,
-            [this, &header](Canvas& canvas) { DrawLoadTrimSheet(canvas, sheet_, header, unit_); });
+  PrintPage(this, [this, &header](Canvas& canvas) {
+    DrawLoadTrimSheet(canvas, sheet_, header, unit_);
+  });
 }
 
 void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
@@ -532,12 +533,12 @@ void LoadSheetWindow::ShowFigures(const LoadSheet& sheet) {
   };
   SetValue(*lblDow_, sheet.dow ? BothUnits(*sheet.dow, unit_) : "", false);
   show(*lblTow_, SheetFigure::Tow, both(sheet.tow));
-  lblTowLimit_->SetCaption(figures.mtow && sheet.tow ? "max " + WeightFigure(*figures.mtow, unit_)
-                                                     : "");
+  lblTowLimit_->SetCaption(
+      figures.mtow && sheet.tow ? "max " + WeightFigure(*figures.mtow, unit_) : "");
   show(*lblTowCg_, SheetFigure::TowCg, cg(sheet.towCgArm, sheet.towCgMac));
   show(*lblLw_, SheetFigure::Lw, both(sheet.lw));
-  lblLwLimit_->SetCaption(figures.mlw && sheet.lw ? "max " + WeightFigure(*figures.mlw, unit_)
-                                                  : "");
+  lblLwLimit_->SetCaption(
+      figures.mlw && sheet.lw ? "max " + WeightFigure(*figures.mlw, unit_) : "");
   show(*lblLwCg_, SheetFigure::LwCg, cg(sheet.lwCgArm, sheet.lwCgMac));
 
   showRow(lblZfw_, "lblZfwCaption", lblZfwLimit_);
