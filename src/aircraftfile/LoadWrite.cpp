@@ -146,9 +146,9 @@ std::vector<PackageLayout> FindPackageLayouts(FileSystem& files, const std::file
 PreparedLoad PrepareLoad(const AircraftFile& file, const std::vector<StationWrite>& writes,
                          FileSystem& files) {
   PreparedLoad prepared;
-  StationsPatch patch = PatchStations(file, writes);
-  if (!patch.ok) {
-    prepared.message = std::move(patch.message);
+  Result<StationsPatch> patch = PatchStations(file, writes);
+  if (!patch) {
+    prepared.message = patch.message();
     return prepared;
   }
   // What the system tells first: a mark or a mount says more than "read-only".
@@ -173,8 +173,8 @@ PreparedLoad PrepareLoad(const AircraftFile& file, const std::vector<StationWrit
       return prepared;
     }
   }
-  prepared.content = std::move(patch.bytes);
-  prepared.stations = patch.stations;
+  prepared.content = std::move(patch->bytes);
+  prepared.stations = patch->stations;
   prepared.time = files.Now();
   prepared.backup = FreeBackupPath(files, file.target, prepared.time);
   prepared.ok = true;

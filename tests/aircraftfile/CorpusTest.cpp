@@ -217,10 +217,10 @@ TEST_P(CorpusTest, TheSheetsZfwAndCgAreThoseOfTheWrittenFile) {
     const LoadSheet sheet = ComputeLoadSheet(reading, load, draws);
     ASSERT_TRUE(sheet.problems.empty()) << sheet.problems.front();
     ASSERT_TRUE(sheet.zfw && sheet.cgArm);
-    const StationsPatch patch = PatchStations(corpus.file, SheetWrites(sheet));
-    ASSERT_TRUE(patch.ok) << patch.message;
+    const Result<StationsPatch> patch = PatchStations(corpus.file, SheetWrites(sheet));
+    ASSERT_TRUE(patch) << patch.message();
 
-    const AircraftFile written = ParseAircraftFile(patch.bytes);
+    const AircraftFile written = ParseAircraftFile(patch->bytes);
     double weight = *file.emptyWeight;
     double moment = *file.emptyWeight * *file.emptyArm;
     for (const FileStation& station : written.stations) {
