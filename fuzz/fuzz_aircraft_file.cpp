@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (reading.plan && !reading.plan->stations.empty()) {
     Mt64RandomSource draws([] { return std::uint64_t{1}; });
     const LoadSheet sheet = ComputeLoadSheet(reading, SheetLoad{"", {}, "station_load.0=0"}, draws);
-    const StationsPatch patch = PatchStations(file, SheetWrites(sheet));
-    Require(patch.ok, "the plan guessed from a file fits that file");
+    const Result<StationsPatch> patch = PatchStations(file, SheetWrites(sheet));
+    Require(patch.ok(), "the plan guessed from a file fits that file");
   }
   return 0;
 }
