@@ -23,8 +23,8 @@ using std::chrono::milliseconds;
 
 constexpr int kStations = 50;
 
-testing::FakeFlightGear FiftyStations() {
-  testing::FakeFlightGear sim;
+testsupport::FakeFlightGear FiftyStations() {
+  testsupport::FakeFlightGear sim;
   for (int index = 0; index < kStations; ++index) {
     sim.stations.push_back(
         {index, "Row " + std::to_string(index + 1), 0, 2000, 100.0 + index * 30});
@@ -43,9 +43,9 @@ sim::SimLoad FiftyStationLoad(int round) {
 }
 
 struct Server {
-  testing::FakeFlightGear sim = FiftyStations();
-  testing::FakeHttpServer http{
-      [this](const testing::ReceivedRequest& request) { return sim.Answer(request); }};
+  testsupport::FakeFlightGear sim = FiftyStations();
+  testsupport::FakeHttpServer http{
+      [this](const testsupport::ReceivedRequest& request) { return sim.Answer(request); }};
 };
 
 // One request sent and the answer read to the close, as bytes.
@@ -82,7 +82,7 @@ void BM_BareExchanges(benchmark::State& state) {
   {
     http::SocketHttpTransport transport("127.0.0.1", server.http.Port());
     SendToFlightGear(FiftyStationLoad(0), transport, "", {1, milliseconds{0}, nullptr});
-    for (const testing::ReceivedRequest& request : server.http.Requests()) {
+    for (const testsupport::ReceivedRequest& request : server.http.Requests()) {
       requests.push_back(request.bytes);
     }
   }

@@ -16,7 +16,6 @@ namespace balvestra {
 namespace {
 
 using ascii::StartsWithIgnoringCase;
-using ascii::Trim;
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kSection = "WEIGHT_AND_BALANCE";
@@ -57,7 +56,7 @@ bool IsComment(std::string_view trimmed) {
 
 // The N of "station_load.N" or "station_name.N", when it is a whole number.
 std::optional<int> KeyIndex(std::string_view key, std::string_view prefix) {
-  const std::string_view digits = Trim(key.substr(prefix.size()));
+  const std::string_view digits = TrimBlanks(key.substr(prefix.size()));
   int index = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
   if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() || index < 0) {
@@ -68,10 +67,11 @@ std::optional<int> KeyIndex(std::string_view key, std::string_view prefix) {
 
 // The value of station_name.N = "Forward cabin" ; comment
 std::string_view NameValue(std::string_view value) {
-  value = Trim(value);
+  value = TrimBlanks(value);
   if (value.starts_with('"')) {
     const std::size_t close = value.find('"', 1);
-    return close == std::string_view::npos ? Trim(value.substr(1)) : value.substr(1, close - 1);
+    return close == std::string_view::npos ? TrimBlanks(value.substr(1))
+                                           : value.substr(1, close - 1);
   }
   std::size_t end = value.size();
   for (std::size_t i = 0; i < value.size(); ++i) {
@@ -80,14 +80,14 @@ std::string_view NameValue(std::string_view value) {
       break;
     }
   }
-  return Trim(value.substr(0, end));
+  return TrimBlanks(value.substr(0, end));
 }
 
 // A name field without the double quotes some files put around it:
 // station_load.0 = 170, -3.0, -1.2, 2.0, "Pilot", 1
 std::string Unquoted(std::string_view name) {
   if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
-    name = Trim(name.substr(1, name.size() - 2));
+    name = TrimBlanks(name.substr(1, name.size() - 2));
   }
   return std::string(name);
 }
@@ -102,7 +102,7 @@ std::string_view TrailingComment(std::string_view line) {
   for (; at < line.size(); ++at) {
     if (CommentAt(line, at)) {
       const std::size_t text = line.find_first_not_of(";/", at);
-      return text == std::string_view::npos ? std::string_view() : Trim(line.substr(text));
+      return text == std::string_view::npos ? std::string_view() : TrimBlanks(line.substr(text));
     }
   }
   return {};
@@ -110,8 +110,8 @@ std::string_view TrailingComment(std::string_view line) {
 
 // The number a figure's value starts with: "93000", "-1.5, 0, 0 ; comment".
 std::optional<double> LeadingNumber(std::string_view value) {
-  value = Trim(value);
-  if (value.starts_with('"')) value = Trim(value.substr(1));
+  value = TrimBlanks(value);
+  if (value.starts_with('"')) value = TrimBlanks(value.substr(1));
   std::size_t end = 0;
   while (end < value.size() &&
          (ascii::IsDigit(value[end]) || value[end] == '.' || value[end] == '-' ||
@@ -246,11 +246,11 @@ class Parser {
   }
 
   void Line(std::size_t at, std::string_view raw) {
-    const std::string_view trimmed = Trim(raw);
+    const std::string_view trimmed = TrimBlanks(raw);
     if (trimmed.starts_with('[')) {
       const std::size_t close = trimmed.find(']');
       if (close != std::string_view::npos) {
-        const std::string_view name = Trim(trimmed.substr(1, close - 1));
+        const std::string_view name = TrimBlanks(trimmed.substr(1, close - 1));
         inSection_ = ascii::EqualsIgnoringCase(name, kSection);
         inGeometry_ = ascii::EqualsIgnoringCase(name, kGeometry);
         file_.hasSection = file_.hasSection || inSection_;
@@ -267,7 +267,7 @@ class Parser {
     }
     const std::size_t equals = trimmed.find('=');
     if (equals == std::string_view::npos) return;
-    const std::string_view key = Trim(trimmed.substr(0, equals));
+    const std::string_view key = TrimBlanks(trimmed.substr(0, equals));
     for (const FigureKey& figure : kFigureKeys) {
       if (!ascii::EqualsIgnoringCase(key, figure.key)) continue;
       if (!ascii::EqualsIgnoringCase(figure.section, inSection_ ? kSection : kGeometry)) continue;

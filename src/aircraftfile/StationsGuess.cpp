@@ -9,6 +9,7 @@
 
 #include "aircraftfile/AsciiText.h"
 #include "aircraftfile/StationNames.h"
+#include "core/LargestRemainder.h"
 #include "loadsheet/SheetNumbers.h"
 
 namespace balvestra {
@@ -68,10 +69,7 @@ std::vector<int> Apportion(int total, const std::vector<std::int64_t>& weights) 
     remainders[i] = total * weights[i] % sum;
     given += shares[i];
   }
-  std::vector<std::size_t> order(weights.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+  const std::vector<std::size_t> order = LargestRemainderOrder(remainders);
   for (std::size_t i = 0; given < total; ++i, ++given) ++shares[order[i % order.size()]];
   return shares;
 }
@@ -330,7 +328,7 @@ class Guesser {
     PlannedStation planned;
     const FileStation& station = *slot.station;
     planned.index = slot.index;
-    planned.line = std::string(ascii::Trim(station.line.text));
+    planned.line = std::string(TrimBlanks(station.line.text));
     planned.name = station.name;
     planned.typeCode = station.line.typeCode;
     planned.weight = station.line.weight;
@@ -400,7 +398,7 @@ class Guesser {
     for (const UnreadableStation& bad : file_.unreadable) {
       if (bad.index) continue;
       const std::string note =
-          "a station_load line left out, " + bad.why + ": " + OneLine(ascii::Trim(bad.text));
+          "a station_load line left out, " + bad.why + ": " + OneLine(TrimBlanks(bad.text));
       stationLines.push_back("; " + note);
       guess.notes.push_back(note);
     }

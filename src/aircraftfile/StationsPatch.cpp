@@ -11,7 +11,7 @@
 namespace balvestra {
 namespace {
 
-std::string Shown(std::string_view line) { return std::string(ascii::Trim(line)); }
+std::string Shown(std::string_view line) { return std::string(TrimBlanks(line)); }
 
 std::string Key(int index) { return "station_load." + std::to_string(index); }
 

@@ -12,6 +12,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/TextLines.h"
 #include "config/IniReader.h"
+#include "core/Text.h"
 #include "loadsheet/SheetNumbers.h"
 #include "sim/Boarding.h"
 #include "sim/FlightGearLink.h"
@@ -33,9 +34,7 @@ std::string FieldText(const std::string& name) {
         byte < 0x20 || byte == 0x7F || c == ',' || c == ';' || c == '|' || c == '"' || c == '/';
     field += breaks ? ' ' : c;
   }
-  const std::size_t first = field.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return field.substr(first, field.find_last_not_of(' ') - first + 1);
+  return std::string(Trim(field, " "));
 }
 
 std::string Number(double value, int decimals) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Conversions.h"
+#include "core/Text.h"
 #include "flightplan/XmlTexts.h"
 
 namespace balvestra {
@@ -28,12 +29,6 @@ constexpr std::string_view kLanding = "OFP/fuel/plan_landing";
 constexpr std::string_view kPassengers = "OFP/weights/pax_count";
 constexpr std::string_view kCargo = "OFP/weights/cargo";
 constexpr std::string_view kZfw = "OFP/weights/est_zfw";
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-  return text;
-}
 
 // "<fuel><plan_takeoff>" for "OFP/fuel/plan_takeoff".
 std::string Tags(std::string_view path) {
@@ -109,7 +104,7 @@ class PlanReader {
   std::optional<std::string_view> Text(std::string_view path) const {
     const auto found = xml_.texts.find(path);
     if (found == xml_.texts.end()) return std::nullopt;
-    const std::string_view text = Trim(found->second);
+    const std::string_view text = TrimControlsAndSpaces(found->second);
     if (text.empty()) return std::nullopt;
     return text;
   }

@@ -4,16 +4,11 @@
 #include <cmath>
 
 #include "core/Conversions.h"
+#include "core/Text.h"
 #include "loadsheet/SheetNumbers.h"
 
 namespace balvestra {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
 
 // The side of the line a->b that p lies on: > 0 left, < 0 right, 0 on it.
 // The weights are scaled to the size of % MAC figures first, so that the
@@ -65,7 +60,7 @@ Result<std::vector<EnvelopeCorner>> ParseEnvelope(std::string_view text) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
-    const std::string_view pair = Trim(text.substr(start, comma - start));
+    const std::string_view pair = TrimBlanks(text.substr(start, comma - start));
     start = comma + 1;
     const std::size_t slash = pair.find('/');
     const std::optional<double> mac =

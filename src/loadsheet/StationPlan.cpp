@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/Conversions.h"
+#include "core/Text.h"
 #include "loadsheet/SheetNumbers.h"
 #include "loadsheet/StationCarries.h"
 
@@ -13,18 +14,6 @@ namespace {
 std::string StationKey(std::size_t number) { return "Station" + std::to_string(number); }
 
 std::string TankKey(std::size_t number) { return "Tank" + std::to_string(number); }
-
-bool IsLineEndOrBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string_view TrimEnd(std::string_view text) {
-  while (!text.empty() && IsLineEndOrBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsLineEndOrBlank(text.front())) text.remove_prefix(1);
-  return TrimEnd(text);
-}
 
 class PlanReader {
  public:
@@ -128,7 +117,7 @@ class PlanReader {
     PlanTank tank;
     tank.key = key;
     if (first != std::string_view::npos) {
-      tank.name = std::string(Trim(value.substr(0, first)));
+      tank.name = std::string(Trim(value.substr(0, first), kBlanksAndLineEnds));
       const std::optional<double> arm = StrictNumber(value.substr(first + 1, second - first - 1));
       const std::optional<double> capacity = StrictNumber(value.substr(second + 1));
       if (!tank.name.empty() && arm && capacity) {
@@ -162,13 +151,15 @@ class PlanReader {
     }
     PlanStation station;
     station.key = key;
-    Result<StationLine> line = ParseStationLine(TrimEnd(value.substr(0, bar)));
+    Result<StationLine> line =
+        ParseStationLine(TrimEnd(value.substr(0, bar), kBlanksAndLineEnds));
     if (!line) {
       Problem(key, "the station line cannot be read: " + line.message());
       return std::nullopt;
     }
     station.line = std::move(*line);
-    const Result<StationCarries> carries = ParseStationCarries(Trim(value.substr(bar + 1)));
+    const Result<StationCarries> carries =
+        ParseStationCarries(Trim(value.substr(bar + 1), kBlanksAndLineEnds));
     if (!carries) {
       Problem(key, carries.message());
       return std::nullopt;

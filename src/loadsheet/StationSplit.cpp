@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/LargestRemainder.h"
 #include "loadsheet/SheetNumbers.h"
 
 namespace balvestra {
@@ -162,10 +163,7 @@ std::vector<double> SplitByPercents(double total, const std::vector<double>& per
     remainders[k] = exact - shares[k];
     given += shares[k];
   }
-  std::vector<std::size_t> order(percents.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+  const std::vector<std::size_t> order = LargestRemainderOrder(remainders);
   // Less than one pound per share is left; more only when the total is too
   // large to be held exactly, and that goes with any part of a pound to the
   // largest remainder, so that the shares still add up.

@@ -176,7 +176,7 @@ class ReadAircraftFileTest : public ::testing::Test {
     return ReadAircraftFile(path, files_);
   }
 
-  testing::FakeFileSystem files_;
+  testsupport::FakeFileSystem files_;
 };
 
 TEST_F(ReadAircraftFileTest, ReadsTheBytesAndTheirStamp) {
@@ -193,7 +193,7 @@ TEST_F(ReadAircraftFileTest, SaysWhyAFileCannotBeRead) {
   files_.Put("/sim/Twin/aircraft.cfg", std::string(kMaxAircraftFileBytes + 1, 'x'));
   files_.Put("/sim/Wide/flight_model.cfg", "\xFF\xFE[\0W\0"s);
   files_.Put("/sim/Locked/aircraft.cfg", "");
-  files_.FailAt(testing::FakeFileSystem::Step::kRead, "aircraft.cfg", 2, "permission denied");
+  files_.FailAt(testsupport::FakeFileSystem::Step::kRead, "aircraft.cfg", 2, "permission denied");
   const struct {
     std::filesystem::path path;
     std::string message;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "PlanFixture.h"
 #include "aircraftfile/AircraftFile.h"
 #include "aircraftfile/SheetWrites.h"
 #include "aircraftfile/StationsGuess.h"
@@ -27,6 +28,7 @@ namespace balvestra {
 namespace {
 
 using Json = nlohmann::json;
+using testsupport::LookupIn;
 
 const std::filesystem::path kCorpus = BALVESTRA_AIRCRAFT_CORPUS;
 
@@ -197,11 +199,7 @@ TEST_P(CorpusTest, TheSheetsZfwAndCgAreThoseOfTheWrittenFile) {
   const PerClass<int> seats = guess.seats.value_or(PerClass<int>{});
   const PlanReading reading =
       ReadStationPlan(GetParam(), seats.Map([](int n) { return static_cast<double>(n); }),
-                      [&keys](std::string_view key) -> std::optional<std::string> {
-                        const auto found = keys.find(key);
-                        if (found == keys.end()) return std::nullopt;
-                        return found->second;
-                      });
+                      LookupIn(keys));
   ASSERT_TRUE(reading.problems.empty()) << reading.problems.front() << "\n" << BlockText(guess);
   for (const bool full : {true, false}) {
     SCOPED_TRACE(full ? "full" : "empty");

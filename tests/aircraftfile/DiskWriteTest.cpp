@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "AircraftSamples.h"
+#include "FileBytes.h"
 #include "SampleLoads.h"
 #include "TempFolder.h"
 #include "Unprivileged.h"
@@ -35,21 +36,9 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::ReadBytes;
+using testsupport::TempFolder;
 using Contents = std::map<fs::path, std::string>;
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const fs::path& file, std::string_view bytes) {
-  fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + file.string());
-}
 
 std::int64_t ModifiedNs(const fs::path& file) {
   struct stat info {};
@@ -92,15 +81,16 @@ class DiskWriteTest : public ::testing::Test {
   // The package: the flight_model.cfg (CR LF, with a byte-order mark) and a
   // layout.json that lists it.
   void PutPackage() {
-    WriteBytes(file_, original_);
-    WriteBytes(folder_ / "aircraft.cfg", "[FLTSIM.0]\r\ntitle=Balvestra Twin\r\n");
-    WriteBytes(package_ / "layout.json",
-               samples::Replaced(
-                   samples::PackageLayout("SimObjects/Airplanes/Balvestra Twin/flight_model.cfg"),
-                   std::to_string(samples::kMsfs.size()), std::to_string(original_.size())));
+    TempFolder::WriteBytes(file_, original_);
+    TempFolder::WriteBytes(folder_ / "aircraft.cfg", "[FLTSIM.0]\r\ntitle=Balvestra Twin\r\n");
+    TempFolder::WriteBytes(
+        package_ / "layout.json",
+        samples::Replaced(
+            samples::PackageLayout("SimObjects/Airplanes/Balvestra Twin/flight_model.cfg"),
+            std::to_string(samples::kMsfs.size()), std::to_string(original_.size())));
   }
 
-  testing::TempFolder temp_;
+  TempFolder temp_;
   fs::path root_, package_, folder_, file_;
   const std::string original_ = samples::WithBom(samples::WithCrLf(samples::kMsfs));
   const std::string written_ =
@@ -137,7 +127,7 @@ TEST_F(DiskWriteTest, ChangesExactlyTheFileLayoutJsonAndTheirBackups) {
 
 TEST_F(DiskWriteTest, WritesTheRealFileBehindALink) {
   const fs::path real = root_ / "Addons" / "aircraft.cfg";
-  WriteBytes(real, samples::kFsx);
+  TempFolder::WriteBytes(real, samples::kFsx);
   fs::create_directories(folder_);
   fs::create_symlink(real, folder_ / "aircraft.cfg");
   Contents expected = Files();
@@ -166,7 +156,7 @@ TEST_F(DiskWriteTest, RefusesAReadOnlyFileEvenForAnAdministrator) {
 
 TEST_F(DiskWriteTest, LeavesAReadOnlyFolderAsItWas) {
   PutPackage();
-  testing::AsUnprivilegedUser(root_, [&] {
+  testsupport::AsUnprivilegedUser(root_, [&] {
     fs::permissions(folder_, fs::perms(0555));
     const Contents before = Files();
     const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
@@ -182,7 +172,7 @@ TEST_F(DiskWriteTest, LeavesAReadOnlyFolderAsItWas) {
 }
 
 TEST_F(DiskWriteTest, NamesTheOwnerOfAFileOfAnotherUser) {
-  testing::AsUnprivilegedUser(root_, [] {
+  testsupport::AsUnprivilegedUser(root_, [] {
     const WriteAccess access = SystemFileSystem().CheckWriteAccess("/etc/passwd");
     EXPECT_EQ(access.block, WriteBlock::kOtherOwner);
     EXPECT_EQ(access.owner, "root");
@@ -195,7 +185,7 @@ TEST_F(DiskWriteTest, KeepsOwnerModeAttributesAndAccessListButNoSetuidInTheBacku
   uid_t user = geteuid();
   gid_t group = getegid();
   if (user == 0) {
-    ASSERT_TRUE(testing::UnprivilegedIds(user, group));
+    ASSERT_TRUE(testsupport::UnprivilegedIds(user, group));
   }
   ASSERT_EQ(::chown(file_.c_str(), user, group), 0);
   ASSERT_EQ(::chmod(file_.c_str(), 06754), 0);
@@ -292,7 +282,7 @@ TEST_F(DiskWriteTest, UpdatesTheLayoutJsonOfTheNamedPackageAndOfTheLinkedOne) {
   fs::create_directories(real.parent_path());
   fs::rename(file_, real);
   fs::create_symlink(real, file_);
-  WriteBytes(
+  TempFolder::WriteBytes(
       other / "layout.json",
       samples::Replaced(samples::PackageLayout("SimObjects/flight_model.cfg"),
                         std::to_string(samples::kMsfs.size()), std::to_string(original_.size())));
@@ -316,10 +306,10 @@ TEST_F(DiskWriteTest, APlantedLayoutJsonChangesNothing) {
   fs::remove(package_ / "layout.json");
   fs::permissions(root_ / "Community", fs::perms(01777));
   const fs::path planted = root_ / "Community" / "layout.json";
-  WriteBytes(planted, "not JSON: a refusal to write would be a denial of service");
+  TempFolder::WriteBytes(planted, "not JSON: a refusal to write would be a denial of service");
   uid_t user = 0;
   gid_t group = 0;
-  ASSERT_TRUE(testing::UnprivilegedIds(user, group));
+  ASSERT_TRUE(testsupport::UnprivilegedIds(user, group));
   ASSERT_EQ(::chown(planted.c_str(), user, group), 0);
   Contents expected = Files();
   const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
@@ -377,7 +367,7 @@ TEST_F(DiskWriteTest, NoticesAChangeThatKeptSizeAndTime) {
 TEST_F(DiskWriteTest, NeverBlocksOnAPipeAndRefusesAHugeFile) {
   fs::create_directories(folder_);
   ASSERT_EQ(mkfifo(file_.c_str(), 0644), 0);
-  const testing::Watchdog watchdog(5);
+  const testsupport::Watchdog watchdog(5);
   const Result<AircraftFile> pipe = ReadAircraftFile(file_);
   ASSERT_FALSE(pipe);
   EXPECT_EQ(pipe.message(), "\"" + file_.string() +
@@ -385,7 +375,7 @@ TEST_F(DiskWriteTest, NeverBlocksOnAPipeAndRefusesAHugeFile) {
                                 "aircraft.cfg or flight_model.cfg.");
 
   const fs::path huge = folder_ / "aircraft.cfg";
-  WriteBytes(huge, "");
+  TempFolder::WriteBytes(huge, "");
   fs::resize_file(huge, kMaxAircraftFileBytes + 1);
   const Result<AircraftFile> large = ReadAircraftFile(huge);
   ASSERT_FALSE(large);

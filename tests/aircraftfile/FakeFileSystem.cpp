@@ -1,6 +1,6 @@
 #include "FakeFileSystem.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 namespace {
 
 class FakeWritableFile final : public WritableFile {
@@ -241,4 +241,4 @@ std::vector<std::filesystem::path> FakeFileSystem::ListFolder(const std::filesys
   return names;
 }
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -11,7 +11,7 @@
 
 #include "platform/FileSystem.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // Files in memory, with any step able to fail on purpose.
 class FakeFileSystem final : public FileSystem {
@@ -100,4 +100,4 @@ class FakeFileSystem final : public FileSystem {
   std::uint64_t nextId_ = 1;
 };
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -9,8 +9,8 @@
 namespace balvestra {
 namespace {
 
-using testing::FakeFileSystem;
 using ::testing::HasSubstr;
+using testsupport::FakeFileSystem;
 using Step = FakeFileSystem::Step;
 
 const std::filesystem::path kFile = "/home/pilot/sheets/sheet.pdf";

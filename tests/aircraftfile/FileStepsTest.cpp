@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
+#include "PlanFixture.h"
 #include "TempFolder.h"
 #include "aircraftfile/FileSteps.h"
 #include "aircraftfile/IntentRecord.h"
@@ -25,6 +27,9 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+using testsupport::LookupIn;
+using testsupport::ReadBytes;
+using testsupport::SortedNames;
 
 constexpr const char* kFile =
     "[WEIGHT_AND_BALANCE]\r\n"
@@ -41,31 +46,11 @@ const std::map<std::string, std::string, std::less<>> kPlan = {
 
 // Three Coach passengers of 150 + 10 lbs with 40 lbs of bags each.
 LoadSheet Sheet(const std::map<std::string, std::string, std::less<>>& keys) {
-  const PlanReading reading =
-      ReadStationPlan("Tiny Twin", {0, 0, 3}, [&keys](std::string_view key) {
-        const auto found = keys.find(key);
-        return found == keys.end() ? std::nullopt : std::optional(found->second);
-      });
+  const PlanReading reading = ReadStationPlan("Tiny Twin", {0, 0, 3}, LookupIn(keys));
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(1); });
   const SheetPassenger passenger{SeatClass::Coach, 150, 10, 40};
   return ComputeLoadSheet(reading, {"Business", {passenger, passenger, passenger}, "single"},
                           seatDraws);
-}
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::vector<std::string> Names(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 class FileStepsTest : public ::testing::Test {
@@ -75,7 +60,7 @@ class FileStepsTest : public ::testing::Test {
     context_.aircraftFile = file_;
   }
 
-  testing::TempFolder folder_;
+  testsupport::TempFolder folder_;
   std::filesystem::path file_;
   AircraftFileContext context_;
   MemoryFileChooser chooser_;
@@ -104,7 +89,7 @@ TEST_F(FileStepsTest, WritesAfterOneQuestionAndReportsWhatItDid) {
   expected.replace(expected.find("station_load.2 = 0.000,"), 23, "station_load.2 = 120.000,");
   EXPECT_EQ(ReadBytes(file_), expected);
   EXPECT_EQ(ReadBytes(result->backup), kFile);
-  EXPECT_EQ(Names(file_.parent_path()).size(), 2u);
+  EXPECT_EQ(SortedNames(file_.parent_path()).size(), 2u);
 }
 
 // A write an earlier run was cut off in is found and told before the question.
@@ -172,7 +157,7 @@ TEST_F(FileStepsTest, WritesNothingUnlessEveryStepAgrees) {
       EXPECT_THAT(messages.Shown()[0].text, HasSubstr(c.said));
     }
     EXPECT_EQ(ReadBytes(file_), kFile);
-    EXPECT_EQ(Names(file_.parent_path()), std::vector<std::string>{"flight_model.cfg"});
+    EXPECT_EQ(SortedNames(file_.parent_path()), std::vector<std::string>{"flight_model.cfg"});
     EXPECT_EQ(ReadBytes(other), otherAircraft);
   }
 }

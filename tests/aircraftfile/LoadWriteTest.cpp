@@ -12,7 +12,7 @@
 namespace balvestra {
 namespace {
 
-using Step = testing::FakeFileSystem::Step;
+using Step = testsupport::FakeFileSystem::Step;
 using Contents = std::map<std::filesystem::path, std::string>;
 
 const std::filesystem::path kPackage = "/Community/balvestra-twin";
@@ -53,7 +53,7 @@ class LoadWriteTest : public ::testing::Test {
     return after;
   }
 
-  testing::FakeFileSystem files_;
+  testsupport::FakeFileSystem files_;
   Contents before_;
 };
 

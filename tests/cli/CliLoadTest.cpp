@@ -10,10 +10,15 @@
 #include "generation/RandomSource.h"
 #include "tools/EntryLine.h"
 
-namespace balvestra::cli::testing {
+namespace balvestra::cli {
 namespace {
 
 using nlohmann::json;
+using testsupport::ConfigText;
+using testsupport::Lines;
+using testsupport::ProcessResult;
+using testsupport::RunCli;
+using testsupport::TempFolder;
 
 class CliLoadTest : public ::testing::Test {
  protected:
@@ -214,4 +219,4 @@ TEST_F(CliLoadTest, ProfileNamesMatchInAnyCase) {
 }
 
 }  // namespace
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::cli

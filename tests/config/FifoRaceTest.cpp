@@ -21,7 +21,7 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using testsupport::TempFolder;
 
 // Ends the whole test program when it is not called off in time: a lookup
 // that waits on a pipe would wait for ever, and must fail the test, not stall

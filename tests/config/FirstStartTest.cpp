@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FileBytes.h"
 #include "SymbolicLinks.h"
 #include "TempFolder.h"
 #include "config/FirstStart.h"
@@ -22,8 +23,9 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::SymbolicLinksWork;
-using testing::TempFolder;
+using testsupport::ReadBytes;
+using testsupport::SymbolicLinksWork;
+using testsupport::TempFolder;
 using namespace std::string_literals;
 
 // What a folder holds, name by name: "file:" and the bytes, "link:" and the
@@ -32,11 +34,6 @@ using Listing = std::map<std::string, std::string>;
 
 const std::string kShipped = "[Misc]\r\nNumOfAircraft=1\r\n[1]\r\nName=Caf\xE9\0 A320\r\n"s;
 const std::string kEdited = "[Misc]\nNumOfAircraft=2\n[2]\nName=My own aircraft\n";
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 Listing ListFolder(const fs::path& folder) {
   Listing listing;

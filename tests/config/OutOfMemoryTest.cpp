@@ -56,7 +56,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using fixtures::ConfigFileTest;
-using testing::TempFolder;
+using testsupport::TempFolder;
 
 std::size_t OpenDescriptorCount() {
   std::size_t count = 0;

@@ -2,7 +2,6 @@
 
 #include "core/Conversions.h"
 #include "core/LoadState.h"
-#include "core/Text.h"
 #include "core/Totals.h"
 
 namespace balvestra {
@@ -61,14 +60,6 @@ TEST(LoadTotalsTest, AddsUpTheThreeTotalsAndCountsEmptyAsZero) {
   EXPECT_EQ(TotalOf(totals, TotalKind::Baggage), 150);
   EXPECT_EQ(TotalOf(totals, TotalKind::CabinPayload), 850);
   EXPECT_EQ(TotalOf(totals, TotalKind::TotalPayload), 1000);
-}
-
-TEST(TextTest, TrimsOnlyTheGivenCharactersAtTheEnds) {
-  EXPECT_EQ(TrimBlanks(" \t a b \t"), "a b");
-  EXPECT_EQ(Trim("  148  ", " "), "148");
-  EXPECT_EQ(Trim("\t148\t", " "), "\t148\t");
-  EXPECT_EQ(TrimBlanks(" \t "), "");
-  EXPECT_EQ(TrimBlanks(""), "");
 }
 
 TEST(LooseValueTest, EmptyTextAndNumberReadAsDocumented) {

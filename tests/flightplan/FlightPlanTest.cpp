@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "FileBytes.h"
 #include "TempFolder.h"
 #include "flightplan/FlightPlan.h"
 
@@ -13,18 +14,12 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+using testsupport::ReadBytes;
 
 constexpr double kPoundsPerKilogram = 1.0 / 0.45359237;
 
 std::filesystem::path DataFile(const char* name) {
   return std::filesystem::path(BALVESTRA_FLIGHTPLAN_DATA) / name;
-}
-
-std::string Bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 // A small plan with `weights` and `fuel` as the inner XML of those elements.
@@ -100,7 +95,7 @@ TEST(FlightPlanTest, LeavesOutWhatThePlanDoesNotHave) {
 }
 
 TEST(FlightPlanTest, RefusesBrokenAndHostilePlansNamingTheFileAndTheFault) {
-  const std::string good = Bytes(DataFile("kjfk-egll-b77w-lbs.xml"));
+  const std::string good = ReadBytes(DataFile("kjfk-egll-b77w-lbs.xml"));
   const struct {
     std::string bytes;
     const char* fault;
@@ -139,7 +134,7 @@ TEST(FlightPlanTest, RefusesBrokenAndHostilePlansNamingTheFileAndTheFault) {
 }
 
 TEST(FlightPlanTest, RefusesAFileLargerThanSixteenMebibytesWithoutReadingIt) {
-  const testing::TempFolder folder;
+  const testsupport::TempFolder folder;
   std::string huge = Plan("lbs", kWeights, kFuel);
   huge.insert(5, kMaxFlightPlanBytes, ' ');
   const std::filesystem::path file = folder.Write("huge.xml", huge);
@@ -156,7 +151,7 @@ TEST(FlightPlanTest, RefusesAFileLargerThanSixteenMebibytesWithoutReadingIt) {
 }
 
 TEST(FlightPlanTest, SaysWhenThereIsNoSuchFile) {
-  const testing::TempFolder folder;
+  const testsupport::TempFolder folder;
   const Result<FlightPlan> reading = ReadFlightPlan(folder.Path() / "none.xml", SystemFileSystem());
   ASSERT_FALSE(reading);
   EXPECT_THAT(reading.message(), HasSubstr("There is no file \""));

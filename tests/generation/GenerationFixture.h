@@ -13,6 +13,9 @@
 
 namespace balvestra {
 
+using testsupport::kAlmostOne;
+using testsupport::ScriptedRandom;
+
 // A load state, the texts a run starts from as the main window holds them,
 // and what the last run gave.
 class GenerationTest : public ::testing::Test {

@@ -6,6 +6,9 @@
 namespace balvestra {
 namespace {
 
+using testsupport::kAlmostOne;
+using testsupport::ScriptedRandom;
+
 LoadState WithSeats(const char* first, const char* business, const char* coach) {
   LoadState state;
   state.FirstSeats = first;

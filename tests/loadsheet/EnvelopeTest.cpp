@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "../generation/ScriptedRandom.h"
 #include "FuelledTwinFixture.h"
 #include "PlanFixture.h"
+#include "ScriptedRandom.h"
 #include "loadsheet/Envelope.h"
 #include "loadsheet/SheetText.h"
 
@@ -14,8 +14,9 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using testing::LookupIn;
-using testing::SectionKeys;
+using testsupport::LookupIn;
+using testsupport::ScriptedRandom;
+using testsupport::SectionKeys;
 
 // The envelope of How To Use: narrower at the bottom, forward limit bent.
 constexpr const char* kEnvelope = "15/90000, 12/120000, 30/170000, 40/170000, 40/90000";
@@ -109,9 +110,9 @@ TEST(EnvelopeTest, InsideOnTheEdgeOrOutside) {
 
 // ZFW 10,000 lbs at 48.0% MAC, TOW 13,000 lbs at 42.3%, LW 11,500 lbs at
 // 47.1% (the fixture's figures).
-SectionKeys Keys() { return testing::FuelledTwinKeys(); }
+SectionKeys Keys() { return testsupport::FuelledTwinKeys(); }
 
-LoadSheet Sheet(const SectionKeys& keys) { return testing::FuelledTwinSheet(keys, 3000, 1500); }
+LoadSheet Sheet(const SectionKeys& keys) { return testsupport::FuelledTwinSheet(keys, 3000, 1500); }
 
 TEST(EnvelopeTest, TheSheetsPointsJoinedInOrderWithTheLimits) {
   SectionKeys keys = Keys();

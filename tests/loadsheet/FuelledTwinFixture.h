@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "../generation/ScriptedRandom.h"
 #include "PlanFixture.h"
+#include "ScriptedRandom.h"
 #include "loadsheet/LoadSheet.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // A plan with every payload station at the datum, so that every figure is
 // worked out by hand: a payload of 1,000 lbs on an empty weight of 9,000 lbs
@@ -42,4 +42,4 @@ inline LoadSheet FuelledTwinSheet(const SectionKeys& keys, std::optional<double>
   return ComputeLoadSheet(reading, load, draws);
 }
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

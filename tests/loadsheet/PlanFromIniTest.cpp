@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../generation/ScriptedRandom.h"
+#include "ScriptedRandom.h"
 #include "TempFolder.h"
 #include "config/Catalogue.h"
 #include "config/IniReader.h"
@@ -20,6 +20,8 @@
 
 namespace balvestra {
 namespace {
+
+using testsupport::ScriptedRandom;
 
 // The [WEIGHT_AND_BALANCE] section of a flight_model.cfg as Microsoft Flight
 // Simulator ships them, CR LF line ends included.
@@ -98,8 +100,8 @@ std::string PasteInto(const std::string& file, const LoadSheet& sheet) {
 }
 
 TEST(PlanFromIniTest, LinesCopiedFromTheAircraftGoBackWithOnlyTheirWeights) {
-  testing::TempFolder folder;
-  testing::TempFolder::WriteBytes(folder.Path() / "Configs.ini", kConfigs);
+  testsupport::TempFolder folder;
+  testsupport::TempFolder::WriteBytes(folder.Path() / "Configs.ini", kConfigs);
   IniReader reader(folder.Path() / "Configs.ini");
   const std::string name = reader.Find("1", "Name").value_or("");
   const PlanReading reading = ReadStationPlan(name, SeatsOf(reader, "1"), SectionOf(reader, "1"));
@@ -144,8 +146,8 @@ TEST(PlanFromIniTest, TheChosenAircraftsLinesAreReadWholeFromItsOwnSection) {
   // 50 characters the other values keep.
   const std::string name(1200, 'x');
   const std::string line = "station_load.4 = 0, -20.0, 0.0, 3.0, " + name + ", 0";
-  testing::TempFolder folder;
-  testing::TempFolder::WriteBytes(
+  testsupport::TempFolder folder;
+  testsupport::TempFolder::WriteBytes(
       folder.Path() / "Configs.ini",
       "[Misc]\r\nNumOfAircraft=2\r\n[1]\r\nName=Other\r\nFirst=0\r\nBusiness=0\r\n"
       "Coach=10\r\nStation1=station_load.9 = 0, 1, 0, 0 | Coach 10\r\n"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "../generation/ScriptedRandom.h"
 #include "PlanFixture.h"
+#include "ScriptedRandom.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SheetNumbers.h"
 #include "loadsheet/SheetText.h"
@@ -12,10 +12,11 @@
 namespace balvestra {
 namespace {
 
-using testing::ExampleJetKeys;
-using testing::kExampleJetSeats;
-using testing::LookupIn;
-using testing::SectionKeys;
+using testsupport::ExampleJetKeys;
+using testsupport::kExampleJetSeats;
+using testsupport::LookupIn;
+using testsupport::ScriptedRandom;
+using testsupport::SectionKeys;
 
 TEST(SheetNumbersTest, WritesFiguresAsTheSheetShowsThem) {
   EXPECT_EQ(GroupedPounds(0), "0");

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "../generation/ScriptedRandom.h"
 #include "PlanFixture.h"
+#include "ScriptedRandom.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SideView.h"
 
 namespace balvestra {
 namespace {
 
-using testing::ExampleJetKeys;
-using testing::kExampleJetSeats;
-using testing::LookupIn;
-using testing::SectionKeys;
+using testsupport::ExampleJetKeys;
+using testsupport::kExampleJetSeats;
+using testsupport::LookupIn;
+using testsupport::ScriptedRandom;
+using testsupport::SectionKeys;
 
 // The hand-computed sheet: stations at arms 20.5, 0, -22 (cabin, 3 ft up)
 // and 18, -25 (holds, 3 ft down) weighing 200, 160, 390, 58 and 87 lbs; MAC

@@ -14,10 +14,10 @@
 namespace balvestra {
 namespace {
 
-using testing::ExampleJetKeys;
-using testing::kExampleJetSeats;
-using testing::LookupIn;
-using testing::SectionKeys;
+using testsupport::ExampleJetKeys;
+using testsupport::kExampleJetSeats;
+using testsupport::LookupIn;
+using testsupport::SectionKeys;
 
 // "index carries" per station, joined by "; ".
 std::string Summary(const StationPlan& plan) {

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "../generation/ScriptedRandom.h"
+#include "ScriptedRandom.h"
 #include "generation/RandomSource.h"
 #include "loadsheet/StationSplit.h"
 
 namespace balvestra {
 namespace {
+
+using testsupport::ScriptedRandom;
 
 struct PercentCase {
   const char* rule;

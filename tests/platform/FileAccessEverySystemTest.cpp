@@ -17,7 +17,7 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using testsupport::TempFolder;
 
 constexpr std::uint64_t kBound = 64 * 1024;
 

@@ -22,7 +22,7 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using testsupport::TempFolder;
 
 constexpr std::uint64_t kBound = 1024 * 1024;
 
@@ -100,7 +100,7 @@ TEST_P(FileAccessTest, TellsWhatThePathLeadsTo) {
   const std::size_t descriptors = OpenDescriptorCount();
 
   // A pipe that made the read wait fails here in seconds.
-  const testing::Watchdog watchdog(5);
+  const testsupport::Watchdog watchdog(5);
   const RegularFileStatus status = StatRegularFile(file);
   EXPECT_STREQ(Name(status.problem), Name(row.looked)) << "looked at";
   const FileContent content = ReadRegularFile(file, kBound);
@@ -198,7 +198,7 @@ TEST(FileAccessPermissionTest, AFileOrFolderItMayNotReadIsNotPermitted) {
   TempFolder::WriteBytes(unreadable, "[1]\n");
   const fs::path closed = folder.Path() / "closed";
   TempFolder::WriteBytes(closed / "Configs.ini", "[1]\n");
-  testing::AsUnprivilegedUser(folder.Path(), [&] {
+  testsupport::AsUnprivilegedUser(folder.Path(), [&] {
     fs::permissions(unreadable, fs::perms::none);
     EXPECT_EQ(StatRegularFile(unreadable).problem, std::nullopt) << "it can be looked at";
     EXPECT_EQ(ReadRegularFile(unreadable, kBound).problem, FileProblem::NotPermitted);

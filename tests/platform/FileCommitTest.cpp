@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "FileBytes.h"
 #include "SymbolicLinks.h"
 #include "TempFolder.h"
 #include "platform/FileCommit.h"
@@ -17,14 +18,10 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::SymbolicLinksWork;
-using testing::TempFolder;
+using testsupport::ReadBytes;
+using testsupport::SymbolicLinksWork;
+using testsupport::TempFolder;
 using namespace std::string_view_literals;
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 constexpr std::string_view kMoved = "[Misc]\r\nNumOfAircraft=1\r\n\0tail"sv;
 constexpr std::string_view kTheirs = "the user's own list\n";

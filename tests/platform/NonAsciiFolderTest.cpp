@@ -11,7 +11,7 @@
 namespace balvestra::platform {
 namespace {
 
-using balvestra::testing::TempFolder;
+using balvestra::testsupport::TempFolder;
 
 struct PathCase {
   const char* rule;

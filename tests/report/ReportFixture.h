@@ -1,11 +1,11 @@
 #pragma once
 
-#include "../generation/ScriptedRandom.h"
-#include "../loadsheet/PlanFixture.h"
+#include "PlanFixture.h"
+#include "ScriptedRandom.h"
 #include "loadsheet/LoadSheet.h"
 #include "report/LoadTrimSheet.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // The example jet with tanks, take-off and landing limits and an envelope,
 // loaded with four passengers, 20,000 lbs of fuel and a trip of 12,000 lbs.
@@ -47,4 +47,4 @@ inline SheetHeader ReportHeader() {
   return header;
 }
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

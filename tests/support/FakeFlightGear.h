@@ -17,7 +17,7 @@
 
 #include "FakeHttpServer.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 struct FakeStation {
   int index = 0;
@@ -136,4 +136,4 @@ class FakeFlightGear {
   double modelCgIn_ = 0;
 };
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

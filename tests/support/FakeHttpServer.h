@@ -17,7 +17,7 @@
 
 #include "platform/TcpSocket.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 struct ReceivedRequest {
   std::string bytes;   // the whole request as it came
@@ -103,4 +103,4 @@ class FakeHttpServer {
   std::thread thread_;
 };
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -15,11 +15,11 @@
 
 namespace balvestra {
 
-using testing::kThreeAircraft;
-using testing::OpenWindow;
-using testing::PickEntry;
-using testing::ProgramDirectory;
-using testing::ScriptedDialogs;
+using testsupport::kThreeAircraft;
+using testsupport::OpenWindow;
+using testsupport::PickEntry;
+using testsupport::ProgramDirectory;
+using testsupport::ScriptedDialogs;
 
 namespace {
 
@@ -69,7 +69,7 @@ Walk WalkControls(QWidget& window) {
 }  // namespace
 
 // What a screen reader finds in the three windows.
-class AccessibilityTest final : public testing::MainWindowFixture {
+class AccessibilityTest final : public testsupport::MainWindowFixture {
   Q_OBJECT
 
  private slots:

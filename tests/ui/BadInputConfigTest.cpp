@@ -25,10 +25,10 @@
 
 namespace balvestra {
 
-using testing::Described;
-using testing::kThreeAircraft;
-using testing::PickEntry;
-using testing::ScriptedDialogs;
+using testsupport::Described;
+using testsupport::kThreeAircraft;
+using testsupport::PickEntry;
+using testsupport::ScriptedDialogs;
 
 namespace {
 
@@ -371,7 +371,7 @@ class BadInputConfigTest final : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { testing::DropOffscreenSizeHintWarnings(); }
+  void initTestCase() { testsupport::DropOffscreenSizeHintWarnings(); }
 
   void configurationFile_data() {
     QTest::addColumn<int>("row");

@@ -11,14 +11,14 @@
 
 namespace balvestra {
 
-using testing::kThreeAircraft;
-using testing::OpenWindow;
-using testing::PickEntry;
-using testing::ProgramDirectory;
-using testing::ScriptedDialogs;
+using testsupport::kThreeAircraft;
+using testsupport::OpenWindow;
+using testsupport::PickEntry;
+using testsupport::ProgramDirectory;
+using testsupport::ScriptedDialogs;
 
 // Choosing a profile in Form2 and the generation it starts on Form1.
-class GenerationFlowTest final : public testing::MainWindowFixture {
+class GenerationFlowTest final : public testsupport::MainWindowFixture {
   Q_OBJECT
 
  private slots:

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileBytes.h"
 #include "UiTestSupport.h"
 #include "loadsheet/SheetNumbers.h"
 #include "core/Totals.h"
@@ -29,10 +30,12 @@
 
 namespace balvestra {
 
-using testing::OpenWindow;
-using testing::PickEntry;
+using testsupport::OpenWindow;
+using testsupport::PickEntry;
 
 namespace {
+
+using testsupport::ReadBytes;
 
 // The same 24 seats three times: with a station plan, without one, and with
 // a plan whose Coach seats do not add up.
@@ -73,17 +76,10 @@ constexpr const char* kFlightModel =
     "station_load.4 = 0.000, -8.0, 0.0, 2.0, Aft coach, 0\r\n"
     "station_load.5 = 0, -12.0, 0.0, -2.0, Hold, 0\r\n";
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 }  // namespace
 
 // The load sheet as the user reaches it from the main window.
-class LoadSheetFlowTest final : public testing::MainWindowFixture {
+class LoadSheetFlowTest final : public testsupport::MainWindowFixture {
   Q_OBJECT
 
  public:
@@ -184,7 +180,7 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
   }
 
   void oneUnitSwitchForEveryWindowRememberedInTheUsersSettings() {
-    const QString settings = testing::UseFreshSettings();
+    const QString settings = testsupport::UseFreshSettings();
     Generate(0, "24");
     QWidget* sheet = OpenSheet();
     const std::string pounds = Label("lblTotalPL")->Caption();
@@ -209,7 +205,7 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     QVERIFY(Label("lblTotalPL")->Caption().ends_with(" kg"));
     form_.reset();
     UnitSetting::Shared().Reread();
-    form_ = testing::ShowMainWindow(directory_, random_);
+    form_ = testsupport::ShowMainWindow(directory_, random_);
     QCOMPARE(Label("lblTotalPL")->Caption(), std::string("0 kg"));
     QVERIFY(OpenSheet()->findChild<QCheckBox*>(QStringLiteral("chkKilograms"))->isChecked());
 

@@ -17,6 +17,7 @@
 #include <map>
 #include <sstream>
 
+#include "PlanFixture.h"
 #include "dialogs/MemoryDialogs.h"
 #include "UiTestSupport.h"
 #include "loadsheet/LoadSheet.h"
@@ -31,6 +32,8 @@
 
 namespace balvestra {
 namespace {
+
+using testsupport::LookupIn;
 
 // Ten Coach seats at one station, so that every draw seats a passenger there:
 // three passengers of 150 + 10 lbs and 40 lbs of baggage each give the cabin
@@ -50,10 +53,7 @@ LoadSheet Sheet(const std::map<std::string, std::string, std::less<>>& keys,
                 std::optional<double> fuel = std::nullopt,
                 std::optional<double> trip = std::nullopt) {
   const PlanReading reading =
-      ReadStationPlan("Test Hopper", {0, 0, 10}, [&keys](std::string_view key) {
-        const auto found = keys.find(key);
-        return found == keys.end() ? std::nullopt : std::optional(found->second);
-      });
+      ReadStationPlan("Test Hopper", {0, 0, 10}, LookupIn(keys));
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(5); });
   SheetLoad load{"Weekend",
                  {{SeatClass::Coach, 150, 10, 40},
@@ -72,7 +72,7 @@ class LoadSheetWindowTest final : public QObject {
 
  private slots:
   void init() {
-    testing::UseFreshSettings();
+    testsupport::UseFreshSettings();
     window_ = new LoadSheetWindow();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));

@@ -8,10 +8,11 @@
 #include <map>
 #include <string>
 
+#include "PlanFixture.h"
 #include "loadsheet/StationPlan.h"
 #include "ui/UnitSetting.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 const char* const kThreeAircraft =
     "[Misc]\n"
@@ -100,11 +101,7 @@ std::map<std::string, std::string, std::less<>> WideBodyKeys() {
 
 LoadSheet WideSheet() {
   const auto keys = WideBodyKeys();
-  const PlanReading reading =
-      ReadStationPlan("Wide Body", {0, 0, 120}, [&keys](std::string_view key) {
-        const auto found = keys.find(key);
-        return found == keys.end() ? std::nullopt : std::optional(found->second);
-      });
+  const PlanReading reading = ReadStationPlan("Wide Body", {0, 0, 120}, LookupIn(keys));
   SheetLoad load{"Vacation", {}, "station_load.0=888888.000, 0.000, 0.000, 0.000"};
   for (int i = 0; i < 120; ++i) load.passengers.push_back({SeatClass::Coach, 229, 49, 104});
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(5); });
@@ -158,4 +155,4 @@ void PickEntry(QComboBox& combo, int index) {
   emit combo.activated(index);
 }
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

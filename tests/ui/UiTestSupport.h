@@ -15,7 +15,7 @@
 #include "ui/MainWindow.h"
 #include "ui/QtDialogs.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // Answers every message and input box while it lives, in place of a dialog,
 // and records what each box was asked to show. Message boxes take the next
@@ -113,4 +113,4 @@ QWidget* OpenWindow(const char* objectName);
 // What a user does to pick entry `index` of a combo box from its list.
 void PickEntry(QComboBox& combo, int index);
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport
