@@ -10,6 +10,7 @@
 #include "config/ConfigLookup.h"
 #include "config/ConfigMessages.h"
 #include "core/Conversions.h"
+#include "core/Result.h"
 #include "core/Utf8.h"
 
 namespace balvestra {
@@ -61,29 +62,12 @@ AircraftCountProblem DiagnoseCount(IniReader& reader) {
   return AircraftCountProblem::NotANumber;
 }
 
-// [Misc] NumOfAircraft as read, and the sections it covers.
-struct CountLookup {
-  bool ended = false;                       // the value could not be read
-  std::optional<CoveredSections> sections;  // nothing when the count is unusable
-  std::string text;                         // the value as read
-  std::string problem;                      // why it is unusable
-};
-
-CountLookup LookUpAircraftCount(IniReader& reader) {
-  CountLookup result;
-  std::optional<std::string> value = ReadConfig(reader, kMiscSection, kCountKey);
-  if (!value) {
-    result.ended = true;
-    return result;
-  }
-  result.text = std::move(*value);
-  const std::optional<double> requested = StrictNumber(result.text);
-  if (!requested) {
-    result.problem = AircraftCountMessage(DiagnoseCount(reader), reader.PathText(), result.text);
-    return result;
-  }
-  result.sections = SectionsCoveredBy(*requested);
-  return result;
+// The sections [Misc] NumOfAircraft covers, `text` as read; an error names the
+// file and why the count cannot be used.
+Result<CoveredSections> SectionsOfCount(IniReader& reader, const std::string& text) {
+  const std::optional<double> requested = StrictNumber(text);
+  if (!requested) return Fail(AircraftCountMessage(DiagnoseCount(reader), reader.PathText(), text));
+  return SectionsCoveredBy(*requested);
 }
 
 // A seat count as written, when it is not a plain whole number of 0 or more:
@@ -125,17 +109,18 @@ std::string ListedName(std::string name) {
 AircraftListing ListAircraft(IniReader& reader) {
   const IniReader::Batch batch(reader);
   AircraftListing listing;
-  const CountLookup count = LookUpAircraftCount(reader);
-  if (count.ended) {
+  const std::optional<std::string> count = ReadConfig(reader, kMiscSection, kCountKey);
+  if (!count) {
     listing.emptyValue = EmptyValue{std::string(kMiscSection), std::string(kCountKey)};
     return listing;
   }
-  if (!count.sections) {
-    listing.messages.push_back(count.problem);
+  const Result<CoveredSections> sections = SectionsOfCount(reader, *count);
+  if (!sections) {
+    listing.messages.push_back(sections.message());
     return listing;
   }
-  listing.names.reserve(static_cast<std::size_t>(count.sections->count));
-  for (int section = 1; section <= count.sections->count; ++section) {
+  listing.names.reserve(static_cast<std::size_t>(sections->count));
+  for (int section = 1; section <= sections->count; ++section) {
     std::optional<std::string> name = ReadConfig(reader, SectionName(section), "Name");
     // The names read before a value that cannot be read are still listed.
     if (!name) {
@@ -144,9 +129,8 @@ AircraftListing ListAircraft(IniReader& reader) {
     }
     listing.names.push_back(ListedName(std::move(*name)));
   }
-  if (count.sections->capped) {
-    listing.messages.push_back(
-        AircraftLimitMessage(reader.PathText(), count.text, kMaxListedAircraft));
+  if (sections->capped) {
+    listing.messages.push_back(AircraftLimitMessage(reader.PathText(), *count, kMaxListedAircraft));
   }
   return listing;
 }
@@ -159,12 +143,13 @@ AircraftChoice ChooseAircraft(LoadState& state, IniReader& reader, const std::st
     choice.emptyValue = EmptyValue{std::move(section), std::string(key)};
     return choice;
   };
-  const CountLookup count = LookUpAircraftCount(reader);
-  if (count.ended) return ended(std::string(kMiscSection), kCountKey);
+  const std::optional<std::string> count = ReadConfig(reader, kMiscSection, kCountKey);
+  if (!count) return ended(std::string(kMiscSection), kCountKey);
   state.AircraftName = chosen;
-  if (!count.sections) {
+  const Result<CoveredSections> sections = SectionsOfCount(reader, *count);
+  if (!sections) {
     choice.outcome = ChooseOutcome::ConfigError;
-    choice.messages = {count.problem};
+    choice.messages = {sections.message()};
     return choice;
   }
 
@@ -173,7 +158,7 @@ AircraftChoice ChooseAircraft(LoadState& state, IniReader& reader, const std::st
   const std::size_t chosenLength = CharacterCount(chosen);
   std::optional<int> match;
   std::string matchedName;
-  for (int section = 1; section <= count.sections->count; ++section) {
+  for (int section = 1; section <= sections->count; ++section) {
     std::optional<std::string> read = ReadConfig(reader, SectionName(section), "Name");
     if (!read) return ended(SectionName(section), "Name");
     std::string name = ListedName(std::move(*read));
