@@ -63,7 +63,7 @@ class CarriesReader {
           "\"Baggage 40\"");
     }
     for (;;) {
-      if (!ReadItem()) return Fail(error_);
+      if (const Result<void> item = ReadItem(); !item) return item.error();
       if (AtEnd()) break;
       if (Next() == "+") {
         ++at_;
@@ -73,7 +73,7 @@ class CarriesReader {
         continue;
       }
       if (SameWord(Next(), "max")) {
-        if (!ReadMax()) return Fail(error_);
+        if (const Result<void> max = ReadMax(); !max) return max.error();
         break;
       }
       return Fail(UnknownWord(Next()));
@@ -91,11 +91,6 @@ class CarriesReader {
   bool AtEnd() const { return at_ >= words_.size(); }
   std::string_view Next() const { return words_[at_]; }
 
-  bool Error(std::string text) {
-    error_ = std::move(text);
-    return false;
-  }
-
   static std::string UnknownWord(std::string_view word) {
     return Quoted(word) +
            " is not something a station carries; write First, Business or Coach with its seats, "
@@ -103,57 +98,57 @@ class CarriesReader {
   }
 
   // First, Business, Coach or Baggage and its number; Cargo; Fixed or Crew.
-  bool ReadItem() {
+  Result<void> ReadItem() {
     const std::string_view word = Next();
     if (SameWord(word, "max")) {
-      return Error("\"max\" must follow what the station carries, e.g. \"Baggage 40 max 4650\"");
+      return Fail("\"max\" must follow what the station carries, e.g. \"Baggage 40 max 4650\"");
     }
     if (SameWord(word, "Fixed") || SameWord(word, "Crew")) {
-      if (carries_.fixed) return Error("Fixed is named twice; write it once");
+      if (carries_.fixed) return Fail("Fixed is named twice; write it once");
       carries_.fixed = true;
       ++at_;
-      return true;
+      return {};
     }
     if (SameWord(word, "Cargo")) {
-      if (carries_.cargo) return Error("Cargo is named twice; write it once");
+      if (carries_.cargo) return Fail("Cargo is named twice; write it once");
       carries_.cargo = true;
       ++at_;
-      return true;
+      return {};
     }
     std::optional<SeatClass> seatClass;
     for (const SeatClass each : kSeatClasses) {
       if (SameWord(word, SeatClassName(each))) seatClass = each;
     }
-    if (!seatClass && !SameWord(word, "Baggage")) return Error(UnknownWord(word));
+    if (!seatClass && !SameWord(word, "Baggage")) return Fail(UnknownWord(word));
     const std::string name = seatClass ? std::string(SeatClassName(*seatClass)) : "Baggage";
     bool& named = seatClass ? namedClasses_[*seatClass] : namedBaggage_;
-    if (named) return Error(name + " is named twice; write it once");
+    if (named) return Fail(name + " is named twice; write it once");
     named = true;
     ++at_;
     if (AtEnd() || Next() == "+") {
-      return Error(seatClass ? Quoted(name) + " needs its number of seats after it, e.g. \"" +
-                                   name + " 66\""
-                             : "\"Baggage\" needs its percent of the checked baggage after it, "
-                               "e.g. \"Baggage 40\"");
+      return Fail(seatClass ? Quoted(name) + " needs its number of seats after it, e.g. \"" + name +
+                                  " 66\""
+                            : "\"Baggage\" needs its percent of the checked baggage after it, "
+                              "e.g. \"Baggage 40\"");
     }
     std::string_view number = Next();
     ++at_;
     return seatClass ? ReadSeats(*seatClass, number) : ReadPercent(number);
   }
 
-  bool ReadSeats(SeatClass seatClass, std::string_view number) {
+  Result<void> ReadSeats(SeatClass seatClass, std::string_view number) {
     const std::optional<double> seats = StrictNumber(number);
     if (!seats || *seats < 0 || *seats > static_cast<double>(kMaxStationSeats) ||
         *seats != std::floor(*seats)) {
-      return Error("the seats of " + std::string(SeatClassName(seatClass)) +
-                   " must be a whole number from 0 to " + std::to_string(kMaxStationSeats) +
-                   ", not " + Quoted(number));
+      return Fail("the seats of " + std::string(SeatClassName(seatClass)) +
+                  " must be a whole number from 0 to " + std::to_string(kMaxStationSeats) +
+                  ", not " + Quoted(number));
     }
     carries_.seats[seatClass] = static_cast<std::int64_t>(*seats);
-    return true;
+    return {};
   }
 
-  bool ReadPercent(std::string_view number) {
+  Result<void> ReadPercent(std::string_view number) {
     const std::string_view written = number;
     if (number.size() > 1 && number.back() == '%') {
       number.remove_suffix(1);
@@ -162,36 +157,36 @@ class CarriesReader {
     }
     const std::optional<double> percent = StrictNumber(number);
     if (!percent || *percent <= 0 || *percent > 100) {
-      return Error("the baggage percent must be a number more than 0 and at most 100, not " +
-                   Quoted(written));
+      return Fail("the baggage percent must be a number more than 0 and at most 100, not " +
+                  Quoted(written));
     }
     carries_.baggagePercent = *percent;
-    return true;
+    return {};
   }
 
   // "max" and pounds, optionally followed by "lbs"; nothing may follow.
-  bool ReadMax() {
+  Result<void> ReadMax() {
     ++at_;
-    if (AtEnd()) return Error("\"max\" needs a weight in pounds after it, e.g. \"max 4650\"");
+    if (AtEnd()) return Fail("\"max\" needs a weight in pounds after it, e.g. \"max 4650\"");
     const std::string_view number = Next();
     ++at_;
     const std::optional<double> pounds = StrictNumber(number);
     if (!pounds || *pounds <= 0) {
-      return Error("the maximum after \"max\" must be a number of pounds more than 0, not " +
-                   Quoted(number));
+      return Fail("the maximum after \"max\" must be a number of pounds more than 0, not " +
+                  Quoted(number));
     }
     carries_.maxPounds = *pounds;
     if (!AtEnd() && (SameWord(Next(), "lbs") || SameWord(Next(), "lb"))) ++at_;
     if (!AtEnd() && (SameWord(Next(), "kg") || SameWord(Next(), "kgs"))) {
-      return Error(
+      return Fail(
           "the maximum after \"max\" is in pounds; write e.g. \"max 4650\" or \"max "
           "4650 lbs\"");
     }
     if (!AtEnd()) {
-      return Error("\"max " + std::string(number) +
-                   "\" must stand at the end of what the station carries");
+      return Fail("\"max " + std::string(number) +
+                  "\" must stand at the end of what the station carries");
     }
-    return true;
+    return {};
   }
 
   std::vector<std::string_view> words_;
@@ -199,7 +194,6 @@ class CarriesReader {
   StationCarries carries_;
   PerClass<bool> namedClasses_;
   bool namedBaggage_ = false;
-  std::string error_;
 };
 
 }  // namespace
