@@ -135,8 +135,8 @@ std::vector<PackageLayout> FindPackageLayouts(FileSystem& files, const std::file
 
 Result<PreparedLoad> PrepareLoad(const AircraftFile& file, const std::vector<StationWrite>& writes,
                                  FileSystem& files) {
-  StationsPatch patch = PatchStations(file, writes);
-  if (!patch.ok) return Fail(std::move(patch.message));
+  Result<StationsPatch> patch = PatchStations(file, writes);
+  if (!patch) return patch.error();
   // What the system tells first: a mark or a mount says more than "read-only".
   if (std::string blocked = WriteBlockedMessage(files, file.target, file.stamp); !blocked.empty()) {
     return Fail(std::move(blocked));
@@ -153,8 +153,8 @@ Result<PreparedLoad> PrepareLoad(const AircraftFile& file, const std::vector<Sta
       return Fail("Its package's layout.json: " + blocked);
     }
   }
-  prepared.content = std::move(patch.bytes);
-  prepared.stations = patch.stations;
+  prepared.content = std::move(patch->bytes);
+  prepared.stations = patch->stations;
   prepared.time = files.Now();
   prepared.backup = FreeBackupPath(files, file.target, prepared.time);
   return prepared;
@@ -318,16 +318,14 @@ Result<LoadWriteResult> ApplyLoad(const std::filesystem::path& path,
   if (!lock) {
     // A check that fails says more than the lock that could not be made
     // (in a folder that does not allow new files, say).
-    std::string why;
-    const std::optional<AircraftFile> file = ReadAircraftFile(path, files, why);
-    if (!file) return Fail(why + " Nothing was written.");
+    const Result<AircraftFile> file = ReadAircraftFile(path, files);
+    if (!file) return Fail(file.message() + " Nothing was written.");
     const Result<PreparedLoad> prepared = PrepareLoad(*file, writes, files);
     return prepared ? lock.error() : prepared.error();
   }
   const std::string finished = FinishInterruptedWriteLocked(files, target);
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(path, files, message);
-  Result<LoadWriteResult> result = Fail(message + " Nothing was written.");
+  const Result<AircraftFile> file = ReadAircraftFile(path, files);
+  Result<LoadWriteResult> result = Fail(file ? "" : file.message() + " Nothing was written.");
   if (file) {
     const Result<PreparedLoad> prepared = PrepareLoad(*file, writes, files);
     result = prepared ? WriteLocked(*file, *prepared, files) : prepared.error();

@@ -12,16 +12,11 @@ void Tell(IMessageBox& messages, const std::string& text) {
   messages.Show(text, kAppTitle, MessageButtons::Ok, MessageIcon::None);
 }
 
-int WholeSeats(const LoadState& state, ClassCode code) {
-  const double seats = SeatsOf(state, code);
-  return seats >= 1 && seats < 1e6 ? static_cast<int>(seats) : 0;
-}
-
 }  // namespace
 
-SeatCounts WholeSeatCounts(const LoadState& state) {
-  return {WholeSeats(state, ClassCode::First), WholeSeats(state, ClassCode::Business),
-          WholeSeats(state, ClassCode::Coach)};
+PerClass<int> WholeSeatCounts(const LoadState& state) {
+  return SeatsOf(state).Map(
+      [](double seats) { return seats >= 1 && seats < 1e6 ? static_cast<int>(seats) : 0; });
 }
 
 AircraftFileContext FileContextOf(IniReader& reader, const std::string& section,
@@ -48,14 +43,17 @@ std::optional<std::string> ReadStationsStep(const AircraftFileContext& context,
   const std::optional<std::filesystem::path> path =
       chooser.Choose(kChooseFileTitle, context.aircraftFile);
   if (!path) return std::nullopt;
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(*path, files, message);
-  if (file) {
-    std::string block = StationsBlock(*file, context.seats, message, "\r\n");
-    if (!block.empty()) return block;
+  const Result<AircraftFile> file = ReadAircraftFile(*path, files);
+  if (!file) {
+    Tell(messages, file.message());
+    return std::nullopt;
   }
-  Tell(messages, message);
-  return std::nullopt;
+  Result<std::string> block = StationsBlock(*file, context.seats, "\r\n");
+  if (!block) {
+    Tell(messages, block.message());
+    return std::nullopt;
+  }
+  return std::move(*block);
 }
 
 std::optional<Result<LoadWriteResult>> WriteLoadStep(const LoadSheet& sheet,
@@ -79,10 +77,9 @@ std::optional<Result<LoadWriteResult>> WriteLoadStep(const LoadSheet& sheet,
   if (const std::string finished = FinishInterruptedWrite(files, *path); !finished.empty()) {
     Tell(messages, finished);
   }
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(*path, files, message);
+  const Result<AircraftFile> file = ReadAircraftFile(*path, files);
   if (!file) {
-    Tell(messages, message + " Nothing was written.");
+    Tell(messages, file.message() + " Nothing was written.");
     return std::nullopt;
   }
   const Result<PreparedLoad> prepared = PrepareLoad(*file, SheetWrites(sheet), files);

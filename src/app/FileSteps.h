@@ -19,7 +19,7 @@ namespace balvestra {
 
 // What the window knows of the sheet's aircraft besides the sheet.
 struct AircraftFileContext {
-  SeatCounts seats;
+  PerClass<int> seats;
   // AircraftFile= of its section in Configs.ini: where the chooser starts.
   std::filesystem::path aircraftFile;
 };
@@ -33,7 +33,7 @@ AircraftFileContext FileContextOf(IniReader& reader, const std::string& section,
 
 // The seats of the aircraft chosen into `state` in whole seats, as the guess
 // shares them out (a hand-written 2.5 counts 2).
-SeatCounts WholeSeatCounts(const LoadState& state);
+PerClass<int> WholeSeatCounts(const LoadState& state);
 
 inline constexpr const char* kChooseFileTitle =
     "Choose the aircraft's aircraft.cfg or flight_model.cfg";

@@ -53,7 +53,6 @@ double ShownMac(double percent) { return std::round(percent * 10.0) / 10.0; }
 void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSource& seatDraws,
                  LoadSheet& sheet) {
   const std::vector<PlanStation>& planned = reading.plan->stations;
-  std::string why;
   double cargo = load.cargo > 0 && std::isfinite(load.cargo) ? load.cargo : 0;
   if (cargo > 0 && CargoStations(planned).empty()) {
     sheet.problems.push_back(reading.aircraft +
@@ -62,10 +61,10 @@ void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSourc
                              WeightFigure(cargo, WeightUnit::Pounds) + " of cargo are not loaded.");
     cargo = 0;
   }
-  const std::optional<StationShares> shares =
-      SplitOverStations(planned, load.passengers, cargo, seatDraws, &why);
+  const Result<StationShares> shares =
+      SplitOverStations(planned, load.passengers, cargo, seatDraws);
   if (!shares) {
-    sheet.problems.push_back(reading.aircraft + ": " + why + ".");
+    sheet.problems.push_back(reading.aircraft + ": " + shares.message() + ".");
     return;
   }
   sheet.cargo = cargo;
@@ -209,9 +208,7 @@ LoadSheet ComputeLoadSheet(const PlanReading& reading, const SheetLoad& load,
   sheet.problems = reading.problems;
   for (const SheetPassenger& passenger : load.passengers) {
     sheet.totalPayload += passenger.weight + passenger.carryOn + passenger.baggage;
-    if (const std::optional<std::size_t> slot = SeatClassSlot(passenger.seatClass)) {
-      ++sheet.classPassengers[*slot];
-    }
+    if (passenger.seatClass) ++sheet.classPassengers[*passenger.seatClass];
   }
   if (reading.plan) {
     sheet.figures = reading.plan->figures;

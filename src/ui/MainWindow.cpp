@@ -96,10 +96,10 @@ void MainWindow::ConnectHandlers() {
   ConnectButton(*widgets_.rebuildListButton, &MainWindow::RebuildListClicked);
   ConnectButton(*widgets_.addSelectedButton, &MainWindow::AddSelectedClicked);
   ConnectButton(*widgets_.addListUpButton, &MainWindow::SumSublistsClicked);
-  const std::pair<WrappingButton*, ClassCode> classButtons[] = {
-      {widgets_.firstClassButton, ClassCode::First},
-      {widgets_.businessClassButton, ClassCode::Business},
-      {widgets_.coachButton, ClassCode::Coach}};
+  const std::pair<WrappingButton*, SeatClass> classButtons[] = {
+      {widgets_.firstClassButton, SeatClass::First},
+      {widgets_.businessClassButton, SeatClass::Business},
+      {widgets_.coachButton, SeatClass::Coach}};
   for (const auto& [button, code] : classButtons) {
     connect(button, &QPushButton::clicked, this, [this, code = code] {
       if (!program_.Ended()) ShowClassClicked(code);
@@ -185,7 +185,7 @@ void MainWindow::AddSelectedClicked() {
 
 void MainWindow::SumSublistsClicked() { presenter_.SumSublists(); }
 
-void MainWindow::ShowClassClicked(ClassCode code) {
+void MainWindow::ShowClassClicked(SeatClass code) {
   const auto rows = ShowClass(session_.State(), code);
   if (!rows) return;
   presenter_.FillSublists(*rows);

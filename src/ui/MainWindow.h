@@ -57,7 +57,7 @@ class MainWindow final : public QWidget {
   void RebuildListClicked();
   void AddSelectedClicked();
   void SumSublistsClicked();
-  void ShowClassClicked(ClassCode code);
+  void ShowClassClicked(SeatClass code);
   void ExitClicked();
   void ShowProfileChooser();
   void ShowEntryWindow();

@@ -348,9 +348,8 @@ TEST_F(DiskWriteTest, SaysSoOfAnImmutableOrAppendOnlyFile) {
 
 TEST_F(DiskWriteTest, NoticesAChangeThatKeptSizeAndTime) {
   PutPackage();
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(file_, SystemFileSystem(), message);
-  ASSERT_TRUE(file) << message;
+  const Result<AircraftFile> file = ReadAircraftFile(file_, SystemFileSystem());
+  ASSERT_TRUE(file) << file.message();
   const Result<PreparedLoad> prepared =
       PrepareLoad(*file, samples::kMsfsWrites, SystemFileSystem());
   ASSERT_TRUE(prepared.ok()) << prepared.message();
@@ -375,19 +374,20 @@ TEST_F(DiskWriteTest, NeverBlocksOnAPipeAndRefusesAHugeFile) {
   fs::create_directories(folder_);
   ASSERT_EQ(mkfifo(file_.c_str(), 0644), 0);
   const testsupport::Watchdog watchdog(5);
-  std::string message;
-  EXPECT_FALSE(ReadAircraftFile(file_, SystemFileSystem(), message));
-  EXPECT_EQ(message, "\"" + file_.string() +
-                         "\" is not a file but a folder or a device. Choose the aircraft's "
-                         "aircraft.cfg or flight_model.cfg.");
+  const Result<AircraftFile> pipe = ReadAircraftFile(file_, SystemFileSystem());
+  ASSERT_FALSE(pipe);
+  EXPECT_EQ(pipe.message(), "\"" + file_.string() +
+                                "\" is not a file but a folder or a device. Choose the aircraft's "
+                                "aircraft.cfg or flight_model.cfg.");
 
   const fs::path huge = folder_ / "aircraft.cfg";
   TempFolder::WriteBytes(huge, "");
   fs::resize_file(huge, kMaxAircraftFileBytes + 1);
-  EXPECT_FALSE(ReadAircraftFile(huge, SystemFileSystem(), message));
+  const Result<AircraftFile> large = ReadAircraftFile(huge, SystemFileSystem());
+  ASSERT_FALSE(large);
   EXPECT_TRUE(
-      message.ends_with("is larger than 16 MiB, far larger than an aircraft.cfg or "
-                        "flight_model.cfg. Is it the right file?"));
+      large.message().ends_with("is larger than 16 MiB, far larger than an aircraft.cfg or "
+                                "flight_model.cfg. Is it the right file?"));
 }
 
 // Runs the helper program on the file, with the kill hook set.

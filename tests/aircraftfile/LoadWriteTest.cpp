@@ -429,9 +429,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "balvestra-twin", false}));
 
 TEST_F(LoadWriteTest, WritesNothingWhenTheFileChangedWhileTheUserWasAsked) {
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(kFile, files_, message);
-  ASSERT_TRUE(file) << message;
+  const Result<AircraftFile> file = ReadAircraftFile(kFile, files_);
+  ASSERT_TRUE(file) << file.message();
   const Result<PreparedLoad> prepared = PrepareLoad(*file, samples::kMsfsWrites, files_);
   ASSERT_TRUE(prepared.ok()) << prepared.message();
   EXPECT_EQ(prepared->backup, kBackup);
@@ -460,9 +459,8 @@ TEST_F(LoadWriteTest, RefusesReadOnlyFilesBeforeAsking) {
   };
   for (const auto& row : rows) {
     files_.files.at(row.readOnly).stamp.writable = false;
-    std::string message;
-    const std::optional<AircraftFile> file = ReadAircraftFile(kFile, files_, message);
-    ASSERT_TRUE(file) << message;
+    const Result<AircraftFile> file = ReadAircraftFile(kFile, files_);
+    ASSERT_TRUE(file) << file.message();
     const Result<PreparedLoad> prepared = PrepareLoad(*file, samples::kMsfsWrites, files_);
     ASSERT_FALSE(prepared.ok());
     EXPECT_EQ(prepared.message(), WithPaths(row.message));
@@ -478,9 +476,8 @@ TEST_F(LoadWriteTest, SaysWhenTheFileOrItsFolderIsGone) {
   EXPECT_EQ(WriteMessage(result),
             "There is no file \"/Community/gone/flight_model.cfg\". Nothing was written.");
 
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(kFile, files_, message);
-  ASSERT_TRUE(file) << message;
+  const Result<AircraftFile> file = ReadAircraftFile(kFile, files_);
+  ASSERT_TRUE(file) << file.message();
   const Result<PreparedLoad> prepared = PrepareLoad(*file, samples::kMsfsWrites, files_);
   ASSERT_TRUE(prepared.ok()) << prepared.message();
   files_.files.erase(kFile);

@@ -48,7 +48,7 @@ const std::map<std::string, std::string, std::less<>> kPlan = {
 LoadSheet Sheet(const std::map<std::string, std::string, std::less<>>& keys) {
   const PlanReading reading = ReadStationPlan("Tiny Twin", {0, 0, 3}, LookupIn(keys));
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(1); });
-  const SheetPassenger passenger{ClassCode::Coach, 150, 10, 40};
+  const SheetPassenger passenger{SeatClass::Coach, 150, 10, 40};
   return ComputeLoadSheet(reading, {"Business", {passenger, passenger, passenger}, "single"},
                           seatDraws);
 }

@@ -57,9 +57,9 @@ LoadSheet Sheet(const std::map<std::string, std::string, std::less<>>& keys,
       ReadStationPlan("Test Hopper", {0, 0, 10}, LookupIn(keys));
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(5); });
   SheetLoad load{"Weekend",
-                 {{ClassCode::Coach, 150, 10, 40},
-                  {ClassCode::Coach, 150, 10, 40},
-                  {ClassCode::Coach, 150, 10, 40}},
+                 {{SeatClass::Coach, 150, 10, 40},
+                  {SeatClass::Coach, 150, 10, 40},
+                  {SeatClass::Coach, 150, 10, 40}},
                  "station_load.0=600.000, 0.000, 0.000, 0.000"};
   load.fuel = fuel;
   load.tripFuel = trip;

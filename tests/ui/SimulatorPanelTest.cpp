@@ -42,9 +42,9 @@ LoadSheet Sheet() {
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(5); });
   return ComputeLoadSheet(reading,
                           {"Weekend",
-                           {{ClassCode::Coach, 150, 10, 40},
-                            {ClassCode::Coach, 150, 10, 40},
-                            {ClassCode::Coach, 150, 10, 40}},
+                           {{SeatClass::Coach, 150, 10, 40},
+                            {SeatClass::Coach, 150, 10, 40},
+                            {SeatClass::Coach, 150, 10, 40}},
                            "station_load.0=600.000, 0.000, 0.000, 0.000"},
                           seatDraws);
 }
