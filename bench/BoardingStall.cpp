@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   };
 
   // The window deletes itself when closed, so it lives on the heap.
-  QPointer<LoadSheetWindow> window = new LoadSheetWindow();
+  QPointer<LoadSheetWindow> window = new LoadSheetWindow(balvestra::SystemFileSystem());
   window->ShowSheet(sheet);
   window->UseSimulator(slow, nullptr);
   window->findChild<QLineEdit*>(QStringLiteral("txtSimulatorAddress"))

@@ -298,16 +298,13 @@ class Parser {
   }
 
   void Station(std::size_t at, std::string_view raw, std::optional<int> keyIndex) {
-    std::string why;
     std::string text = Decoded(raw);
-    const std::optional<StationLine> bytes = ParseStationLine(raw, &why);
+    const Result<StationLine> bytes = ParseStationLine(raw);
     // UTF-8 text is the bytes themselves: the fields stand where they stand.
-    std::optional<StationLine> line = !bytes ? std::nullopt
-                                      : file_.encoding == TextEncoding::kUtf8
-                                          ? bytes
-                                          : ParseStationLine(text, &why);
+    Result<StationLine> line =
+        bytes && file_.encoding != TextEncoding::kUtf8 ? ParseStationLine(text) : bytes;
     if (!line) {
-      file_.unreadable.push_back({keyIndex, std::move(text), std::move(why)});
+      file_.unreadable.push_back({keyIndex, std::move(text), line.message()});
       return;
     }
     FileStation station;
@@ -353,47 +350,36 @@ AircraftFile ParseAircraftFile(std::string bytes) {
   return file;
 }
 
-std::optional<AircraftFile> ReadAircraftFile(const std::filesystem::path& path, FileSystem& files,
-                                             std::string& message) {
+Result<AircraftFile> ReadAircraftFile(const std::filesystem::path& path, FileSystem& files) {
   const std::filesystem::path target = files.Resolve(path);
   FileRead read = files.Read(target, kMaxAircraftFileBytes);
-  switch (read.status) {
+  switch (read.status()) {
     case FileStatus::kOk:
       break;
     case FileStatus::kNotFound:
-      message = "There is no file " + QuotedPathText(path) + ".";
-      return std::nullopt;
+      return Fail("There is no file " + QuotedPathText(path) + ".");
     case FileStatus::kNotRegular:
-      message = QuotedPathText(path) +
-                " is not a file but a folder or a device. Choose the aircraft's aircraft.cfg or "
-                "flight_model.cfg.";
-      return std::nullopt;
+      return Fail(QuotedPathText(path) +
+                  " is not a file but a folder or a device. Choose the aircraft's aircraft.cfg or "
+                  "flight_model.cfg.");
     case FileStatus::kTooLarge:
-      message = QuotedPathText(path) + " is larger than " +
-                std::to_string(kMaxAircraftFileBytes >> 20) +
-                " MiB, far larger than an aircraft.cfg or flight_model.cfg. Is it the right file?";
-      return std::nullopt;
+      return Fail(
+          QuotedPathText(path) + " is larger than " + std::to_string(kMaxAircraftFileBytes >> 20) +
+          " MiB, far larger than an aircraft.cfg or flight_model.cfg. Is it the right file?");
     default:
-      message = "Cannot read " + QuotedPathText(path) + ": " + read.error + ".";
-      return std::nullopt;
+      return Fail("Cannot read " + QuotedPathText(path) + ": " + read.error + ".");
   }
   const std::string_view bytes = read.bytes;
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-    message = QuotedPathText(path) +
-              " is saved as UTF-16 text, which Balvestra does not read. Save it as UTF-8 in a "
-              "text editor first.";
-    return std::nullopt;
+    return Fail(QuotedPathText(path) +
+                " is saved as UTF-16 text, which Balvestra does not read. Save it as UTF-8 in a "
+                "text editor first.");
   }
   AircraftFile file = ParseAircraftFile(std::move(read.bytes));
   file.path = path;
   file.target = target;
   file.stamp = read.stamp;
   return file;
-}
-
-std::optional<AircraftFile> ReadAircraftFile(const std::filesystem::path& path,
-                                             std::string& message) {
-  return ReadAircraftFile(path, SystemFileSystem(), message);
 }
 
 }  // namespace balvestra

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Result.h"
 #include "platform/FileSystem.h"
 
 namespace balvestra {
@@ -13,9 +14,8 @@ namespace balvestra {
 // step. A file there is replaced only by that rename and keeps its owner and
 // mode; a link is followed to its file; a folder or anything else that is
 // not a regular file is refused. After a failure no temporary file is left
-// and a file there is as it was. False, with a message naming the file,
-// when it was not saved.
-bool SaveFile(FileSystem& files, const std::filesystem::path& file, std::string content,
-              std::string& message);
+// and a file there is as it was. An Error, naming the file, when it was not
+// saved.
+Result<void> SaveFile(FileSystem& files, const std::filesystem::path& file, std::string content);
 
 }  // namespace balvestra

@@ -12,16 +12,11 @@ void Tell(IMessageBox& messages, const std::string& text) {
   messages.Show(text, kAppTitle, MessageButtons::Ok, MessageIcon::None);
 }
 
-int WholeSeats(const LoadState& state, ClassCode code) {
-  const double seats = SeatsOf(state, code);
-  return seats >= 1 && seats < 1e6 ? static_cast<int>(seats) : 0;
-}
-
 }  // namespace
 
-SeatCounts WholeSeatCounts(const LoadState& state) {
-  return {WholeSeats(state, ClassCode::First), WholeSeats(state, ClassCode::Business),
-          WholeSeats(state, ClassCode::Coach)};
+PerClass<int> WholeSeatCounts(const LoadState& state) {
+  return SeatsOf(state).Map(
+      [](double seats) { return seats >= 1 && seats < 1e6 ? static_cast<int>(seats) : 0; });
 }
 
 AircraftFileContext FileContextOf(IniReader& reader, const std::string& section,
@@ -43,24 +38,28 @@ std::string WriteQuestion(int passengers, const std::filesystem::path& file,
 }
 
 std::optional<std::string> ReadStationsStep(const AircraftFileContext& context,
-                                            IFileChooser& chooser, IMessageBox& messages) {
+                                            IFileChooser& chooser, IMessageBox& messages,
+                                            FileSystem& files) {
   const std::optional<std::filesystem::path> path =
       chooser.Choose(kChooseFileTitle, context.aircraftFile);
   if (!path) return std::nullopt;
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(*path, message);
-  if (file) {
-    std::string block = StationsBlock(*file, context.seats, message, "\r\n");
-    if (!block.empty()) return block;
+  const Result<AircraftFile> file = ReadAircraftFile(*path, files);
+  if (!file) {
+    Tell(messages, file.message());
+    return std::nullopt;
   }
-  Tell(messages, message);
-  return std::nullopt;
+  Result<std::string> block = StationsBlock(*file, context.seats, "\r\n");
+  if (!block) {
+    Tell(messages, block.message());
+    return std::nullopt;
+  }
+  return std::move(*block);
 }
 
-std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
-                                             const AircraftFileContext& context,
-                                             IFileChooser& chooser, IMessageBox& messages,
-                                             FileSystem& files) {
+std::optional<Result<LoadWriteResult>> WriteLoadStep(const LoadSheet& sheet,
+                                                     const AircraftFileContext& context,
+                                                     IFileChooser& chooser, IMessageBox& messages,
+                                                     FileSystem& files) {
   // In most aircraft station_load.0 is the pilot: without a plan there is
   // nothing to write, and no file to choose.
   if (!sheet.planned) {
@@ -78,23 +77,22 @@ std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
   if (const std::string finished = FinishInterruptedWrite(files, *path); !finished.empty()) {
     Tell(messages, finished);
   }
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(*path, files, message);
+  const Result<AircraftFile> file = ReadAircraftFile(*path, files);
   if (!file) {
-    Tell(messages, message + " Nothing was written.");
+    Tell(messages, file.message() + " Nothing was written.");
     return std::nullopt;
   }
-  const PreparedLoad prepared = PrepareLoad(*file, SheetWrites(sheet), files);
-  if (!prepared.ok) {
-    Tell(messages, prepared.message);
+  const Result<PreparedLoad> prepared = PrepareLoad(*file, SheetWrites(sheet), files);
+  if (!prepared) {
+    Tell(messages, prepared.message());
     return std::nullopt;
   }
   const MessageAnswer answer =
-      messages.Show(WriteQuestion(SheetPassengers(sheet), file->path, prepared.backup), kAppTitle,
+      messages.Show(WriteQuestion(SheetPassengers(sheet), file->path, prepared->backup), kAppTitle,
                     MessageButtons::YesNo, MessageIcon::Question);
   if (answer != MessageAnswer::Yes) return std::nullopt;
-  LoadWriteResult result = WriteLoad(*file, prepared, files);
-  Tell(messages, result.message);
+  Result<LoadWriteResult> result = WriteLoad(*file, *prepared, files);
+  Tell(messages, WriteMessage(result));
   return result;
 }
 
@@ -103,9 +101,9 @@ bool SavePdfStep(const std::string& bytes, const std::filesystem::path& start,
   const std::optional<std::filesystem::path> chosen =
       chooser.ChooseToSave(kSavePdfTitle, start, kPdfFilter);
   if (!chosen) return false;
-  std::string message;
-  if (SaveFile(files, *chosen, bytes, message)) return true;
-  messages.Show(message, kAppTitle);
+  const Result<void> saved = SaveFile(files, *chosen, bytes);
+  if (saved) return true;
+  messages.Show(saved.message(), kAppTitle);
   return false;
 }
 

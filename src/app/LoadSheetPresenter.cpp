@@ -172,10 +172,10 @@ bool LoadSheetPresenter::SavePdf(const std::string& date, WeightUnit unit) {
 }
 
 std::optional<std::string> LoadSheetPresenter::ReadStations() {
-  return ReadStationsStep(fileContext_, chooser_, messages_);
+  return ReadStationsStep(fileContext_, chooser_, messages_, files_);
 }
 
-std::optional<LoadWriteResult> LoadSheetPresenter::WriteLoad() {
+std::optional<Result<LoadWriteResult>> LoadSheetPresenter::WriteLoad() {
   return WriteLoadStep(sheet_, fileContext_, chooser_, messages_, files_);
 }
 
@@ -183,12 +183,12 @@ std::optional<FlightPlan> LoadSheetPresenter::OpenFlightPlan() {
   const std::optional<std::filesystem::path> file =
       chooser_.Choose("Open the flight plan (OFP, saved as XML)", {});
   if (!file) return std::nullopt;
-  FlightPlanReading reading = ReadFlightPlan(*file, files_);
-  if (!reading.plan) {
-    messages_.Show(reading.message, kAppTitle, MessageButtons::Ok, MessageIcon::None);
+  Result<FlightPlan> plan = ReadFlightPlan(*file, files_);
+  if (!plan) {
+    messages_.Show(plan.message(), kAppTitle, MessageButtons::Ok, MessageIcon::None);
     return std::nullopt;
   }
-  return std::move(reading.plan);
+  return std::move(*plan);
 }
 
 FuelEntry LoadSheetPresenter::FuelTyped(const std::string& fuel, const std::string& trip) {

@@ -128,7 +128,7 @@ class LoadSheetPresenter {
   // "Read stations from the aircraft's file...": the block to paste.
   std::optional<std::string> ReadStations();
   // "Write into the aircraft's file...".
-  std::optional<LoadWriteResult> WriteLoad();
+  std::optional<Result<LoadWriteResult>> WriteLoad();
   // "Open flight plan...": the plan chosen, read and checked; a message says
   // why when it cannot be read.
   std::optional<FlightPlan> OpenFlightPlan();

@@ -36,22 +36,22 @@ TotalCaptions KilogramCaptions(const LoadTotals& totals) {
 }
 
 std::string DistributionText(const LoadState& state, const std::string& aircraftText) {
-  const auto seats = [&state](ClassCode code) { return PlainText(SeatsOf(state, code)); };
-  const auto occupied = [&state](ClassCode code) {
+  const auto seats = [&state](SeatClass code) { return PlainText(SeatsOf(state, code)); };
+  const auto occupied = [&state](SeatClass code) {
     return PlainText(static_cast<double>(state.Occupied(code)));
   };
   const std::string lines[] = {
       aircraftText,
       "",
       "Available Seats:",
-      "First: " + seats(ClassCode::First),
-      "Business: " + seats(ClassCode::Business),
-      "Coach: " + seats(ClassCode::Coach),
+      "First: " + seats(SeatClass::First),
+      "Business: " + seats(SeatClass::Business),
+      "Coach: " + seats(SeatClass::Coach),
       "",
       "Seats Occupied:",
-      "First: " + occupied(ClassCode::First),
-      "Business: " + occupied(ClassCode::Business),
-      "Coach: " + occupied(ClassCode::Coach),
+      "First: " + occupied(SeatClass::First),
+      "Business: " + occupied(SeatClass::Business),
+      "Coach: " + occupied(SeatClass::Coach),
   };
   std::string text;
   for (const std::string& line : lines) {

@@ -111,8 +111,7 @@ void Session::SetFuel(std::optional<double> fuel, std::optional<double> trip) {
 FlightPlanBoarding Session::BoardFlightPlan(const FlightPlan& plan,
                                             const std::string& aircraftText) {
   FlightPlanBoarding boarding;
-  const double seats = SeatsOf(state_, ClassCode::First) + SeatsOf(state_, ClassCode::Business) +
-                       SeatsOf(state_, ClassCode::Coach);
+  const double seats = SeatsOf(state_).Sum();
   if (plan.passengers > seats) {
     boarding.refusal = "The flight plan is for " + std::to_string(plan.passengers) +
                        " passengers, but " + aircraftText + " has " + PlainText(seats) + " seats.";

@@ -58,7 +58,8 @@ struct FlightPlanBoarding {
 // operation for each action; the values it returns go on the widgets.
 class Session {
  public:
-  explicit Session(const std::filesystem::path& configFile) : reader_(configFile) {}
+  // Configs.ini is read through `files`, which must outlive the session.
+  Session(FileSystem& files, const std::filesystem::path& configFile) : reader_(files, configFile) {}
 
   LoadState& State() { return state_; }
   const LoadState& State() const { return state_; }

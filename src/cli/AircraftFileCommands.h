@@ -5,6 +5,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/LoadBuilder.h"
+#include "platform/FileSystem.h"
 
 namespace balvestra::cli {
 
@@ -12,13 +13,14 @@ namespace balvestra::cli {
 // from the file for the aircraft's seats, for the user to review and paste
 // into its section of Configs.ini (nothing writes Configs.ini). The exit
 // status; the reason for a failure goes to `err`.
-int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostream& err);
+int PrintStationsBlock(const CliOptions& options, FileSystem& files, std::ostream& out,
+                       std::ostream& err);
 
 // --apply FILE: writes the load's station lines into the file, the safe way.
 // What was done goes to `err`, the backup's path on a line of its own
 // ("backup PATH"); kExitLoadFailed when nothing was written. `written` gets
 // what was written.
-int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::ostream& err,
-                std::optional<WrittenFiles>& written);
+int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, FileSystem& files,
+                std::ostream& err, std::optional<WrittenFiles>& written);
 
 }  // namespace balvestra::cli

@@ -80,16 +80,10 @@ std::optional<AircraftListing> ListOrReport(IniReader& reader, const CliOptions&
 // A plan whose stations the load can be spread over; its problems are told
 // when the aircraft is loaded, not in the listing.
 bool HasUsablePlan(IniReader& reader, const std::string& section, const std::string& name,
-                   const ClassCounts& seats) {
+                   const PerClass<double>& seats) {
   const PlanReading reading = ReadStationPlan(
-      name, {seats.first, seats.business, seats.coach},
-      [&reader, &section](std::string_view key) { return reader.Find(section, key); });
+      name, seats, [&reader, &section](std::string_view key) { return reader.Find(section, key); });
   return reading.plan && !reading.plan->stations.empty() && reading.problems.empty();
-}
-
-ClassCounts SeatCounts(const LoadState& state) {
-  return {SeatsOf(state, ClassCode::First), SeatsOf(state, ClassCode::Business),
-          SeatsOf(state, ClassCode::Coach)};
 }
 
 BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationRequest& request,
@@ -99,17 +93,17 @@ BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationRequest& request
   load.seed = seed;
   load.aircraft = aircraft;
   load.profile = options.profile;
-  load.seats = SeatCounts(state);
-  load.occupied = {static_cast<double>(state.FirstOccupied),
-                   static_cast<double>(state.BusinessOccupied),
-                   static_cast<double>(state.CoachOccupied)};
+  load.seats = SeatsOf(state);
+  for (const SeatClass seatClass : kSeatClasses) {
+    load.occupied[seatClass] = static_cast<double>(state.Occupied(seatClass));
+  }
   load.manifest = run.manifest;
   // The run writes slot n for the n-th line of the manifest.
   for (std::size_t line = 1; line <= load.manifest.size(); ++line) {
     const auto slot = static_cast<long long>(line);
     if (!PassengerSlots<LooseValue>::Contains(slot)) break;
     load.passengers.push_back(
-        {state.PaxNumbers[slot].NumberOrZero(), static_cast<ClassCode>(state.PaxClasses[slot]),
+        {state.PaxNumbers[slot].NumberOrZero(), SeatClassOfCode(state.PaxClasses[slot]),
          state.PaxWeights[slot].NumberOrZero(), state.PaxCarryOns[slot].NumberOrZero(),
          static_cast<double>(state.PaxBaggages[slot])});
   }
@@ -133,15 +127,14 @@ BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationRequest& request
 // the options with its passengers and fuel; nothing, with the reason on
 // `err`, when the plan cannot be used.
 std::optional<FlightPlan> PlanFor(const ChosenAircraft& chosen, CliOptions& options,
-                                  std::ostream& err) {
-  FlightPlanReading reading = ReadFlightPlan(options.flightPlan, SystemFileSystem());
-  if (!reading.plan) {
-    Report({reading.message}, err);
+                                  FileSystem& files, std::ostream& err) {
+  Result<FlightPlan> reading = ReadFlightPlan(options.flightPlan, files);
+  if (!reading) {
+    Report({reading.message()}, err);
     return std::nullopt;
   }
-  const FlightPlan& plan = *reading.plan;
-  const ClassCounts seats = SeatCounts(chosen.state);
-  const double allSeats = seats.first + seats.business + seats.coach;
+  const FlightPlan& plan = *reading;
+  const double allSeats = SeatsOf(chosen.state).Sum();
   if (plan.passengers > allSeats) {
     Report({"Cannot use the flight plan " + QuotedPathText(options.flightPlan) + ": it is for " +
             std::to_string(plan.passengers) + " passengers, but " + chosen.listedName + " has " +
@@ -159,15 +152,15 @@ std::optional<FlightPlan> PlanFor(const ChosenAircraft& chosen, CliOptions& opti
   options.cargo = plan.cargo;
   options.fuel = plan.takeoffFuel;
   options.tripFuel = plan.TripFuel();
-  return std::move(reading.plan);
+  return std::move(*reading);
 }
 
 }  // namespace
 
 std::uint64_t CliClockSeed() { return ClockSeed() >> (64 - kJsonExactBits); }
 
-ListingResult ListCatalogue(const CliOptions& options, std::ostream& err) {
-  IniReader reader(options.configFile);
+ListingResult ListCatalogue(const CliOptions& options, FileSystem& files, std::ostream& err) {
+  IniReader reader(files, options.configFile);
   const IniReader::Batch batch(reader);
   const std::optional<AircraftListing> listing = ListOrReport(reader, options, err);
   if (!listing) return {kExitLoadFailed, {}};
@@ -175,16 +168,15 @@ ListingResult ListCatalogue(const CliOptions& options, std::ostream& err) {
   // Entry k of the list is the Name of section k + 1.
   for (std::size_t entry = 0; entry < listing->names.size(); ++entry) {
     const std::string section = SectionName(static_cast<int>(entry) + 1);
-    ClassCounts seats;
-    for (auto [key, count] :
-         {std::pair{"First", &seats.first}, std::pair{"Business", &seats.business},
-          std::pair{"Coach", &seats.coach}}) {
+    PerClass<double> seats;
+    for (const SeatClass seatClass : kSeatClasses) {
+      const std::string_view key = SeatClassName(seatClass);
       const std::optional<std::string> text = ReadConfig(reader, section, key);
       if (!text) {
-        ReportEmptyValue(options.configFile, {section, key}, err);
+        ReportEmptyValue(options.configFile, {section, std::string(key)}, err);
         return {kExitLoadFailed, {}};
       }
-      *count = LeadingValue(*text);
+      seats[seatClass] = LeadingValue(*text);
     }
     result.aircraft.push_back({listing->names[entry], seats,
                                HasUsablePlan(reader, section, listing->names[entry], seats)});
@@ -225,15 +217,15 @@ std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& 
   return std::nullopt;
 }
 
-LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
+LoadResult BuildLoad(const CliOptions& asked, FileSystem& files, std::ostream& err) {
   CliOptions options = asked;
-  IniReader reader(options.configFile);
+  IniReader reader(files, options.configFile);
   int exitCode = kExitDone;
   std::optional<ChosenAircraft> chosen = ChooseListed(reader, options, err, exitCode);
   if (!chosen) return {exitCode, std::nullopt};
   std::optional<FlightPlan> flightPlan;
   if (!options.flightPlan.empty()) {
-    flightPlan = PlanFor(*chosen, options, err);
+    flightPlan = PlanFor(*chosen, options, files, err);
     if (!flightPlan) return {kExitLoadFailed, std::nullopt};
   }
   LoadState& state = chosen->state;

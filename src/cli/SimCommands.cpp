@@ -101,9 +101,9 @@ std::optional<sim::SimReport> SendToSimulator(const BuiltLoad& load, const sim::
   return report;
 }
 
-int PrintSimStationsBlock(const CliOptions& options, http::HttpTransport& transport,
-                          std::ostream& out, std::ostream& err) {
-  IniReader reader(options.configFile);
+int PrintSimStationsBlock(const CliOptions& options, FileSystem& files,
+                          http::HttpTransport& transport, std::ostream& out, std::ostream& err) {
+  IniReader reader(files, options.configFile);
   int exitCode = kExitDone;
   const std::optional<ChosenAircraft> chosen = ChooseListed(reader, options, err, exitCode);
   if (!chosen) return exitCode;
@@ -114,8 +114,15 @@ int PrintSimStationsBlock(const CliOptions& options, http::HttpTransport& transp
     err << message << '\n';
     return kExitLoadFailed;
   }
+  const auto noStations = [&options, &err] {
+    err << "FlightGear at " << options.stationsFromSim->Address()
+        << " has no payload stations to plan (/payload/weight[N]).\n";
+    return kExitLoadFailed;
+  };
   const AircraftFile file = ParseAircraftFile(StationLines(*stations));
-  StationsGuess guess = GuessStations(file, WholeSeatCounts(chosen->state));
+  Result<StationsGuess> guessed = GuessStations(file, WholeSeatCounts(chosen->state));
+  if (!guessed) return noStations();
+  StationsGuess& guess = *guessed;
   // Each station gets FlightGear's own max-lb as its limit.
   std::size_t planned = 0;
   for (std::string& line : guess.lines) {
@@ -150,11 +157,7 @@ int PrintSimStationsBlock(const CliOptions& options, http::HttpTransport& transp
   }
   guess.lines = std::move(lines);
   const std::string block = BlockText(guess);
-  if (block.empty()) {
-    err << "FlightGear at " << options.stationsFromSim->Address()
-        << " has no payload stations to plan (/payload/weight[N]).\n";
-    return kExitLoadFailed;
-  }
+  if (block.empty()) return noStations();
   out << block;
   return kExitDone;
 }

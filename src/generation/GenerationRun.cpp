@@ -19,7 +19,7 @@ void ResetCountsAndTotals(LoadState& state) {
   state.TotalPaxWeight = 0.0;
   state.TotalCarryOn = 0.0;
   state.TotalBaggage = 0;
-  for (const ClassCode code : kSeatClasses) state.Occupied(code) = 0;
+  for (const SeatClass seatClass : kSeatClasses) state.Occupied(seatClass) = 0;
 }
 
 // The count as typed, or the profile's count rule over the maximum. Nothing
@@ -51,8 +51,8 @@ std::optional<LooseValue> ChooseCount(const GenerationRequest& request, IRandomS
 bool WouldPassLastSlot(const LoadState& state, float limit) {
   if (!(limit >= kMaxPassengers + 1)) return false;
   double seats = 0;
-  for (const ClassCode code : kSeatClasses) {
-    const double classSeats = SeatsOf(state, code);
+  for (const SeatClass seatClass : kSeatClasses) {
+    const double classSeats = SeatsOf(state, seatClass);
     if (!(classSeats >= 0) || classSeats != std::floor(classSeats)) return true;
     seats += classSeats;
   }
@@ -64,8 +64,9 @@ std::int16_t ToInt16(std::int32_t value) {
       value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
-void StorePassenger(LoadState& state, int slot, const DrawnPassenger& passenger, ClassCode code) {
-  state.PaxClasses[slot] = static_cast<std::uint8_t>(code);
+void StorePassenger(LoadState& state, int slot, const DrawnPassenger& passenger,
+                    SeatClass seatClass) {
+  state.PaxClasses[slot] = CodeOf(seatClass);
   state.PaxNumbers[slot] = static_cast<double>(slot);
   state.PaxWeights[slot] = passenger.weight;
   state.PaxCarryOns[slot] = passenger.carryOn;
@@ -79,13 +80,13 @@ bool PlacePassengers(LoadState& state, IRandomSource& random, LoadProfile profil
   // The counter is held in single precision, as the count's limit is.
   for (float number = 1; number <= limit; number += 1) {
     const DrawnPassenger passenger = DrawPassenger(profile, random);
-    const std::optional<ClassCode> code = SeatPassenger(state, random);
-    if (!code) return false;
+    const std::optional<SeatClass> seatClass = SeatPassenger(state, random);
+    if (!seatClass) return false;
     // Whole and within 1..1000: WouldPassLastSlot ruled out anything beyond.
     const int slot = static_cast<int>(number);
-    StorePassenger(state, slot, passenger, *code);
+    StorePassenger(state, slot, passenger, *seatClass);
     manifest.push_back(MakeLine(static_cast<double>(number), passenger.weight, passenger.carryOn,
-                                passenger.baggage, static_cast<int>(*code)));
+                                passenger.baggage, CodeOf(*seatClass)));
     state.TotalPaxWeight = state.TotalPaxWeight.NumberOrZero() + passenger.weight;
     state.TotalCarryOn = state.TotalCarryOn.NumberOrZero() + passenger.carryOn;
     state.TotalBaggage += passenger.baggage;

@@ -61,7 +61,7 @@ double FullWeight(const PlanStation& station, double planSeats,
   const StationCarries& carries = station.carries;
   if (carries.fixed) return std::isfinite(station.line.weight) ? std::fabs(station.line.weight) : 0;
   if (carries.maxPounds && std::isfinite(*carries.maxPounds)) return *carries.maxPounds;
-  double full = static_cast<double>(carries.seats[0] + carries.seats[1] + carries.seats[2]) *
+  double full = static_cast<double>(carries.seats.Sum()) *
                 kFullSeatPounds;
   if (carries.baggagePercent) full += *carries.baggagePercent / 100.0 * planSeats * kFullBagPounds;
   if (carries.cargo && maxPayload) full = std::max(full, *maxPayload);
@@ -71,7 +71,6 @@ double FullWeight(const PlanStation& station, double planSeats,
 void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSource& seatDraws,
                  LoadSheet& sheet) {
   const std::vector<PlanStation>& planned = reading.plan->stations;
-  std::string why;
   double cargo = load.cargo > 0 && std::isfinite(load.cargo) ? load.cargo : 0;
   if (cargo > 0 && CargoStations(planned).empty()) {
     sheet.problems.push_back(reading.aircraft +
@@ -80,18 +79,17 @@ void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSourc
                              WeightFigure(cargo, WeightUnit::Pounds) + " of cargo are not loaded.");
     cargo = 0;
   }
-  const std::optional<StationShares> shares =
-      SplitOverStations(planned, load.passengers, cargo, seatDraws, &why);
+  const Result<StationShares> shares =
+      SplitOverStations(planned, load.passengers, cargo, seatDraws);
   if (!shares) {
-    sheet.problems.push_back(reading.aircraft + ": " + why + ".");
+    sheet.problems.push_back(reading.aircraft + ": " + shares.message() + ".");
     return;
   }
   sheet.cargo = cargo;
   sheet.totalPayload += cargo;
   double planSeats = 0;
   for (const PlanStation& plan : planned) {
-    planSeats += static_cast<double>(plan.carries.seats[0] + plan.carries.seats[1] +
-                                     plan.carries.seats[2]);
+    planSeats += static_cast<double>(plan.carries.seats.Sum());
   }
   for (std::size_t i = 0; i < planned.size(); ++i) {
     const PlanStation& plan = planned[i];
@@ -233,9 +231,7 @@ LoadSheet ComputeLoadSheet(const PlanReading& reading, const SheetLoad& load,
   sheet.problems = reading.problems;
   for (const SheetPassenger& passenger : load.passengers) {
     sheet.totalPayload += passenger.weight + passenger.carryOn + passenger.baggage;
-    if (const std::optional<std::size_t> slot = SeatClassSlot(passenger.seatClass)) {
-      ++sheet.classPassengers[*slot];
-    }
+    if (passenger.seatClass) ++sheet.classPassengers[*passenger.seatClass];
   }
   if (reading.plan) {
     sheet.figures = reading.plan->figures;

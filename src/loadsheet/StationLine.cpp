@@ -70,30 +70,25 @@ int DecimalsOf(std::string_view number) {
   return static_cast<int>(digits);
 }
 
-std::optional<StationLine> Refuse(std::string* why, std::string reason) {
-  if (why) *why = std::move(reason);
-  return std::nullopt;
-}
-
 }  // namespace
 
-std::optional<StationLine> ParseStationLine(std::string_view line, std::string* why) {
+Result<StationLine> ParseStationLine(std::string_view line) {
   StationLine station;
   station.text = std::string(line);
   const std::size_t keyAt = SkipBlanks(line, 0);
   if (line.size() - keyAt < kKey.size() ||
       !EqualsIgnoringCase(line.substr(keyAt, kKey.size()), kKey)) {
-    return Refuse(why, "it does not begin with station_load.");
+    return Fail("it does not begin with station_load.");
   }
   const std::size_t equals = line.find('=', keyAt);
-  if (equals == std::string_view::npos) return Refuse(why, "it has no \"=\"");
+  if (equals == std::string_view::npos) return Fail("it has no \"=\"");
   const std::string_view index =
       TrimEnd(line.substr(keyAt + kKey.size(), equals - keyAt - kKey.size()), kBlanks);
   const auto [indexEnd, indexError] =
       std::from_chars(index.data(), index.data() + index.size(), station.index);
   if (index.empty() || indexError != std::errc{} || indexEnd != index.data() + index.size() ||
       station.index < 0) {
-    return Refuse(why, "the index after station_load. is not a whole number");
+    return Fail("the index after station_load. is not a whole number");
   }
 
   // Microsoft Flight Simulator's own files put the fields in double quotes.
@@ -103,12 +98,12 @@ std::optional<StationLine> ParseStationLine(std::string_view line, std::string* 
   if (valueAt < line.size() && line[valueAt] == '"') {
     fieldsFrom = valueAt + 1;
     fieldsEnd = line.find('"', fieldsFrom);
-    if (fieldsEnd == std::string_view::npos) return Refuse(why, "its opening quote is not closed");
+    if (fieldsEnd == std::string_view::npos) return Fail("its opening quote is not closed");
   } else {
     fieldsEnd = FieldsEnd(line, fieldsFrom);
   }
   const std::vector<Field> fields = SplitFields(line, fieldsFrom, fieldsEnd);
-  if (fields.size() < 4) return Refuse(why, "it has fewer than four fields after \"=\"");
+  if (fields.size() < 4) return Fail("it has fewer than four fields after \"=\"");
   constexpr std::array<const char*, 4> kNames = {"the weight", "the longitudinal arm",
                                                  "the lateral arm", "the vertical arm"};
   std::array<double*, 4> values = {&station.weight, &station.longitudinal, &station.lateral,
@@ -116,7 +111,7 @@ std::optional<StationLine> ParseStationLine(std::string_view line, std::string* 
   for (std::size_t i = 0; i < values.size(); ++i) {
     const std::optional<double> value =
         DecimalNumber(line.substr(fields[i].at, fields[i].length), TinyNumbers::Refused);
-    if (!value) return Refuse(why, std::string(kNames[i]) + " is not a number");
+    if (!value) return Fail(std::string(kNames[i]) + " is not a number");
     *values[i] = *value;
   }
   station.weightAt = fields[0].at;

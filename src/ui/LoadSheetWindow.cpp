@@ -68,21 +68,22 @@ void SetValue(QtLabel& label, const std::string& caption, bool warned) {
 
 }  // namespace
 
-LoadSheetWindow::LoadSheetWindow(QWidget* parent)
+LoadSheetWindow::LoadSheetWindow(FileSystem& files, QWidget* parent)
     : QWidget(parent, Qt::Window),
       ownChooser_(std::make_unique<QtFileChooser>(this)),
       ownMessages_(std::make_unique<QtMessageBox>(this)),
       chooser_(ownChooser_.get()),
       messages_(ownMessages_.get()),
-      presenter_(*chooser_, *messages_, SystemFileSystem()) {
+      presenter_(*chooser_, *messages_, files) {
   Build();
 }
 
-LoadSheetWindow::LoadSheetWindow(IFileChooser& chooser, IMessageBox& messages, QWidget* parent)
+LoadSheetWindow::LoadSheetWindow(IFileChooser& chooser, IMessageBox& messages, FileSystem& files,
+                                 QWidget* parent)
     : QWidget(parent, Qt::Window),
       chooser_(&chooser),
       messages_(&messages),
-      presenter_(chooser, messages, SystemFileSystem()) {
+      presenter_(chooser, messages, files) {
   Build();
 }
 

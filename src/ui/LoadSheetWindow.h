@@ -58,9 +58,11 @@ class LoadSheetWindow final : public QWidget {
 
  public:
   // The file chooser and message boxes of the aircraft's file; without them
-  // the window shows Qt's own.
-  LoadSheetWindow(IFileChooser& chooser, IMessageBox& messages, QWidget* parent = nullptr);
-  explicit LoadSheetWindow(QWidget* parent = nullptr);
+  // the window shows Qt's own. Its files (the aircraft's, the flight plan,
+  // the PDF) are read and written through `files`.
+  LoadSheetWindow(IFileChooser& chooser, IMessageBox& messages, FileSystem& files,
+                  QWidget* parent = nullptr);
+  explicit LoadSheetWindow(FileSystem& files, QWidget* parent = nullptr);
   ~LoadSheetWindow() override;
 
   void ShowSheet(const LoadSheet& sheet);

@@ -32,9 +32,11 @@ std::filesystem::path LocalPath(const QString& path) { return QDir(path).filesys
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, QWidget* parent)
+MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, FileSystem& files,
+                       QWidget* parent)
     : QWidget(parent),
-      session_(ConfigFilePath(LocalPath(programDirectory))),
+      files_(files),
+      session_(files, ConfigFilePath(LocalPath(programDirectory))),
       random_(random),
       messages_(this),
       input_(this),
@@ -103,10 +105,10 @@ void MainWindow::ConnectHandlers() {
   ConnectButton(*widgets_.rebuildListButton, &MainWindow::RebuildListClicked);
   ConnectButton(*widgets_.addSelectedButton, &MainWindow::AddSelectedClicked);
   ConnectButton(*widgets_.addListUpButton, &MainWindow::SumSublistsClicked);
-  const std::pair<WrappingButton*, ClassCode> classButtons[] = {
-      {widgets_.firstClassButton, ClassCode::First},
-      {widgets_.businessClassButton, ClassCode::Business},
-      {widgets_.coachButton, ClassCode::Coach}};
+  const std::pair<WrappingButton*, SeatClass> classButtons[] = {
+      {widgets_.firstClassButton, SeatClass::First},
+      {widgets_.businessClassButton, SeatClass::Business},
+      {widgets_.coachButton, SeatClass::Coach}};
   for (const auto& [button, code] : classButtons) {
     connect(button, &QPushButton::clicked, this, [this, code = code] {
       if (!program_.Ended()) ShowClassClicked(code);
@@ -200,7 +202,7 @@ void MainWindow::AddSelectedClicked() {
 
 void MainWindow::SumSublistsClicked() { presenter_.SumSublists(); }
 
-void MainWindow::ShowClassClicked(ClassCode code) {
+void MainWindow::ShowClassClicked(SeatClass code) {
   const auto rows = ShowClass(session_.State(), code);
   if (!rows) return;
   presenter_.FillSublists(*rows);
@@ -258,7 +260,7 @@ void MainWindow::BoardFlightPlan(const FlightPlan& plan) {
 void MainWindow::ShowLoadSheet() {
   const bool opening = !loadSheet_;
   if (opening) {
-    loadSheet_ = new LoadSheetWindow();
+    loadSheet_ = new LoadSheetWindow(files_);
     loadSheet_->onFuelChanged = [this](std::optional<double> fuel, std::optional<double> trip) {
       FuelChanged(fuel, trip);
     };

@@ -29,9 +29,11 @@ class MainWindow final : public QWidget {
 
  public:
   // `programDirectory` is where Configs.ini is looked for; `random` draws the
-  // loads and the chooser's random pick. The aircraft list is filled here,
-  // before the window is first shown.
-  MainWindow(const QString& programDirectory, IRandomSource& random, QWidget* parent = nullptr);
+  // loads and the chooser's random pick; `files` reads Configs.ini and is
+  // what the load sheet's file buttons go through. The aircraft list is
+  // filled here, before the window is first shown.
+  MainWindow(const QString& programDirectory, IRandomSource& random, FileSystem& files,
+             QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // True once the program was ended (confirmed exit, or a configuration value
@@ -55,7 +57,7 @@ class MainWindow final : public QWidget {
   void RebuildListClicked();
   void AddSelectedClicked();
   void SumSublistsClicked();
-  void ShowClassClicked(ClassCode code);
+  void ShowClassClicked(SeatClass code);
   void ExitClicked();
   void ShowProfileChooser();
   void ShowEntryWindow();
@@ -74,6 +76,7 @@ class MainWindow final : public QWidget {
   // given), kept for the sheet when it placed everyone.
   void ShowGenerated(const GeneratedLoad& generated);
 
+  FileSystem& files_;
   Session session_;
   IRandomSource& random_;
   QtMessageBox messages_;

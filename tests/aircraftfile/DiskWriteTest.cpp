@@ -103,24 +103,24 @@ TEST_F(DiskWriteTest, ChangesExactlyTheFileLayoutJsonAndTheirBackups) {
   Contents expected = Files();
   const std::string layout = expected[Relative(package_ / "layout.json")];
 
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  ASSERT_TRUE(result.written) << result.message;
-  ASSERT_TRUE(result.layoutUpdated);
-  ASSERT_EQ(result.layoutBackups.size(), 1u);
-  EXPECT_EQ(result.backup.parent_path(), folder_);
-  EXPECT_EQ(result.layoutBackups[0].parent_path(), package_);
-  EXPECT_TRUE(result.backup.filename().string().starts_with("flight_model.cfg.balvestra-2"));
-  EXPECT_TRUE(result.backup.filename().string().ends_with(".bak"));
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
+  ASSERT_TRUE(result->layoutUpdated);
+  ASSERT_EQ(result->layoutBackups.size(), 1u);
+  EXPECT_EQ(result->backup.parent_path(), folder_);
+  EXPECT_EQ(result->layoutBackups[0].parent_path(), package_);
+  EXPECT_TRUE(result->backup.filename().string().starts_with("flight_model.cfg.balvestra-2"));
+  EXPECT_TRUE(result->backup.filename().string().ends_with(".bak"));
 
   expected[Relative(file_)] = written_;
-  expected[Relative(result.backup)] = original_;
+  expected[Relative(result->backup)] = original_;
   std::string& newLayout = expected[Relative(package_ / "layout.json")];
   newLayout = samples::Replaced(layout, "\"size\": " + std::to_string(original_.size()),
                                 "\"size\": " + std::to_string(written_.size()));
   // The date of the file's entry (the first) is the file's new time.
   newLayout.replace(newLayout.find("133500000000000000"), 18,
                     std::to_string(FileTimeOf(ModifiedNs(file_))));
-  expected[Relative(result.layoutBackups[0])] = layout;
+  expected[Relative(result->layoutBackups[0])] = layout;
   EXPECT_EQ(Files(), expected);
   EXPECT_EQ(fs::status(file_).permissions(), fs::perms(0640));
 }
@@ -131,13 +131,14 @@ TEST_F(DiskWriteTest, WritesTheRealFileBehindALink) {
   fs::create_directories(folder_);
   fs::create_symlink(real, folder_ / "aircraft.cfg");
   Contents expected = Files();
-  const LoadWriteResult result = ApplyLoad(
-      folder_ / "aircraft.cfg", {samples::Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)});
-  ASSERT_TRUE(result.written) << result.message;
-  EXPECT_EQ(result.backup.parent_path(), real.parent_path());
+  const Result<LoadWriteResult> result = ApplyLoad(
+      folder_ / "aircraft.cfg", {samples::Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)},
+      SystemFileSystem());
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
+  EXPECT_EQ(result->backup.parent_path(), real.parent_path());
   expected[Relative(real)] =
       samples::Replaced(samples::kFsx, "station_load.2 = 0.0,", "station_load.2 = 2040.0,");
-  expected[Relative(result.backup)] = std::string(samples::kFsx);
+  expected[Relative(result->backup)] = std::string(samples::kFsx);
   EXPECT_EQ(Files(), expected);
 }
 
@@ -145,12 +146,13 @@ TEST_F(DiskWriteTest, RefusesAReadOnlyFileEvenForAnAdministrator) {
   PutPackage();
   fs::permissions(file_, fs::perms(0444));
   const Contents before = Files();
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  EXPECT_FALSE(result.written);
-  EXPECT_EQ(result.message, "\"" + file_.string() +
-                                "\" is read-only: clear its read-only mark in the file's "
-                                "properties first if Balvestra is to write into it. Nothing was "
-                                "written.");
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(WriteMessage(result),
+            "\"" + file_.string() +
+                "\" is read-only: clear its read-only mark in the file's "
+                "properties first if Balvestra is to write into it. Nothing was "
+                "written.");
   EXPECT_EQ(Files(), before);
 }
 
@@ -159,9 +161,10 @@ TEST_F(DiskWriteTest, LeavesAReadOnlyFolderAsItWas) {
   testsupport::AsUnprivilegedUser(root_, [&] {
     fs::permissions(folder_, fs::perms(0555));
     const Contents before = Files();
-    const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-    EXPECT_FALSE(result.written);
-    EXPECT_EQ(result.message,
+    const Result<LoadWriteResult> result =
+        ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(WriteMessage(result),
               "\"" + file_.string() + "\" may be written, but its folder \"" + folder_.string() +
                   "\" does not allow new files: a safe write puts the new content into a "
                   "temporary file beside it and keeps a backup there. Allow new files in the "
@@ -211,12 +214,12 @@ TEST_F(DiskWriteTest, KeepsOwnerModeAttributesAndAccessListButNoSetuidInTheBacku
   struct stat before {};
   ASSERT_EQ(::stat(file_.c_str(), &before), 0);
 
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  ASSERT_TRUE(result.written) << result.message;
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
   struct stat after {};
   struct stat backup {};
   ASSERT_EQ(::stat(file_.c_str(), &after), 0);
-  ASSERT_EQ(::stat(result.backup.c_str(), &backup), 0);
+  ASSERT_EQ(::stat(result->backup.c_str(), &backup), 0);
   EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the name";
   EXPECT_EQ(after.st_uid, user);
   EXPECT_EQ(after.st_gid, group);
@@ -234,7 +237,7 @@ TEST_F(DiskWriteTest, KeepsOwnerModeAttributesAndAccessListButNoSetuidInTheBacku
   if (aclWorks) {
     EXPECT_EQ(value(file_, "system.posix_acl_access"), acl);
   }
-  for (const fs::path& layout : result.layoutBackups) {
+  for (const fs::path& layout : result->layoutBackups) {
     struct stat info {};
     ASSERT_EQ(::stat(layout.c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, geteuid());
@@ -245,9 +248,9 @@ TEST_F(DiskWriteTest, RefusesAFileWithMoreThanOneName) {
   PutPackage();
   ASSERT_EQ(::link(file_.c_str(), (root_ / "another name.cfg").c_str()), 0);
   const Contents before = Files();
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  EXPECT_FALSE(result.written);
-  EXPECT_EQ(result.message,
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(WriteMessage(result),
             "\"" + file_.string() +
                 "\" has 2 names (hard links): a safe write makes a new file, which only this name "
                 "would lead to, the other names keeping the old content. Copy the file to a file "
@@ -263,9 +266,9 @@ TEST_F(DiskWriteTest, ALinkedLayoutJsonStaysALink) {
   fs::rename(package_ / "layout.json", real);
   fs::create_symlink(real, package_ / "layout.json");
   const std::string layout = ReadBytes(real);
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  ASSERT_TRUE(result.written) << result.message;
-  ASSERT_EQ(result.layouts, std::vector<fs::path>{real});
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
+  ASSERT_EQ(result->layouts, std::vector<fs::path>{real});
   EXPECT_TRUE(fs::is_symlink(package_ / "layout.json"));
   EXPECT_EQ(fs::read_symlink(package_ / "layout.json"), real);
   EXPECT_NE(ReadBytes(real), layout);
@@ -286,12 +289,12 @@ TEST_F(DiskWriteTest, UpdatesTheLayoutJsonOfTheNamedPackageAndOfTheLinkedOne) {
       other / "layout.json",
       samples::Replaced(samples::PackageLayout("SimObjects/flight_model.cfg"),
                         std::to_string(samples::kMsfs.size()), std::to_string(original_.size())));
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  ASSERT_TRUE(result.written) << result.message;
-  EXPECT_EQ(result.layouts,
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
+  EXPECT_EQ(result->layouts,
             (std::vector<fs::path>{package_ / "layout.json", other / "layout.json"}));
   EXPECT_TRUE(fs::is_symlink(file_));
-  for (const fs::path& layout : result.layouts) {
+  for (const fs::path& layout : result->layouts) {
     EXPECT_NE(ReadBytes(layout).find("\"size\": " + std::to_string(written_.size())),
               std::string::npos)
         << layout;
@@ -312,11 +315,11 @@ TEST_F(DiskWriteTest, APlantedLayoutJsonChangesNothing) {
   ASSERT_TRUE(testsupport::UnprivilegedIds(user, group));
   ASSERT_EQ(::chown(planted.c_str(), user, group), 0);
   Contents expected = Files();
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  ASSERT_TRUE(result.written) << result.message;
-  EXPECT_EQ(result.message.find("layout.json"), std::string::npos) << result.message;
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
+  EXPECT_EQ(WriteMessage(result).find("layout.json"), std::string::npos) << WriteMessage(result);
   expected[Relative(file_)] = written_;
-  expected[Relative(result.backup)] = original_;
+  expected[Relative(result->backup)] = original_;
   EXPECT_EQ(Files(), expected);
 }
 
@@ -333,22 +336,23 @@ TEST_F(DiskWriteTest, SaysSoOfAnImmutableOrAppendOnlyFile) {
     if (std::system(command.c_str()) != 0)
       GTEST_SKIP() << "chattr " << flag << " is not permitted here";
     const Contents before = Files();
-    const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+    const Result<LoadWriteResult> result =
+        ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
     std::system(("chattr -i -a '" + file_.string() + "'").c_str());
-    EXPECT_FALSE(result.written);
-    EXPECT_EQ(result.message, "\"" + file_.string() + "\" " + text +
-                                  " if Balvestra is to write into it. Nothing was written.");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(WriteMessage(result), "\"" + file_.string() + "\" " + text +
+                                        " if Balvestra is to write into it. Nothing was written.");
     EXPECT_EQ(Files(), before);
   }
 }
 
 TEST_F(DiskWriteTest, NoticesAChangeThatKeptSizeAndTime) {
   PutPackage();
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(file_, message);
-  ASSERT_TRUE(file) << message;
-  const PreparedLoad prepared = PrepareLoad(*file, samples::kMsfsWrites);
-  ASSERT_TRUE(prepared.ok) << prepared.message;
+  const Result<AircraftFile> file = ReadAircraftFile(file_, SystemFileSystem());
+  ASSERT_TRUE(file) << file.message();
+  const Result<PreparedLoad> prepared =
+      PrepareLoad(*file, samples::kMsfsWrites, SystemFileSystem());
+  ASSERT_TRUE(prepared.ok()) << prepared.message();
 
   // Another program rewrites the file in place within the clock's resolution.
   const fs::file_time_type time = fs::last_write_time(file_);
@@ -359,9 +363,10 @@ TEST_F(DiskWriteTest, NoticesAChangeThatKeptSizeAndTime) {
   }
   fs::last_write_time(file_, time);
   const Contents before = Files();
-  const LoadWriteResult result = WriteLoad(*file, prepared);
-  EXPECT_FALSE(result.written);
-  EXPECT_NE(result.message.find("was changed on disk after Balvestra read it"), std::string::npos);
+  const Result<LoadWriteResult> result = WriteLoad(*file, *prepared, SystemFileSystem());
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(WriteMessage(result).find("was changed on disk after Balvestra read it"),
+            std::string::npos);
   EXPECT_EQ(Files(), before);
 }
 
@@ -369,19 +374,20 @@ TEST_F(DiskWriteTest, NeverBlocksOnAPipeAndRefusesAHugeFile) {
   fs::create_directories(folder_);
   ASSERT_EQ(mkfifo(file_.c_str(), 0644), 0);
   const testsupport::Watchdog watchdog(5);
-  std::string message;
-  EXPECT_FALSE(ReadAircraftFile(file_, message));
-  EXPECT_EQ(message, "\"" + file_.string() +
-                         "\" is not a file but a folder or a device. Choose the aircraft's "
-                         "aircraft.cfg or flight_model.cfg.");
+  const Result<AircraftFile> pipe = ReadAircraftFile(file_, SystemFileSystem());
+  ASSERT_FALSE(pipe);
+  EXPECT_EQ(pipe.message(), "\"" + file_.string() +
+                                "\" is not a file but a folder or a device. Choose the aircraft's "
+                                "aircraft.cfg or flight_model.cfg.");
 
   const fs::path huge = folder_ / "aircraft.cfg";
   TempFolder::WriteBytes(huge, "");
   fs::resize_file(huge, kMaxAircraftFileBytes + 1);
-  EXPECT_FALSE(ReadAircraftFile(huge, message));
+  const Result<AircraftFile> large = ReadAircraftFile(huge, SystemFileSystem());
+  ASSERT_FALSE(large);
   EXPECT_TRUE(
-      message.ends_with("is larger than 16 MiB, far larger than an aircraft.cfg or "
-                        "flight_model.cfg. Is it the right file?"));
+      large.message().ends_with("is larger than 16 MiB, far larger than an aircraft.cfg or "
+                                "flight_model.cfg. Is it the right file?"));
 }
 
 // Runs the helper program on the file, with the kill hook set.
@@ -447,13 +453,13 @@ TEST_F(DiskWriteTest, AProcessKilledBeforeTheRenameLeavesTheFileIntact) {
   EXPECT_EQ(locks, 2);
 
   // The next write clears it away, and says what became of the cut-off one.
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  ASSERT_TRUE(result.written) << result.message;
-  EXPECT_TRUE(result.message.starts_with(
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
+  EXPECT_TRUE(WriteMessage(result).starts_with(
       "An earlier write into \"" + file_.string() +
       "\" was cut off before it changed the file: the file and its package's layout.json are as "
       "they were before it.\nThe load was written into"))
-      << result.message;
+      << WriteMessage(result);
   after = Files();
   EXPECT_EQ(after.at(Relative(file_)), written_);
   EXPECT_FALSE(after.count(intent));

@@ -28,7 +28,7 @@ std::vector<std::string> TankLines(const StationsGuess& guess) {
 }
 
 StationsGuess Guess(const std::string& fuel) {
-  return GuessStations(ParseAircraftFile(kStations + fuel), {0, 0, 0});
+  return GuessStations(ParseAircraftFile(kStations + fuel), {0, 0, 0}).value();
 }
 
 TEST(TanksGuessTest, ReadsFsxTanksCentreLastLessTheUnusableFuel) {
@@ -127,7 +127,6 @@ TEST(TanksGuessTest, NoTanksIsANoteAndNeverAFault) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.fuel);
     const StationsGuess guess = Guess(row.fuel);
-    ASSERT_TRUE(guess.ok);
     EXPECT_TRUE(guess.tanks.tanks.empty());
     EXPECT_EQ(guess.lines.back(), row.note);
     EXPECT_EQ(guess.notes.back(), row.note.substr(2));

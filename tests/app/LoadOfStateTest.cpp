@@ -27,7 +27,7 @@ TEST(LoadOfStateTest, TheChosenAircraftsLinesAreReadWholeFromItsOwnSection) {
           line +
           " | Coach 30\r\nStation2=station_load.5 = 0, -9, 0, 0 | Baggage 100\r\n"
           "EmptyWeight=5000\r\n");
-  IniReader reader(folder.Path() / "Configs.ini");
+  IniReader reader(SystemFileSystem(), folder.Path() / "Configs.ini");
   LoadState state;
   const AircraftChoice choice = ChooseAircraft(state, reader, "Long");
   ASSERT_EQ(choice.outcome, ChooseOutcome::Matched);

@@ -41,7 +41,7 @@ LoadSheet Sheet(const Keys& keys, int passengers, std::string profile = "Weekend
   const PlanReading reading = ReadStationPlan("Tiny Twin", {0, 0, 3}, LookupIn(keys));
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(1); });
   SheetLoad load{std::move(profile), {}, "station_load.0=600.000, 0.000, 0.000, 0.000"};
-  for (int n = 0; n < passengers; ++n) load.passengers.push_back({ClassCode::Coach, 150, 10, 40});
+  for (int n = 0; n < passengers; ++n) load.passengers.push_back({SeatClass::Coach, 150, 10, 40});
   return ComputeLoadSheet(reading, load, seatDraws);
 }
 

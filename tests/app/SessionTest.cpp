@@ -34,7 +34,7 @@ constexpr const char* kConfig =
 
 class SessionTest : public ::testing::Test {
  protected:
-  SessionTest() : session_(folder_.Write("Configs.ini", kConfig)) {}
+  SessionTest() : session_(SystemFileSystem(), folder_.Write("Configs.ini", kConfig)) {}
 
   GeneratedLoad Generate(const std::string& typed, std::uint64_t seed = 1) {
     Mt64RandomSource random([seed] { return seed; });

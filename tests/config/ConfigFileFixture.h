@@ -31,7 +31,7 @@ class ConfigFileTest : public ::testing::Test {
   testsupport::TempFolder folder;
   std::filesystem::path programFolder = folder.Path() / "a program folder with a long name";
   std::filesystem::path configFile = ConfigFilePath(programFolder);
-  IniReader reader{configFile};
+  IniReader reader{SystemFileSystem(), configFile};
   std::unique_ptr<LoadState> state = std::make_unique<LoadState>();
 };
 

@@ -94,7 +94,7 @@ TEST_P(FifoRaceTest, LookupsNeverWaitWhileAPipeTakesTurnsWithTheFile) {
     }
   });
 
-  IniReader reader(file);
+  IniReader reader(SystemFileSystem(), file);
   long readable = 0;
   long refused = 0;
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);

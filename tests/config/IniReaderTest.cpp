@@ -34,7 +34,7 @@ class IniReaderTest : public ::testing::Test {
  protected:
   TempFolder folder;
   fs::path file = folder.Path() / "Configs.ini";
-  IniReader reader{file};
+  IniReader reader{SystemFileSystem(), file};
 };
 
 TEST_F(IniReaderTest, ParsesAnUnchangedFileOnce) {

@@ -35,10 +35,10 @@ const std::string kFuel =
     "<plan_landing>4600</plan_landing>";
 
 TEST(FlightPlanTest, ReadsTheShortFlightInKilogramsAsPounds) {
-  const FlightPlanReading reading =
+  const Result<FlightPlan> reading =
       ReadFlightPlan(DataFile("eddm-eddh-a320-kgs.xml"), SystemFileSystem());
-  ASSERT_TRUE(reading.plan) << reading.message;
-  const FlightPlan& plan = *reading.plan;
+  ASSERT_TRUE(reading) << reading.message();
+  const FlightPlan& plan = *reading;
   EXPECT_TRUE(plan.kilograms);
   EXPECT_EQ(plan.passengers, 150);
   EXPECT_DOUBLE_EQ(plan.cargo, 1200 * kPoundsPerKilogram);
@@ -55,10 +55,10 @@ TEST(FlightPlanTest, ReadsTheShortFlightInKilogramsAsPounds) {
 }
 
 TEST(FlightPlanTest, ReadsTheLongFlightInPounds) {
-  const FlightPlanReading reading =
+  const Result<FlightPlan> reading =
       ReadFlightPlan(DataFile("kjfk-egll-b77w-lbs.xml"), SystemFileSystem());
-  ASSERT_TRUE(reading.plan) << reading.message;
-  const FlightPlan& plan = *reading.plan;
+  ASSERT_TRUE(reading) << reading.message();
+  const FlightPlan& plan = *reading;
   EXPECT_FALSE(plan.kilograms);
   EXPECT_EQ(plan.passengers, 296);
   EXPECT_EQ(plan.cargo, 18000);
@@ -76,10 +76,10 @@ TEST(FlightPlanTest, ReadsTheLongFlightInPounds) {
 // figures: a NOTAM with escaped markup and text over several lines, a
 // flight-plan text with line breaks, elements the reader has no use for.
 TEST(FlightPlanTest, ReadsARealShortFlight) {
-  const FlightPlanReading reading =
+  const Result<FlightPlan> reading =
       ReadFlightPlan(DataFile("lkpr-lkpd-a319-real.xml"), SystemFileSystem());
-  ASSERT_TRUE(reading.plan) << reading.message;
-  const FlightPlan& plan = *reading.plan;
+  ASSERT_TRUE(reading) << reading.message();
+  const FlightPlan& plan = *reading;
   EXPECT_TRUE(plan.kilograms);
   EXPECT_EQ(plan.passengers, 142);
   EXPECT_DOUBLE_EQ(plan.cargo, 2130 * kPoundsPerKilogram);
@@ -96,24 +96,24 @@ TEST(FlightPlanTest, ReadsARealShortFlight) {
 
 TEST(FlightPlanTest, ReadsTheUnitsInAnyCase) {
   for (const char* units : {"LBS", "Kgs", "lb", "kg"}) {
-    const FlightPlanReading reading = ParseFlightPlan(Plan(units, kWeights, kFuel), "plan.xml");
-    ASSERT_TRUE(reading.plan) << reading.message;
-    EXPECT_EQ(reading.plan->kilograms, units[0] == 'K' || units[0] == 'k') << units;
+    const Result<FlightPlan> reading = ParseFlightPlan(Plan(units, kWeights, kFuel), "plan.xml");
+    ASSERT_TRUE(reading) << reading.message();
+    EXPECT_EQ(reading->kilograms, units[0] == 'K' || units[0] == 'k') << units;
   }
 }
 
 TEST(FlightPlanTest, LeavesOutWhatThePlanDoesNotHave) {
-  const FlightPlanReading reading =
+  const Result<FlightPlan> reading =
       ParseFlightPlan(Plan("lbs", "<pax_count>3</pax_count>",
                            "<plan_takeoff>100.5</plan_takeoff><plan_landing>0</plan_landing>"),
                       "plan.xml");
-  ASSERT_TRUE(reading.plan) << reading.message;
-  EXPECT_EQ(reading.plan->cargo, 0);
-  EXPECT_FALSE(reading.plan->zfw);
-  EXPECT_FALSE(reading.plan->rampFuel);
-  EXPECT_EQ(reading.plan->TripFuel(), 100.5);
-  EXPECT_EQ(reading.plan->flightNumber, "");
-  EXPECT_EQ(reading.plan->origin, "");
+  ASSERT_TRUE(reading) << reading.message();
+  EXPECT_EQ(reading->cargo, 0);
+  EXPECT_FALSE(reading->zfw);
+  EXPECT_FALSE(reading->rampFuel);
+  EXPECT_EQ(reading->TripFuel(), 100.5);
+  EXPECT_EQ(reading->flightNumber, "");
+  EXPECT_EQ(reading->origin, "");
 }
 
 TEST(FlightPlanTest, RefusesBrokenAndHostilePlansNamingTheFileAndTheFault) {
@@ -147,10 +147,11 @@ TEST(FlightPlanTest, RefusesBrokenAndHostilePlansNamingTheFileAndTheFault) {
        "its landing fuel <fuel><plan_landing> is more than its take-off fuel"},
   };
   for (const auto& c : cases) {
-    const FlightPlanReading reading = ParseFlightPlan(c.bytes, "D:/plans/plan.xml");
-    EXPECT_FALSE(reading.plan) << c.bytes;
-    EXPECT_THAT(reading.message, StartsWith("Cannot use the flight plan \"D:/plans/plan.xml\": "));
-    EXPECT_THAT(reading.message, HasSubstr(c.fault)) << c.bytes;
+    const Result<FlightPlan> reading = ParseFlightPlan(c.bytes, "D:/plans/plan.xml");
+    ASSERT_FALSE(reading) << c.bytes;
+    EXPECT_THAT(reading.message(),
+                StartsWith("Cannot use the flight plan \"D:/plans/plan.xml\": "));
+    EXPECT_THAT(reading.message(), HasSubstr(c.fault)) << c.bytes;
   }
 }
 
@@ -159,22 +160,23 @@ TEST(FlightPlanTest, RefusesAFileLargerThanSixteenMebibytesWithoutReadingIt) {
   std::string huge = Plan("lbs", kWeights, kFuel);
   huge.insert(5, kMaxFlightPlanBytes, ' ');
   const std::filesystem::path file = folder.Write("huge.xml", huge);
-  const FlightPlanReading reading = ReadFlightPlan(file, SystemFileSystem());
-  EXPECT_FALSE(reading.plan);
-  EXPECT_THAT(reading.message, HasSubstr("it is larger than 16 MiB"));
+  const Result<FlightPlan> reading = ReadFlightPlan(file, SystemFileSystem());
+  ASSERT_FALSE(reading);
+  EXPECT_THAT(reading.message(), HasSubstr("it is larger than 16 MiB"));
 
   // The same plan just under the limit still reads.
   huge.erase(5, huge.size() - kMaxFlightPlanBytes);
   ASSERT_EQ(huge.size(), kMaxFlightPlanBytes);
-  const FlightPlanReading fits = ReadFlightPlan(folder.Write("fits.xml", huge), SystemFileSystem());
-  EXPECT_TRUE(fits.plan) << fits.message;
+  const Result<FlightPlan> fits =
+      ReadFlightPlan(folder.Write("fits.xml", huge), SystemFileSystem());
+  EXPECT_TRUE(fits) << fits.message();
 }
 
 TEST(FlightPlanTest, SaysWhenThereIsNoSuchFile) {
   const testsupport::TempFolder folder;
-  const FlightPlanReading reading = ReadFlightPlan(folder.Path() / "none.xml", SystemFileSystem());
-  EXPECT_FALSE(reading.plan);
-  EXPECT_THAT(reading.message, HasSubstr("There is no file \""));
+  const Result<FlightPlan> reading = ReadFlightPlan(folder.Path() / "none.xml", SystemFileSystem());
+  ASSERT_FALSE(reading);
+  EXPECT_THAT(reading.message(), HasSubstr("There is no file \""));
 }
 
 }  // namespace

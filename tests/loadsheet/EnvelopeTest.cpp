@@ -22,10 +22,9 @@ using testsupport::SectionKeys;
 constexpr const char* kEnvelope = "15/90000, 12/120000, 30/170000, 40/170000, 40/90000";
 
 std::vector<EnvelopeCorner> Corners(const char* text) {
-  std::string why;
-  const auto corners = ParseEnvelope(text, &why);
-  EXPECT_TRUE(corners) << why;
-  return corners.value_or(std::vector<EnvelopeCorner>{});
+  const Result<std::vector<EnvelopeCorner>> corners = ParseEnvelope(text);
+  EXPECT_TRUE(corners) << (corners ? "" : corners.message());
+  return corners ? *corners : std::vector<EnvelopeCorner>{};
 }
 
 TEST(EnvelopeTest, ReadsTheCornersInOrder) {
@@ -58,9 +57,9 @@ TEST(EnvelopeTest, RefusesABrokenOutlineNamingTheFault) {
       {"10/100, 20/200, 30/300", "meets the edge"},
   };
   for (const Case& c : cases) {
-    std::string why;
-    EXPECT_FALSE(ParseEnvelope(c.text, &why)) << c.text;
-    EXPECT_THAT(why, HasSubstr(c.fault)) << c.text;
+    const Result<std::vector<EnvelopeCorner>> corners = ParseEnvelope(c.text);
+    ASSERT_FALSE(corners) << c.text;
+    EXPECT_THAT(corners.message(), HasSubstr(c.fault)) << c.text;
   }
   std::string many;
   for (int i = 0; i <= static_cast<int>(kMaxEnvelopeCorners); ++i) {
@@ -69,9 +68,9 @@ TEST(EnvelopeTest, RefusesABrokenOutlineNamingTheFault) {
         .append("/")
         .append(std::to_string(1 + i * i));
   }
-  std::string why;
-  EXPECT_FALSE(ParseEnvelope(many, &why));
-  EXPECT_THAT(why, HasSubstr("at most 200 corners, and it has 201"));
+  const Result<std::vector<EnvelopeCorner>> corners = ParseEnvelope(many);
+  ASSERT_FALSE(corners);
+  EXPECT_THAT(corners.message(), HasSubstr("at most 200 corners, and it has 201"));
 }
 
 TEST(EnvelopeTest, InsideOnTheEdgeOrOutside) {

@@ -35,7 +35,7 @@ inline LoadSheet FuelledTwinSheet(const SectionKeys& keys, std::optional<double>
   const PlanReading reading = ReadStationPlan("Twin", {0, 0, 10}, LookupIn(keys));
   ScriptedRandom draws{0.0, 0.0};
   SheetLoad load{"Random",
-                 {{ClassCode::Coach, 500, 0, 100}, {ClassCode::Coach, 390, 10, 0}},
+                 {{SeatClass::Coach, 500, 0, 100}, {SeatClass::Coach, 390, 10, 0}},
                  "station_load.0=1000.000, 0.000, 0.000, 0.000"};
   load.fuel = fuel;
   load.tripFuel = trip;

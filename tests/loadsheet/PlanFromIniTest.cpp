@@ -65,7 +65,7 @@ SectionLookup SectionOf(IniReader& reader, std::string section) {
   return [&reader, section](std::string_view key) { return reader.Find(section, key); };
 }
 
-AircraftSeats SeatsOf(IniReader& reader, const std::string& section) {
+PerClass<double> SeatsOf(IniReader& reader, const std::string& section) {
   const auto seats = [&](const char* key) {
     return LeadingValue(reader.Find(section, key).value_or(""));
   };
@@ -86,9 +86,9 @@ std::string PasteInto(const std::string& file, const LoadSheet& sheet) {
       ending.insert(0, 1, line.back());
       line.pop_back();
     }
-    if (const std::optional<StationLine> inFile = ParseStationLine(line)) {
+    if (const Result<StationLine> inFile = ParseStationLine(line)) {
       for (const std::string& pasted : sheet.pasteLines) {
-        const std::optional<StationLine> fromSheet = ParseStationLine(pasted);
+        const Result<StationLine> fromSheet = ParseStationLine(pasted);
         if (fromSheet && WithoutWeight(*fromSheet) == WithoutWeight(*inFile)) line = pasted;
       }
     }
@@ -101,14 +101,14 @@ std::string PasteInto(const std::string& file, const LoadSheet& sheet) {
 TEST(PlanFromIniTest, LinesCopiedFromTheAircraftGoBackWithOnlyTheirWeights) {
   testsupport::TempFolder folder;
   testsupport::TempFolder::WriteBytes(folder.Path() / "Configs.ini", kConfigs);
-  IniReader reader(folder.Path() / "Configs.ini");
+  IniReader reader(SystemFileSystem(), folder.Path() / "Configs.ini");
   const std::string name = reader.Find("1", "Name").value_or("");
   const PlanReading reading = ReadStationPlan(name, SeatsOf(reader, "1"), SectionOf(reader, "1"));
   ASSERT_THAT(reading.problems, ::testing::IsEmpty());
 
   SheetLoad load{"Vacation", {}, "station_load.0=0.000, 0.000, 0.000, 0.000"};
   for (int i = 0; i < 140; ++i) {
-    load.passengers.push_back({i % 12 == 0 ? ClassCode::Business : ClassCode::Coach,
+    load.passengers.push_back({i % 12 == 0 ? SeatClass::Business : SeatClass::Coach,
                                static_cast<double>(100 + i), static_cast<double>(10 + i % 30),
                                static_cast<double>(20 + i % 70)});
   }
@@ -141,7 +141,7 @@ TEST(PlanFromIniTest, LinesCopiedFromTheAircraftGoBackWithOnlyTheirWeights) {
 }
 
 TEST(PlanFromIniTest, TheShippedExampleAircraftHasAWholePlanAndTheOthersNone) {
-  IniReader reader(BALVESTRA_SHIPPED_CONFIG);
+  IniReader reader(SystemFileSystem(), BALVESTRA_SHIPPED_CONFIG);
   const int count = static_cast<int>(LeadingValue(reader.Find("Misc", "NumOfAircraft").value()));
   ASSERT_EQ(count, 11);
   for (int section = 1; section <= count; ++section) {
@@ -166,7 +166,7 @@ TEST(PlanFromIniTest, TheShippedExampleAircraftHasAWholePlanAndTheOthersNone) {
       SheetLoad load{"Vacation", {}, "station_load.0=0.000, 0.000, 0.000, 0.000"};
       for (std::size_t i = 0; i < boarding; ++i) {
         load.passengers.push_back(
-            {i < 12 && boarding == 150 ? ClassCode::Business : ClassCode::Coach, 170, 25, 45});
+            {i < 12 && boarding == 150 ? SeatClass::Business : SeatClass::Coach, 170, 25, 45});
       }
       Mt64RandomSource seatDraws([] { return SeatDrawSeed(1); });
       const LoadSheet sheet = ComputeLoadSheet(reading, load, seatDraws);

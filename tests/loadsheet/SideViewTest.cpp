@@ -29,10 +29,10 @@ LoadSheet ExampleSheet() {
   ScriptedRandom draws{0.0, 0.0, 0.99, 0.5};
   return ComputeLoadSheet(reading,
                           {"Vacation",
-                           {{ClassCode::Business, 180, 20, 40},
-                            {ClassCode::Coach, 150, 10, 30},
-                            {ClassCode::Coach, 200, 15, 25},
-                            {ClassCode::Coach, 170, 5, 50}},
+                           {{SeatClass::Business, 180, 20, 40},
+                            {SeatClass::Coach, 150, 10, 30},
+                            {SeatClass::Coach, 200, 15, 25},
+                            {SeatClass::Coach, 170, 5, 50}},
                            "station_load.0=895.000, 0.000, 0.000, 0.000"},
                           draws);
 }
@@ -167,7 +167,7 @@ TEST(SideViewLabelsTest, NoLabelOverlapsAnother) {
     ScriptedRandom draws{0.0, 0.0, 0.99, 0.5};
     const LoadSheet sheet = ComputeLoadSheet(
         reading,
-        {"Vacation", {{ClassCode::Coach, 150, 10, 30}}, "station_load.0=0.000, 0.000, 0.000, 0.000"},
+        {"Vacation", {{SeatClass::Coach, 150, 10, 30}}, "station_load.0=0.000, 0.000, 0.000, 0.000"},
         draws);
     const SideView view = LayOutSideView(sheet, row.width, row.height, 14);
     ASSERT_GT(view.fuselage.width, 0);

@@ -26,10 +26,10 @@ inline LoadSheet ReportSheet(const SectionKeys& keys, std::optional<double> fuel
   const PlanReading reading = ReadStationPlan("Example Jet", kExampleJetSeats, LookupIn(keys));
   ScriptedRandom draws{0.0, 0.0, 0.99, 0.5};
   SheetLoad load{"Vacation",
-                 {{ClassCode::Business, 180, 20, 40},
-                  {ClassCode::Coach, 150, 10, 30},
-                  {ClassCode::Coach, 200, 15, 25},
-                  {ClassCode::Coach, 170, 5, 50}},
+                 {{SeatClass::Business, 180, 20, 40},
+                  {SeatClass::Coach, 150, 10, 30},
+                  {SeatClass::Coach, 200, 15, 25},
+                  {SeatClass::Coach, 170, 5, 50}},
                  "station_load.0=895.000, 0.000, 0.000, 0.000"};
   load.fuel = fuel;
   load.tripFuel = trip;

@@ -39,6 +39,6 @@ inline SectionKeys ExampleJetKeys() {
   };
 }
 
-inline const AircraftSeats kExampleJetSeats{0, 12, 138};
+inline const PerClass<double> kExampleJetSeats{0, 12, 138};
 
 }  // namespace balvestra::testsupport

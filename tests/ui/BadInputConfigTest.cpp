@@ -393,7 +393,8 @@ class BadInputConfigTest final : public QObject {
     ScriptedDialogs dialogs;
     Mt64RandomSource random;
     std::unique_ptr<MainWindow> form;
-    BALVESTRA_WITHIN_HANG_BOUND(form = std::make_unique<MainWindow>(folder.path(), random));
+    BALVESTRA_WITHIN_HANG_BOUND(
+        form = std::make_unique<MainWindow>(folder.path(), random, SystemFileSystem()));
     ExpectMessage(dialogs, test.startMessage, path);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(form->ProgramEnded(), test.ended && test.pick < 0);

@@ -252,7 +252,7 @@ class FontFitTest final : public testsupport::MainWindowFixture {
   }
 
   void loadSheetCaptionsFitWithItsWidestSheet() {
-    LoadSheetWindow sheet;
+    LoadSheetWindow sheet(SystemFileSystem());
     sheet.ShowSheet(testsupport::WideSheet());
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));

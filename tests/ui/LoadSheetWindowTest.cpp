@@ -20,6 +20,7 @@
 #include "PlanFixture.h"
 #include "dialogs/MemoryDialogs.h"
 #include "UiTestSupport.h"
+#include "dialogs/MemoryDialogs.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SideView.h"
 #include "report/LoadTrimSheet.h"
@@ -56,9 +57,9 @@ LoadSheet Sheet(const std::map<std::string, std::string, std::less<>>& keys,
       ReadStationPlan("Test Hopper", {0, 0, 10}, LookupIn(keys));
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(5); });
   SheetLoad load{"Weekend",
-                 {{ClassCode::Coach, 150, 10, 40},
-                  {ClassCode::Coach, 150, 10, 40},
-                  {ClassCode::Coach, 150, 10, 40}},
+                 {{SeatClass::Coach, 150, 10, 40},
+                  {SeatClass::Coach, 150, 10, 40},
+                  {SeatClass::Coach, 150, 10, 40}},
                  "station_load.0=600.000, 0.000, 0.000, 0.000"};
   load.fuel = fuel;
   load.tripFuel = trip;
@@ -73,7 +74,7 @@ class LoadSheetWindowTest final : public QObject {
  private slots:
   void init() {
     testsupport::UseFreshSettings();
-    window_ = new LoadSheetWindow();
+    window_ = new LoadSheetWindow(SystemFileSystem());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
   }
@@ -227,7 +228,7 @@ class LoadSheetWindowTest final : public QObject {
   void theFuelFieldsHandTheirPoundsToTheOwner() {
     MemoryFileChooser chooser;
     MemoryMessageBox messages;
-    LoadSheetWindow window(chooser, messages);
+    LoadSheetWindow window(chooser, messages, SystemFileSystem());
     window.ShowSheet(Sheet(kPlanKeys));
     std::vector<std::pair<std::optional<double>, std::optional<double>>> handed;
     window.onFuelChanged = [&handed](std::optional<double> fuel, std::optional<double> trip) {
@@ -262,7 +263,7 @@ class LoadSheetWindowTest final : public QObject {
   void opensAFlightPlanOrSaysWhyNot() {
     MemoryFileChooser chooser;
     MemoryMessageBox messages;
-    LoadSheetWindow window(chooser, messages);
+    LoadSheetWindow window(chooser, messages, SystemFileSystem());
     window.ShowSheet(Sheet(kPlanKeys));
     std::vector<FlightPlan> handed;
     window.onFlightPlan = [&handed](const FlightPlan& plan) { handed.push_back(plan); };
@@ -334,7 +335,7 @@ class LoadSheetWindowTest final : public QObject {
   void savesTheSheetAsPdfOrSaysWhyNot() {
     MemoryFileChooser chooser;
     MemoryMessageBox messages;
-    LoadSheetWindow window(chooser, messages);
+    LoadSheetWindow window(chooser, messages, SystemFileSystem());
     window.ShowSheet(Sheet(kPlanKeys, 300));
     auto* save = window.findChild<QPushButton*>(QStringLiteral("Command6"));
     QCOMPARE(save->text(), QStringLiteral("Save as PDF\u2026"));

@@ -53,7 +53,8 @@ int main(int argc, char* argv[]) {
   });
 
   balvestra::Mt64RandomSource random;
-  balvestra::MainWindow form1(QCoreApplication::applicationDirPath(), random);
+  balvestra::MainWindow form1(QCoreApplication::applicationDirPath(), random,
+                              balvestra::SystemFileSystem());
   if (!message.empty() || form1.ProgramEnded()) {
     return Fail(QStringLiteral("Configs.ini beside the program could not be read: ") +
                 QString::fromStdString(message));

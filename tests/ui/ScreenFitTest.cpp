@@ -74,7 +74,7 @@ class ScreenFitTest final : public testsupport::MainWindowFixture {
   }
 
   void theWidestLoadSheetKeepsEveryButtonOnTheScreen() {
-    LoadSheetWindow sheet;
+    LoadSheetWindow sheet(SystemFileSystem());
     sheet.ShowSheet(testsupport::WideSheet());
     PlaceBeside(sheet, *form_);
     sheet.show();
@@ -86,7 +86,7 @@ class ScreenFitTest final : public testsupport::MainWindowFixture {
   }
 
   void theLoadSheetGrowsItsTableAndSideViewWithTheWindow() {
-    LoadSheetWindow sheet;
+    LoadSheetWindow sheet(SystemFileSystem());
     sheet.ShowSheet(testsupport::WideSheet());
     sheet.resize(760, 400);
     sheet.show();

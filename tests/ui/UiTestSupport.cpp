@@ -68,7 +68,7 @@ ProgramDirectory::ProgramDirectory(const char* configContents) {
 
 std::unique_ptr<MainWindow> ShowMainWindow(const ProgramDirectory& directory,
                                            IRandomSource& random) {
-  auto form = std::make_unique<MainWindow>(directory.Path(), random);
+  auto form = std::make_unique<MainWindow>(directory.Path(), random, SystemFileSystem());
   form->show();
   if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
   return form;
@@ -106,7 +106,7 @@ LoadSheet WideSheet() {
   const PlanReading reading = ReadStationPlan("Wide Body", {0, 0, 120}, LookupIn(keys));
   // The longest "Profile:" the sheet shows.
   SheetLoad load{kTypedCountProfile, {}, "station_load.0=888888.000, 0.000, 0.000, 0.000"};
-  for (int i = 0; i < 120; ++i) load.passengers.push_back({ClassCode::Coach, 229, 49, 104});
+  for (int i = 0; i < 120; ++i) load.passengers.push_back({SeatClass::Coach, 229, 49, 104});
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(5); });
   return ComputeLoadSheet(reading, load, seatDraws);
 }
