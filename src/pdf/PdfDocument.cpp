@@ -194,7 +194,7 @@ std::string PdfDocument::Bytes() const {
     offsets[number] = file.size();
     file += std::to_string(number) + " 0 obj\n";
   };
-  const auto pageObject = [firstPage](std::size_t page) { return firstPage + 2 * page; };
+  const auto pageObject = [&firstPage](std::size_t page) { return firstPage + 2 * page; };
 
   begin(1);
   file += "<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
