@@ -6,19 +6,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "LoadSheetFixture.h"
 #include "config/IniFile.h"
 #include "generation/RandomSource.h"
+#include "loadsheet/Envelope.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SheetText.h"
 
 namespace balvestra::bench {
 namespace {
 
-void PlanAndSheet(benchmark::State& state, const SheetLoad& load) {
-  const IniFile file = IniFile::Parse(FiftyStationSection());
+void PlanAndSheet(benchmark::State& state, const SheetLoad& load,
+                  const std::string& section = FiftyStationSection()) {
+  const bool envelope = section.find("Envelope=") != std::string::npos;
+  const IniFile file = IniFile::Parse(section);
   const SectionLookup lookup = [&file](std::string_view key) -> std::optional<std::string> {
     const std::optional<std::string_view> value = file.Find("1", key);
     return value ? std::optional(std::string(*value)) : std::nullopt;
@@ -30,8 +34,12 @@ void PlanAndSheet(benchmark::State& state, const SheetLoad& load) {
     const LoadSheet sheet = ComputeLoadSheet(reading, load, seatDraws);
     std::string text = SheetTextBlock(sheet, WeightUnit::Pounds) + PasteText(sheet);
     benchmark::DoNotOptimize(text);
+    // The envelope as the window and the printed sheet draw it.
+    const std::optional<Envelope> outline = envelope ? SheetEnvelope(sheet) : std::nullopt;
+    benchmark::DoNotOptimize(outline);
     if (sheet.stations.size() != kSheetStations || !reading.problems.empty() ||
-        (load.fuel && !sheet.lwCgMac)) {
+        (load.fuel && !sheet.lwCgMac) ||
+        (envelope && (!outline || !outline->polygon || outline->points.size() != 3))) {
       state.SkipWithError("the benchmark plan did not give 50 stations and every weight");
       break;
     }
@@ -44,6 +52,12 @@ void BM_PlanAndSheet(benchmark::State& state) { PlanAndSheet(state, FullLoad());
 // The same sheet with fuel: four tanks filled and burnt, TOW and LW with
 // their CG, their limits and the fuel lines.
 void BM_PlanAndSheetWithFuel(benchmark::State& state) { PlanAndSheet(state, FullLoadWithFuel()); }
+
+// With fuel and the Envelope= outline: the ZFW, TOW and LW placed inside or
+// outside it, and the envelope's values for drawing it.
+void BM_PlanAndSheetWithFuelAndEnvelope(benchmark::State& state) {
+  PlanAndSheet(state, FullLoadWithFuel(), FiftyStationSectionWithEnvelope());
+}
 
 // The sheet alone, from a plan read once.
 void BM_SheetOnly(benchmark::State& state) {
@@ -58,6 +72,7 @@ void BM_SheetOnly(benchmark::State& state) {
 
 BENCHMARK(BM_PlanAndSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanAndSheetWithFuel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanAndSheetWithFuelAndEnvelope)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -43,6 +43,12 @@ std::string FiftyStationSection() {
   return section;
 }
 
+std::string FiftyStationSectionWithEnvelope() {
+  return FiftyStationSection() +
+         "Envelope=12/380000, 8/500000, 9/700000, 14/900000, 36/900000, 40/760000, "
+         "42/560000, 38/380000\r\n";
+}
+
 PlanReading FiftyStationPlan() {
   const IniFile file = IniFile::Parse(FiftyStationSection());
   return ReadStationPlan("Benchmark Jumbo", {50, 150, 800},

@@ -16,6 +16,9 @@ inline constexpr int kSheetStations = 50;
 // and every limit.
 std::string FiftyStationSection();
 
+// The same section with an Envelope= outline of eight corners.
+std::string FiftyStationSectionWithEnvelope();
+
 // The plan of that section, read as the programs read it.
 PlanReading FiftyStationPlan();
 

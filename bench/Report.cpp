@@ -147,6 +147,8 @@ int main(int argc, char** argv) {
        "BM_GenerateIntoMainWindow", Kind::Time, 0.05},
       {"load sheet with fuel, 1,000 passengers, 50 stations", "BM_PlanAndSheetWithFuel",
        "BM_GenerateIntoMainWindow", Kind::Time, 0.05},
+      {"load sheet with fuel and envelope, 1,000 pax, 50 st.",
+       "BM_PlanAndSheetWithFuelAndEnvelope", "BM_GenerateIntoMainWindow", Kind::Time, 0.05},
       {"--stations-from, the largest corpus file", "BM_StationsFrom", "BM_ReadAircraftFile",
        Kind::Time, 2.0},
       {"--stations-from vs the seam's read of the bytes", "BM_StationsFrom", "BM_FileRead",

@@ -193,7 +193,7 @@ void ReadCommentFigures(std::string_view comment, FileFigures& figures) {
 
 class Parser {
  public:
-  explicit Parser(AircraftFile& file) : file_(file) {}
+  explicit Parser(AircraftFile& file) : file_(file), fuel_(file.fuel) {}
 
   void Run() {
     const std::string_view all = file_.bytes;
@@ -254,8 +254,18 @@ class Parser {
         inSection_ = ascii::EqualsIgnoringCase(name, kSection);
         inGeometry_ = ascii::EqualsIgnoringCase(name, kGeometry);
         file_.hasSection = file_.hasSection || inSection_;
+        fuel_.Section(name);
         return;
       }
+    }
+    if (fuel_.Wants()) {
+      const std::size_t equals = trimmed.find('=');
+      if (!IsComment(trimmed) && equals != std::string_view::npos) {
+        // A tank's name as UTF-8, whatever the file's encoding.
+        const std::string value = Decoded(trimmed.substr(equals + 1));
+        fuel_.Line(TrimBlanks(trimmed.substr(0, equals)), value);
+      }
+      return;
     }
     if (!inSection_ && !inGeometry_) return;
     if (IsComment(trimmed)) {
@@ -311,6 +321,7 @@ class Parser {
   }
 
   AircraftFile& file_;
+  FuelReader fuel_;
   bool inSection_ = false;
   bool inGeometry_ = false;
   FileFigures commentFigures_;

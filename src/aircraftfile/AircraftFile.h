@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "aircraftfile/FuelSection.h"
 #include "core/Result.h"
 #include "loadsheet/StationLine.h"
 #include "platform/FileSystem.h"
@@ -89,6 +90,7 @@ struct AircraftFile {
   std::vector<FileStation> stations;
   std::vector<UnreadableStation> unreadable;
   FileFigures figures;
+  FileFuel fuel;  // [FUEL], [FUEL_SYSTEM] and the fuel type
 
   // How many lines the section has for station_load.`index`.
   int CountOf(int index) const;

@@ -449,6 +449,9 @@ class Guesser {
       guess.notes.push_back(note);
     }
     Figures(guess);
+    guess.tanks = GuessTanks(file_.fuel);
+    guess.lines.insert(guess.lines.end(), guess.tanks.lines.begin(), guess.tanks.lines.end());
+    guess.notes.insert(guess.notes.end(), guess.tanks.notes.begin(), guess.tanks.notes.end());
   }
 
   void Figure(StationsGuess& guess, const std::string& key, const std::optional<double>& value,

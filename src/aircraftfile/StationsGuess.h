@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aircraftfile/AircraftFile.h"
+#include "aircraftfile/TanksGuess.h"
 #include "core/Result.h"
 #include "core/SeatClass.h"
 
@@ -66,6 +67,7 @@ struct StationsGuess {
   // passengers (the block then has no seat lines).
   std::optional<PerClass<int>> seats;
   GuessedFigures figures;
+  TanksGuess tanks;                // the Tank1=, Tank2=, ... lines from the file's fuel
   std::vector<std::string> notes;  // the block's comments, without "; "
   std::vector<std::string> lines;  // the block's lines, without line endings
 };
@@ -107,6 +109,8 @@ struct StationsGuess {
 //   [AIRPLANE_GEOMETRY]; the MAC is an estimate and stays a commented-out
 //   line to check. A figure that cannot be read gets a comment saying what
 //   to add.
+// - The tanks come last, from [FUEL_SYSTEM] or [FUEL] (GuessTanks), with a
+//   comment saying which, the fuel's weight per gallon and the order.
 // An error when the file has no [WEIGHT_AND_BALANCE] section or the section
 // has no station_load lines.
 Result<StationsGuess> GuessStations(const AircraftFile& file, const PerClass<int>& seats);

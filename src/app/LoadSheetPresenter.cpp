@@ -163,7 +163,7 @@ SheetHeader LoadSheetPresenter::Header(const std::string& date) const {
   header.aircraft = sheet_.aircraft;
   header.profile = sheet_.profile;
   header.date = date;
-  return header;
+  return flight_ ? WithFlight(std::move(header), *flight_) : header;
 }
 
 bool LoadSheetPresenter::SavePdf(const std::string& date, WeightUnit unit) {

@@ -114,7 +114,12 @@ class LoadSheetPresenter {
   // What the two file buttons need of the sheet's aircraft.
   void SetAircraftFile(const AircraftFileContext& context) { fileContext_ = context; }
 
-  // The printed sheet's header on `date` ("2026-12-24").
+  // The flight plan the shown load was boarded from: its flight number and
+  // route go on the printed sheet; nothing for a load drawn by hand.
+  void ShowFlight(std::optional<FlightPlan> plan) { flight_ = std::move(plan); }
+
+  // The printed sheet's header on `date` ("2026-12-24"), with the flight of
+  // the plan the load was boarded from.
   SheetHeader Header(const std::string& date) const;
 
   // "Save as PDF...": the load & trim sheet in `unit` saved where the user
@@ -144,6 +149,7 @@ class LoadSheetPresenter {
   IMessageBox& messages_;
   FileSystem& files_;
   LoadSheet sheet_;
+  std::optional<FlightPlan> flight_;
   AircraftFileContext fileContext_;
   double cargo_ = 0;
 };

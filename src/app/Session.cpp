@@ -21,6 +21,7 @@ AircraftChoice Session::ChooseAircraft(const std::string& boxText) {
   const bool matched = choice.outcome == ChooseOutcome::Matched;
   plan_ = matched ? ReadAircraftPlan(reader_, choice.section, choice.name, state_) : PlanReading{};
   fileContext_ = matched ? FileContextOf(reader_, choice.section, state_) : AircraftFileContext{};
+  section_ = matched ? choice.section : std::string();
   // One message for the whole plan, however many faults it has.
   if (const std::string problems = PlanProblemsText(plan_); !problems.empty()) {
     choice.messages.push_back(problems);
@@ -34,15 +35,55 @@ GeneratedLoad Session::Generate(const std::string& typedCount, const std::string
   GeneratedLoad generated;
   const GenerationRequest request{typedCount, maximum, profile_};
   generated.run = balvestra::Generate(state_, request, random);
+  const std::optional<FlightPlan> boarding = std::exchange(boarding_, std::nullopt);
+  if (generated.run.outcome == RunOutcome::Placed) {
+    drawn_ = DrawnLoad{state_, generated.run, request, aircraftText};
+    generated.weightsMessage = Weigh(generated.run);
+  }
   generated.captions = CaptionsOf(generated.run, request, state_, aircraftText);
   if (generated.run.outcome != RunOutcome::Placed) return generated;
-  totals_ = generated.run.totals;
-  sheetLoad_ = SheetLoadOf(state_, generated.run.manifest.size(), SheetProfileName(profile_),
-                           EntryLine(state_));
+  flight_ = boarding;
+  Keep(generated.run, seatSeed);
+  return generated;
+}
+
+std::optional<GeneratedLoad> Session::Reweigh(PassengerWeights weights) {
+  weights_ = weights;
+  if (!drawn_) return std::nullopt;
+  state_ = drawn_->state;
+  GeneratedLoad generated;
+  generated.run = drawn_->run;
+  generated.weightsMessage = Weigh(generated.run);
+  generated.captions =
+      CaptionsOf(generated.run, drawn_->request, state_, drawn_->aircraftText);
+  Keep(generated.run, seatSeed_);
+  return generated;
+}
+
+std::string Session::Weigh(GenerationResult& run) {
+  const Result<void> weighed = ApplyPassengerWeights(
+      weights_, state_.AircraftName,
+      [this](std::string_view key) {
+        return section_.empty() ? std::nullopt : reader_.Find(section_, key);
+      },
+      state_, run);
+  if (weighed) return {};
+  // The message speaks of --pax-weights; the window's list is its own.
+  std::string message = weighed.message();
+  const std::string option = "--pax-weights custom: ";
+  if (message.starts_with(option)) {
+    message = "Passenger weights \"Custom\": " + message.substr(option.size());
+  }
+  return message + " The passengers keep their random weights.";
+}
+
+void Session::Keep(const GenerationResult& run, std::uint64_t seatSeed) {
+  totals_ = run.totals;
+  sheetLoad_ =
+      SheetLoadOf(state_, run.manifest.size(), SheetProfileName(profile_), EntryLine(state_));
   sheetPlan_ = plan_;
   sheetFileContext_ = fileContext_;
   seatSeed_ = seatSeed;
-  return generated;
 }
 
 LoadSheet Session::CurrentSheet() const {
@@ -86,6 +127,7 @@ FlightPlanBoarding Session::BoardFlightPlan(const FlightPlan& plan,
   tripFuel_ = plan.TripFuel();
   cargo_ = plan.cargo;
   boarding.typedCount = std::to_string(plan.passengers);
+  boarding_ = plan;
   return boarding;
 }
 

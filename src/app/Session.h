@@ -15,6 +15,7 @@
 #include "generation/GenerationRun.h"
 #include "generation/LoadProfile.h"
 #include "generation/RandomSource.h"
+#include "generation/StandardWeights.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/StationPlan.h"
 
@@ -33,6 +34,9 @@ std::string SheetProfileName(const std::optional<LoadProfile>& profile);
 struct GeneratedLoad {
   GenerationResult run;
   RunCaptions captions;
+  // Why the passengers keep their random weights although others were
+  // chosen (a Custom aircraft without its keys); "" otherwise.
+  std::string weightsMessage;
 };
 
 // What a flight plan does before its passengers board.
@@ -78,6 +82,18 @@ class Session {
                          const std::string& aircraftText, IRandomSource& random,
                          std::uint64_t seatSeed);
 
+  // The passenger weights the loads get (the Load Sheet's choice); Random
+  // until set.
+  void SetPassengerWeights(PassengerWeights weights) { weights_ = weights; }
+  // The choice changed: the last load that placed everyone weighed anew from
+  // its drawn weights (its seats and seat draws stay), kept for the sheet;
+  // nothing before the first load.
+  std::optional<GeneratedLoad> Reweigh(PassengerWeights weights);
+
+  // The flight plan the kept load was boarded from (BoardFlightPlan, then
+  // Generate), for the printed sheet; nothing for a load drawn by hand.
+  const std::optional<FlightPlan>& Flight() const { return flight_; }
+
   // The totals of the last load that placed everyone; none before it.
   const std::optional<LoadTotals>& Totals() const { return totals_; }
 
@@ -97,11 +113,16 @@ class Session {
   double Cargo() const { return cargo_; }
 
   // Checks a flight plan against the chosen aircraft; unless refused, its
-  // fuel, trip fuel and cargo are taken, and its passengers are the count
-  // to board.
+  // fuel, trip fuel and cargo are taken, its passengers are the count to
+  // board, and the next load that places everyone is the plan's.
   FlightPlanBoarding BoardFlightPlan(const FlightPlan& plan, const std::string& aircraftText);
 
  private:
+  // Gives the run's passengers the chosen weights; why not, or "".
+  std::string Weigh(GenerationResult& run);
+  // Keeps a run that placed everyone for the sheet.
+  void Keep(const GenerationResult& run, std::uint64_t seatSeed);
+
   IniReader reader_;
   LoadState state_;
   std::optional<LoadProfile> profile_;
@@ -117,6 +138,21 @@ class Session {
   std::optional<double> fuel_;
   std::optional<double> tripFuel_;
   double cargo_ = 0;
+  // The chosen aircraft's section of Configs.ini, for its own passenger
+  // weights ("" before a match).
+  std::string section_;
+  PassengerWeights weights_ = PassengerWeights::Random;
+  // The last load that placed everyone as drawn, before its weights were
+  // given, with what made it: another choice of weights starts from it.
+  struct DrawnLoad {
+    LoadState state;
+    GenerationResult run;
+    GenerationRequest request;
+    std::string aircraftText;
+  };
+  std::optional<DrawnLoad> drawn_;
+  std::optional<FlightPlan> boarding_;  // the plan whose passengers board next
+  std::optional<FlightPlan> flight_;
 };
 
 }  // namespace balvestra

@@ -60,6 +60,22 @@ std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
     limits = Json::array({Number(*figures.cgForwardLimit), Number(*figures.cgAftLimit)});
   }
   const Json seats = guess.seats ? ClassJson(*guess.seats) : Json(nullptr);
+  Json tanks = Json::array();
+  for (std::size_t i = 0; i < guess.tanks.tanks.size(); ++i) {
+    const GuessedTank& tank = guess.tanks.tanks[i];
+    tanks.push_back({{"key", "Tank" + std::to_string(i + 1)},
+                     {"name", tank.name},
+                     {"arm", Number(tank.arm)},
+                     {"usable_gal", Number(tank.gallons)},
+                     {"usable_lbs", Number(tank.pounds)}});
+  }
+  Json fuel = nullptr;
+  if (!guess.tanks.fuel.empty()) {
+    fuel = {{"section", guess.tanks.source.empty() ? Json(nullptr) : Json(guess.tanks.source)},
+            {"type", guess.tanks.fuel},
+            {"lbs_per_gal", Number(guess.tanks.poundsPerGallon)},
+            {"from", guess.tanks.fuelFrom}};
+  }
   const Json document{{"aircraft", aircraft},
                       {"file", PathText(file)},
                       {"seats", seats},
@@ -73,6 +89,8 @@ std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
                         {"max_gross_weight", Optional(figures.maxGrossWeight)},
                         {"max_zfw", Optional(figures.maxZfw)},
                         {"max_payload", Optional(figures.maxPayload)}}},
+                      {"tanks", tanks},
+                      {"fuel", fuel},
                       {"notes", guess.notes},
                       {"block", BlockText(guess)}};
   return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

@@ -192,9 +192,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
           ->type_name("FILE");
   CLI::Option* paxWeightsOption =
       app.add_option("--pax-weights", paxWeights,
-                     "Passenger weights: the profile's random ones (default), or the standard "
-                     "masses of EASA or the FAA (summer, or faa-winter)")
-          ->type_name("random|easa|faa|faa-winter");
+                     "Passenger weights: the profile's random ones (default), the standard "
+                     "masses of EASA or the FAA (summer, or faa-winter), or the aircraft's own "
+                     "(custom: PaxWeightAdult=, BagWeight=, ChildShare=, PaxWeightChild= in its "
+                     "section)")
+          ->type_name("random|easa|faa|faa-winter|custom");
   CLI::Option* pdfOption =
       app.add_option("--pdf", pdf,
                      "Also write the load & trim sheet on one A4 page into this PDF file (the "
@@ -379,7 +381,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     const std::optional<PassengerWeights> chosen = PassengerWeightsFromName(paxWeights);
     if (!chosen) {
       return Refuse(
-          err, "--pax-weights: " + Quoted(paxWeights) + " is not random, easa, faa or faa-winter");
+          err, "--pax-weights: " + Quoted(paxWeights) +
+                               " is not random, easa, faa, faa-winter or custom");
     }
     options.paxWeights = *chosen;
   }

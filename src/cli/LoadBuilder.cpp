@@ -242,8 +242,13 @@ LoadResult BuildLoad(const CliOptions& asked, FileSystem& files, std::ostream& e
   GenerationResult run = Generate(state, request, random);
   Report(CliRunMessages(run, CaptionsOf(run, request, state, name), options, choice.maximum), err);
   if (run.outcome != RunOutcome::Placed) return {kExitLoadFailed, std::nullopt};
-  if (const std::optional<StandardPassenger> standard = StandardPassengerOf(options.paxWeights)) {
-    ApplyStandardWeights(state, *standard, run);
+  const Result<void> weighed = ApplyPassengerWeights(
+      options.paxWeights, name,
+      [&reader, &choice](std::string_view key) { return reader.Find(choice.section, key); }, state,
+      run);
+  if (!weighed) {
+    Report({weighed.message()}, err);
+    return {kExitLoadFailed, std::nullopt};
   }
   BuiltLoad load = MakeBuiltLoad(state, request, run, options, name, plan, seed);
   load.flightPlan = std::move(flightPlan);

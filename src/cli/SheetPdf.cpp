@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "aircraftfile/FileSave.h"
 #include "cli/ExitCodes.h"
@@ -24,12 +25,7 @@ SheetHeader HeaderOf(const BuiltLoad& load, const LocalTime& today) {
   header.aircraft = load.aircraft;
   header.profile = load.profile;
   header.date = DateText(today);
-  if (load.flightPlan) {
-    header.flightNumber = load.flightPlan->flightNumber;
-    header.origin = load.flightPlan->origin;
-    header.destination = load.flightPlan->destination;
-  }
-  return header;
+  return load.flightPlan ? WithFlight(std::move(header), *load.flightPlan) : header;
 }
 
 int WriteSheetPdf(const BuiltLoad& load, WeightUnit unit, const std::filesystem::path& file,

@@ -1,5 +1,6 @@
 #include "loadsheet/LoadSheet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/SplitMix64.h"
@@ -50,6 +51,23 @@ SheetWarning Passed(SheetWarningKind kind, SheetFigure figure, double value, dou
 // not forward of a limit at 15.
 double ShownMac(double percent) { return std::round(percent * 10.0) / 10.0; }
 
+// A heavy passenger with carry-on, and a heavy checked bag, for the weight
+// of a full station (SheetStation::fullWeight).
+constexpr double kFullSeatPounds = 250;
+constexpr double kFullBagPounds = 70;
+
+double FullWeight(const PlanStation& station, double planSeats,
+                  const std::optional<double>& maxPayload) {
+  const StationCarries& carries = station.carries;
+  if (carries.fixed) return std::isfinite(station.line.weight) ? std::fabs(station.line.weight) : 0;
+  if (carries.maxPounds && std::isfinite(*carries.maxPounds)) return *carries.maxPounds;
+  double full = static_cast<double>(carries.seats.Sum()) *
+                kFullSeatPounds;
+  if (carries.baggagePercent) full += *carries.baggagePercent / 100.0 * planSeats * kFullBagPounds;
+  if (carries.cargo && maxPayload) full = std::max(full, *maxPayload);
+  return std::isfinite(full) && full > 0 ? full : 0;
+}
+
 void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSource& seatDraws,
                  LoadSheet& sheet) {
   const std::vector<PlanStation>& planned = reading.plan->stations;
@@ -69,6 +87,10 @@ void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSourc
   }
   sheet.cargo = cargo;
   sheet.totalPayload += cargo;
+  double planSeats = 0;
+  for (const PlanStation& plan : planned) {
+    planSeats += static_cast<double>(plan.carries.seats.Sum());
+  }
   for (std::size_t i = 0; i < planned.size(); ++i) {
     const PlanStation& plan = planned[i];
     SheetStation station;
@@ -83,6 +105,7 @@ void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSourc
     station.longitudinal = plan.line.longitudinal;
     station.vertical = plan.line.vertical;
     station.maxPounds = plan.carries.maxPounds;
+    station.fullWeight = FullWeight(plan, planSeats, reading.plan->figures.maxPayload);
     station.line = WithWeight(plan.line, station.weight);
     station.planLine = plan.line.text;
     sheet.stations.push_back(std::move(station));

@@ -59,6 +59,12 @@ struct SheetStation {
   double longitudinal = 0;  // ft, positive forward
   double vertical = 0;      // ft
   std::optional<double> maxPounds;
+  // What the station weighs at most with the plan full, lbs, whatever this
+  // load is: its max, else its seats and its share of their bags at heavy
+  // standard figures, or the weight of a Fixed line; 0 when the plan says
+  // nothing (freight without a max or MaxPayload). The side view's discs
+  // keep one scale between loads by it.
+  double fullWeight = 0;
   std::string line;      // the station's line with its new weight
   std::string planLine;  // the station's line as the plan gives it
 };

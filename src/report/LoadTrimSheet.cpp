@@ -318,4 +318,11 @@ void DrawLoadTrimSheet(Canvas& page, const LoadSheet& sheet, const SheetHeader& 
             "Configs.ini.");
 }
 
+SheetHeader WithFlight(SheetHeader header, const FlightPlan& plan) {
+  header.flightNumber = plan.flightNumber;
+  header.origin = plan.origin;
+  header.destination = plan.destination;
+  return header;
+}
+
 }  // namespace balvestra

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flightplan/FlightPlan.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SheetNumbers.h"
 #include "pdf/Canvas.h"
@@ -19,6 +20,10 @@ struct SheetHeader {
   std::string destination;   // "LFPG"
   std::string profile;       // the load profile
 };
+
+// The header with the flight a flight plan names: its flight number, origin
+// and destination (the CLI's --simbrief, the window's "Open flight plan").
+SheetHeader WithFlight(SheetHeader header, const FlightPlan& plan);
 
 // The page title and the PDF's title: "LOADSHEET".
 inline constexpr const char* kSheetTitle = "LOADSHEET";

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@
 #include "ui/QtDialogs.h"
 #include "ui/SheetPrinter.h"
 #include "ui/UiFont.h"
+#include "ui/PaxWeightsSetting.h"
 #include "ui/UnitSetting.h"
 
 namespace balvestra {
@@ -95,6 +97,9 @@ void LoadSheetWindow::Build() {
   setFont(UiFont(8.25));
   BuildControls();
   kilogramsCheckBox_->setChecked(unit_ == WeightUnit::Kilograms);
+  ShowPaxWeights(PaxWeightsSetting::Shared().Weights());
+  connect(&PaxWeightsSetting::Shared(), &PaxWeightsSetting::changed, this,
+          &LoadSheetWindow::ShowPaxWeights);
   connect(&UnitSetting::Shared(), &UnitSetting::changed, this, [this](WeightUnit unit) {
     unit_ = unit;
     const QSignalBlocker quiet(kilogramsCheckBox_);
@@ -108,6 +113,19 @@ void LoadSheetWindow::Build() {
 }
 
 void LoadSheetWindow::SetWeightUnit(WeightUnit unit) { UnitSetting::Shared().SetUnit(unit); }
+
+std::vector<PaxWeightsItem> PaxWeightsItems() {
+  return {{PassengerWeights::Random, "Random"},
+          {PassengerWeights::Easa, "EASA"},
+          {PassengerWeights::Faa, "FAA"},
+          {PassengerWeights::FaaWinter, "FAA winter"},
+          {PassengerWeights::Custom, "Custom"}};
+}
+
+void LoadSheetWindow::ShowPaxWeights(PassengerWeights weights) {
+  const QSignalBlocker quiet(paxWeightsChoice_);
+  paxWeightsChoice_->setCurrentIndex(paxWeightsChoice_->findData(static_cast<int>(weights)));
+}
 
 void LoadSheetWindow::BuildControls() {
   // Everything but the buttons scrolls where the screen is too small for it,
@@ -135,6 +153,24 @@ void LoadSheetWindow::BuildControls() {
   header->addWidget(Caption("lblProfileCaption", QStringLiteral("Profile:"), this));
   profileLabel_ = Value("lblProfile", QStringLiteral("Profile"), this);
   header->addWidget(profileLabel_);
+  header->addSpacing(24);
+  header->addWidget(Caption("lblPaxWeightsCaption", QStringLiteral("Passenger weights:"), this));
+  paxWeightsChoice_ = new QComboBox(this);
+  paxWeightsChoice_->setObjectName(QStringLiteral("cboPaxWeights"));
+  paxWeightsChoice_->setAccessibleName(QStringLiteral("Passenger weights"));
+  for (const PaxWeightsItem& item : PaxWeightsItems()) {
+    paxWeightsChoice_->addItem(Q(item.caption), static_cast<int>(item.weights));
+  }
+  SetToolTipAndDescription(
+      *paxWeightsChoice_,
+      QStringLiteral("How the passengers weigh: the profile's random weights, the standard masses "
+                     "of EASA or the FAA (summer or winter), or the aircraft's own PaxWeightAdult= "
+                     "and the others in Configs.ini. Remembered for the next time."));
+  connect(paxWeightsChoice_, &QComboBox::activated, this, [this](int index) {
+    PaxWeightsSetting::Shared().SetWeights(
+        static_cast<PassengerWeights>(paxWeightsChoice_->itemData(index).toInt()));
+  });
+  header->addWidget(paxWeightsChoice_);
   header->addStretch();
   root->addLayout(header);
 
@@ -220,7 +256,7 @@ void LoadSheetWindow::BuildControls() {
   addField("lblFuelCaption", QStringLiteral("Fuel:"), fuelField_, "txtFuel");
   addField("lblTripFuelCaption", QStringLiteral("Trip fuel:"), tripFuelField_, "txtTripFuel");
   fuel->addStretch();
-  openFlightPlanButton_ = new WrappingButton(QStringLiteral("Open flight plan..."), this);
+  openFlightPlanButton_ = new WrappingButton(QStringLiteral("Open flight plan\u2026"), this);
   openFlightPlanButton_->setObjectName(QStringLiteral("Command5"));
   openFlightPlanButton_->setMinimumSize(TwipsSize(1800, 495));
   SetToolTipAndDescription(*openFlightPlanButton_,
@@ -284,7 +320,7 @@ void LoadSheetWindow::BuildControls() {
   SetToolTipAndDescription(*writeLoadButton_, QString::fromUtf8(kWriteTip));
   connect(writeLoadButton_, &QPushButton::clicked, this, &LoadSheetWindow::WriteLoadClicked);
   buttons->addWidget(writeLoadButton_);
-  savePdfButton_ = new WrappingButton(QStringLiteral("Save as PDF..."), this);
+  savePdfButton_ = new WrappingButton(QStringLiteral("Save as PDF\u2026"), this);
   savePdfButton_->setObjectName(QStringLiteral("Command6"));
   savePdfButton_->setMinimumSize(TwipsSize(1800, 495));
   SetToolTipAndDescription(*savePdfButton_,
@@ -292,7 +328,7 @@ void LoadSheetWindow::BuildControls() {
                                           "file"));
   connect(savePdfButton_, &QPushButton::clicked, this, &LoadSheetWindow::SavePdfClicked);
   buttons->addWidget(savePdfButton_);
-  printButton_ = new WrappingButton(QStringLiteral("Print..."), this);
+  printButton_ = new WrappingButton(QStringLiteral("Print\u2026"), this);
   printButton_->setObjectName(QStringLiteral("Command7"));
   printButton_->setMinimumSize(TwipsSize(1215, 495));
   SetToolTipAndDescription(*printButton_,
@@ -317,6 +353,7 @@ void LoadSheetWindow::BuildControls() {
   buttons->addWidget(closeButton_);
   outer->addLayout(buttons);
 
+  setTabOrder(paxWeightsChoice_, stationTable_);
   setTabOrder(stationTable_, cargoField_);
   setTabOrder(cargoField_, fuelField_);
   setTabOrder(fuelField_, tripFuelField_);

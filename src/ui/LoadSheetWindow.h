@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,11 +13,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/FileSteps.h"
 #include "app/LoadSheetPresenter.h"
 #include "dialogs/Dialogs.h"
 #include "flightplan/FlightPlan.h"
+#include "generation/StandardWeights.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SheetNumbers.h"
 #include "report/LoadTrimSheet.h"
@@ -28,6 +31,14 @@
 #include "ui/WrappingButton.h"
 
 namespace balvestra {
+
+// The entries of the window's "Passenger weights:" list (cboPaxWeights), in
+// their order, with their captions.
+struct PaxWeightsItem {
+  PassengerWeights weights;
+  std::string caption;
+};
+std::vector<PaxWeightsItem> PaxWeightsItems();
 
 // The "Load Sheet" window (Form4): the current load spread over the
 // aircraft's stations, with total payload, ZFW, CG and %MAC against the
@@ -72,6 +83,9 @@ class LoadSheetWindow final : public QWidget {
   std::function<void(std::optional<double> fuel, std::optional<double> trip)> onFuelChanged;
   // Called with a flight plan opened in the window, read and checked.
   std::function<void(const FlightPlan& plan)> onFlightPlan;
+  // The flight plan the shown load was boarded from, for the printed sheet's
+  // flight number and route; nothing for a load drawn by hand.
+  void ShowFlight(std::optional<FlightPlan> plan) { presenter_.ShowFlight(std::move(plan)); }
   // The fuel fields as the owner's load has them.
   void ShowFuel(std::optional<double> fuel, std::optional<double> trip);
   // The cargo field as the owner's load has it (a flight plan's cargo).
@@ -95,6 +109,8 @@ class LoadSheetWindow final : public QWidget {
   void OpenFlightPlanClicked();
   void SavePdfClicked();
   void PrintClicked();
+  // The choice of cboPaxWeights, from PaxWeightsSetting.
+  void ShowPaxWeights(PassengerWeights weights);
   void CargoEdited();
 
   std::unique_ptr<IFileChooser> ownChooser_;
@@ -144,6 +160,7 @@ class LoadSheetWindow final : public QWidget {
   WrappingButton* savePdfButton_ = nullptr;
   WrappingButton* printButton_ = nullptr;
   QCheckBox* kilogramsCheckBox_ = nullptr;
+  QComboBox* paxWeightsChoice_ = nullptr;
   SimulatorPanel* simulator_ = nullptr;
 };
 

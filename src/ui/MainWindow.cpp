@@ -21,6 +21,7 @@
 #include "ui/Placement.h"
 #include "ui/ProfileChooser.h"
 #include "ui/UiFont.h"
+#include "ui/PaxWeightsSetting.h"
 #include "ui/UnitSetting.h"
 
 namespace balvestra {
@@ -58,6 +59,14 @@ MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, F
   }
   connect(&UnitSetting::Shared(), &UnitSetting::changed, this,
           [this](WeightUnit unit) { presenter_.ShowTotalsIn(unit, session_.Totals()); });
+  // A choice of passenger weights in the Load Sheet weighs the last load anew.
+  session_.SetPassengerWeights(PaxWeightsSetting::Shared().Weights());
+  connect(&PaxWeightsSetting::Shared(), &PaxWeightsSetting::changed, this,
+          [this](PassengerWeights weights) {
+            if (const std::optional<GeneratedLoad> load = session_.Reweigh(weights)) {
+              ShowGenerated(*load);
+            }
+          });
 
   // The load event: the aircraft list is filled before the window shows.
   presenter_.ShowListing(session_.ListAircraft());
@@ -156,9 +165,15 @@ void MainWindow::ChooseAircraftClicked() {
 void MainWindow::GenerateClicked() {
   // A source of their own for the sheet's seat draws: they never touch the
   // load's draws.
-  const GeneratedLoad generated =
+  ShowGenerated(
       session_.Generate(widgets_.passengerCountField->Text(), widgets_.maxPassengersField->Text(),
-                        widgets_.aircraftChoice->Text(), random_, SeatDrawSeed(ClockSeed()));
+                        widgets_.aircraftChoice->Text(), random_, SeatDrawSeed(ClockSeed())));
+}
+
+void MainWindow::ShowGenerated(const GeneratedLoad& generated) {
+  if (!generated.weightsMessage.empty()) {
+    messages_.Show(generated.weightsMessage, "Balvestra", MessageButtons::Ok, MessageIcon::None);
+  }
   presenter_.ShowRun(generated);
   if (generated.run.outcome != RunOutcome::Placed) return;
   if (UnitSetting::Shared().Unit() != WeightUnit::Pounds) {
@@ -170,7 +185,9 @@ void MainWindow::GenerateClicked() {
 }
 
 void MainWindow::RefreshSheet() {
-  if (loadSheet_) loadSheet_->ShowSheet(session_.CurrentSheet());
+  if (!loadSheet_) return;
+  loadSheet_->ShowFlight(session_.Flight());
+  loadSheet_->ShowSheet(session_.CurrentSheet());
 }
 
 void MainWindow::PassengerInfoClicked() { PassengerInfo(session_.State(), input_, messages_); }

@@ -72,6 +72,9 @@ class MainWindow final : public QWidget {
 
   // The sheet window, when open, shows the session's sheet again.
   void RefreshSheet();
+  // A run on the widgets (and a word on its weights where they could not be
+  // given), kept for the sheet when it placed everyone.
+  void ShowGenerated(const GeneratedLoad& generated);
 
   FileSystem& files_;
   Session session_;

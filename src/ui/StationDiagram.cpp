@@ -24,16 +24,11 @@ const QString kWarningMark = QStringLiteral("\u26A0 ");
 
 QRectF ToQRect(const SideViewRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 
-// Station labels in one row (above or below the fuselage) must not run into
-// each other: a label that would is left out, the table has every figure.
-class LabelRow {
- public:
-  bool Fits(double left) const { return left >= right_; }
-  void Take(double right) { right_ = right + 4; }
-
- private:
-  double right_ = -1e9;
-};
+QString Lines(const std::vector<std::string>& lines) {
+  QStringList texts;
+  for (const std::string& line : lines) texts << QString::fromStdString(line);
+  return texts.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -63,7 +58,14 @@ void StationDiagram::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(rect(), Qt::white);
   const QFontMetricsF metrics(font());
   const double line = metrics.height();
-  const SideView view = LayOutSideView(sheet_, width(), height(), line);
+  SideViewText labelText;
+  labelText.lineHeight = line;
+  labelText.widthOf = [&metrics](std::string_view utf8) {
+    return metrics.horizontalAdvance(
+        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  };
+  labelText.unit = unit_;
+  const SideView view = LayOutSideView(sheet_, width(), height(), labelText);
   const QColor text = palette().color(QPalette::WindowText);
   if (view.fuselage.width <= 0) {
     painter.setPen(text);
@@ -100,33 +102,30 @@ void StationDiagram::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(QPointF(*view.cgX, body.top()), QPointF(*view.cgX, bottom));
   }
 
-  LabelRow above;
-  LabelRow below;
   for (const SideViewStation& drawn : view.stations) {
     const SheetStation& station = sheet_.stations[drawn.position];
     const bool warned = sheet_.WarnsStation(drawn.position);
     painter.setPen(warned ? QPen(kWarning, 3) : QPen(Qt::white, 1));
     painter.setBrush(station.hold ? kHold : kCabin);
     painter.drawEllipse(QPointF(drawn.x, drawn.y), drawn.radius, drawn.radius);
-
-    const QString index = (warned ? kWarningMark : QString()) + QString::number(station.index);
-    const QString weight =
-        QString::fromStdString(unit_ == WeightUnit::Kilograms ? GroupedKilograms(station.weight)
-                                                              : GroupedPounds(station.weight));
-    const double labelWidth =
-        std::max(metrics.horizontalAdvance(index), metrics.horizontalAdvance(weight));
-    LabelRow& row = drawn.labelsAbove ? above : below;
-    const double left = drawn.x - labelWidth / 2;
-    if (!row.Fits(left)) continue;
-    row.Take(left + labelWidth);
-    const double top =
-        drawn.labelsAbove ? drawn.y - drawn.radius - 2 * line - 1 : drawn.y + drawn.radius + 1;
-    painter.setPen(warned ? kWarning : text);
-    const QRectF first(left - 2, top, labelWidth + 4, line);
-    const QRectF second = first.translated(0, line);
-    painter.drawText(first, Qt::AlignCenter, index);
-    painter.drawText(second, Qt::AlignCenter, weight);
   }
+
+  // Every label where LayOutSideView placed it, clear of the others; a
+  // station's joined to its disc by a thin line.
+  for (const SideViewLabel& label : view.labels) {
+    const QRectF box = ToQRect(label.box);
+    if (label.kind == SideLabelKind::kStation) {
+      const bool above = label.box.Bottom() <= label.anchorY;
+      const QPointF end(box.center().x(), above ? box.bottom() : box.top());
+      if (std::abs(end.x() - label.anchorX) > 0.5 || std::abs(end.y() - label.anchorY) > 2) {
+        painter.setPen(QPen(kOutline, 0.8));
+        painter.drawLine(QPointF(label.anchorX, label.anchorY), end);
+      }
+    }
+    painter.setPen(label.warned ? kWarning : text);
+    painter.drawText(box, Qt::AlignCenter, Lines(label.lines));
+  }
+  DrawLegend(painter, view, text);
 
   if (!view.mac) return;
   const QRectF band = ToQRect(*view.mac);
@@ -143,17 +142,12 @@ void StationDiagram::paintEvent(QPaintEvent* /*event*/) {
   const double macWidth = metrics.horizontalAdvance(mac) + 6;
   painter.drawText(QRectF(band.left() - macWidth, band.top(), macWidth - 4, band.height()),
                    Qt::AlignRight | Qt::AlignVCenter, mac);
-  const AircraftFigures& figures = sheet_.figures;
-  const auto limitLabel = [&](double x, double percent) {
+  for (const std::optional<double>& limit : {view.forwardLimitX, view.aftLimitX}) {
+    if (!limit) continue;
     painter.setPen(QPen(text, 2));
-    painter.drawLine(QPointF(x, band.top() - line * 0.3), QPointF(x, band.bottom() + line * 0.3));
-    const QString label = QString::fromStdString(FigureText(percent)) + QStringLiteral("%");
-    painter.drawText(QRectF(x - 40, band.bottom() + line * 0.3, 80, line), Qt::AlignCenter, label);
-  };
-  if (view.forwardLimitX && figures.cgForwardLimit) {
-    limitLabel(*view.forwardLimitX, *figures.cgForwardLimit);
+    painter.drawLine(QPointF(*limit, band.top() - line * 0.3),
+                     QPointF(*limit, band.bottom() + line * 0.3));
   }
-  if (view.aftLimitX && figures.cgAftLimit) limitLabel(*view.aftLimitX, *figures.cgAftLimit);
 
   if (view.cgX && sheet_.cgMac) {
     const double x = *view.cgX;
@@ -163,13 +157,36 @@ void StationDiagram::paintEvent(QPaintEvent* /*event*/) {
     marker.lineTo(x + line * 0.45, band.top() - line * 0.8);
     marker.closeSubpath();
     painter.fillPath(marker, cgWarned ? kWarning : text);
-    const QString label = (cgWarned ? kWarningMark : QString()) + QStringLiteral("ZFW CG ") +
-                          QString::fromStdString(MacText(*sheet_.cgMac)) + QStringLiteral("% MAC");
-    const double labelWidth = metrics.horizontalAdvance(label) + 4;
-    const double left = std::clamp(x - labelWidth / 2, 0.0, std::max(0.0, width() - labelWidth));
-    painter.setPen(cgWarned ? kWarning : text);
-    painter.drawText(QRectF(left, band.bottom() + line * 1.3, labelWidth, line), Qt::AlignCenter,
-                     label);
+  }
+}
+
+void StationDiagram::DrawLegend(QPainter& painter, const SideView& view, const QColor& text) {
+  for (const SideViewLegendItem& item : view.legend) {
+    const QRectF swatch = ToQRect(item.swatch);
+    const QPointF centre = swatch.center();
+    switch (item.kind) {
+      case SideLegendKind::kCabin:
+      case SideLegendKind::kHold:
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(item.kind == SideLegendKind::kCabin ? kCabin : kHold);
+        painter.drawEllipse(centre, item.radius, item.radius);
+        break;
+      case SideLegendKind::kScale:
+        painter.setPen(QPen(kOutline, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, item.radius, item.radius);
+        break;
+      case SideLegendKind::kCg:
+        painter.setPen(QPen(text, 2, Qt::DashLine));
+        painter.drawLine(QPointF(centre.x(), swatch.top()), QPointF(centre.x(), swatch.bottom()));
+        break;
+      case SideLegendKind::kLimits:
+        painter.fillRect(swatch, kAllowed);
+        break;
+    }
+    painter.setPen(text);
+    painter.drawText(ToQRect(item.textBox), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromStdString(item.text));
   }
 }
 

@@ -7,12 +7,14 @@ namespace {
 
 const QString kUnitKey = QStringLiteral("weightUnit");
 
-QSettings Store() {
+QSettings Store() { return UserSettings(); }
+
+}  // namespace
+
+QSettings UserSettings() {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Balvestra"),
                    QStringLiteral("Balvestra"));
 }
-
-}  // namespace
 
 UnitSetting& UnitSetting::Shared() {
   static UnitSetting setting;

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QSettings>
 #include <QString>
 
 #include "loadsheet/SheetNumbers.h"
 
 namespace balvestra {
+
+// The user's Balvestra settings (Qt's settings in ini form, organization and
+// program "Balvestra"): the one file every remembered choice is kept in.
+QSettings UserSettings();
 
 // The one kg/lbs switch of the program's windows, remembered between runs in
 // the user's own settings (Qt's settings in ini form: on Linux

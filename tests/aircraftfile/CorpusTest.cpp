@@ -103,6 +103,17 @@ Corpus Load(const std::string& folder) {
   return corpus;
 }
 
+// The keys of the block as the aircraft's section would hold them.
+std::map<std::string, std::string, std::less<>> BlockKeys(const StationsGuess& guess) {
+  std::map<std::string, std::string, std::less<>> keys;
+  for (const std::string& line : guess.lines) {
+    if (line.starts_with(";")) continue;
+    const std::size_t equals = line.find('=');
+    keys.emplace(line.substr(0, equals), line.substr(equals + 1));
+  }
+  return keys;
+}
+
 class CorpusTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CorpusTest, TheGuessGivesThePlanWrittenByHand) {
@@ -166,17 +177,24 @@ TEST_P(CorpusTest, TheGuessGivesThePlanWrittenByHand) {
     EXPECT_EQ(figures.cgForwardLimit, limits.at(0).get<double>());
     EXPECT_EQ(figures.cgAftLimit, limits.at(1).get<double>());
   }
-}
-
-// The keys of the block as the aircraft's section would hold them.
-std::map<std::string, std::string, std::less<>> BlockKeys(const StationsGuess& guess) {
-  std::map<std::string, std::string, std::less<>> keys;
-  for (const std::string& line : guess.lines) {
-    if (line.starts_with(";")) continue;
-    const std::size_t equals = line.find('=');
-    keys.emplace(line.substr(0, equals), line.substr(equals + 1));
+  // The tanks in filling order, each as the block's TankK= line the plan
+  // reads: its usable fuel in whole lbs at the fuel's weight per gallon.
+  const Json& tanks = expected.at("tanks");
+  ASSERT_EQ(guess.tanks.tanks.size(), tanks.size()) << BlockText(guess);
+  const auto keys = BlockKeys(guess);
+  for (std::size_t i = 0; i < tanks.size(); ++i) {
+    const std::string key = "Tank" + std::to_string(i + 1);
+    // The figures as the file writes them: whole ones without a point.
+    const std::string line = tanks[i].at("name").get<std::string>() + ", " +
+                             tanks[i].at("arm_ft").dump() + ", " +
+                             tanks[i].at("usable_lbs").dump();
+    ASSERT_TRUE(keys.contains(key)) << BlockText(guess);
+    EXPECT_EQ(keys.at(key), line);
   }
-  return keys;
+  EXPECT_FALSE(keys.contains("Tank" + std::to_string(tanks.size() + 1)));
+  if (!tanks.empty()) {
+    EXPECT_EQ(guess.tanks.poundsPerGallon, expected.at("fuel_lbs_per_gal").get<double>());
+  }
 }
 
 // For a full and an empty load, the sheet's ZFW and CG are what the file
@@ -201,6 +219,8 @@ TEST_P(CorpusTest, TheSheetsZfwAndCgAreThoseOfTheWrittenFile) {
       ReadStationPlan(GetParam(), seats.Map([](int n) { return static_cast<double>(n); }),
                       LookupIn(keys));
   ASSERT_TRUE(reading.problems.empty()) << reading.problems.front() << "\n" << BlockText(guess);
+  ASSERT_TRUE(reading.plan);
+  EXPECT_EQ(reading.plan->tanks.size(), guess.tanks.tanks.size());
   for (const bool full : {true, false}) {
     SCOPED_TRACE(full ? "full" : "empty");
     SheetLoad load{"Random", {}, "station_load.0=0.000, 0.000, 0.000, 0.000"};

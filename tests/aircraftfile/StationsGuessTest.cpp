@@ -373,7 +373,9 @@ TEST(StationsGuessTest, PrintsTheSeatsAndTheFiguresAroundTheStations) {
                 "wing: check it against the aircraft's documents, then remove the \";\" to use "
                 "it",
                 "; MAC=12.72, 1.56", "CGLimits=16, 40", "MaxPayload=48060", "MaxZFW=141757",
-                "; max_gross_weight = 79000 lbs, the maximum take-off weight"});
+                "; max_gross_weight = 79000 lbs, the maximum take-off weight",
+                "; Tanks: [FUEL] states no tank with usable fuel, so the plan has no tanks; add "
+                "Tank1=<name>, <arm ft>, <usable lbs> by hand for --fuel"});
   const StationsGuess guess = GuessStations(ParseAircraftFile(withSeats), {0, 12, 70}).value();
   EXPECT_EQ(BlockText(guess, "\r\n"), Joined(block, "\r\n"));
   EXPECT_EQ(guess.figures.cgForwardLimit, 16);
@@ -384,7 +386,7 @@ TEST(StationsGuessTest, PrintsTheSeatsAndTheFiguresAroundTheStations) {
       GuessStations(ParseAircraftFile(Section("station_load.0 = 0, 1, 0, 0, Economy, 0\n")),
                     {0, 0, 10})
           .value();
-  EXPECT_EQ(std::vector<std::string>(bare.lines.end() - 5, bare.lines.end()),
+  EXPECT_EQ(std::vector<std::string>(bare.lines.end() - 6, bare.lines.end() - 1),
             (std::vector<std::string>{
                 "; The aircraft's figures from the file:",
                 "; EmptyWeight: the file states no empty_weight; add EmptyWeight= in lbs from the "

@@ -27,6 +27,7 @@ constexpr const char* kConfig =
     "Station1=station_load.1 = 0, 10.0, 0.0, 1.0, Cabin, 0 | Coach 6\r\n"
     "Station2=station_load.2 = 0, -12.0, 0.0, -3.0, Hold, 5 | Baggage 100\r\n"
     "AircraftFile=twin/flight_model.cfg\r\n"
+    "PaxWeightAdult=200\r\nBagWeight=40\r\n"
     "[2]\r\nName=Plain Jet\r\nFirst=2\r\nBusiness=4\r\nCoach=10\r\n"
     "[3]\r\nName=Broken Plan\r\nFirst=0\r\nBusiness=0\r\nCoach=4\r\n"
     "Station1=station_load.1 = 0, 10.0\r\n";
@@ -180,6 +181,63 @@ TEST_F(SessionTest, AFlightPlanIsCheckedAgainstTheAircraftBeforeItBoards) {
 
   plan.aircraftType = "";
   EXPECT_EQ(session_.BoardFlightPlan(plan, "Plain Jet").warning, "");
+}
+
+// A choice of passenger weights weighs the last load anew from the weights
+// it was drawn with: the seats stay, Random brings the drawn weights back,
+// and an aircraft without its own weights keeps them, with the reason.
+TEST_F(SessionTest, AChoiceOfWeightsWeighsTheLastLoadAnew) {
+  EXPECT_FALSE(session_.Reweigh(PassengerWeights::Easa));  // no load yet
+  session_.SetPassengerWeights(PassengerWeights::Random);
+  Choose("Tiny Twin");
+  const GeneratedLoad drawn = Generate("4");
+  ASSERT_EQ(drawn.run.outcome, RunOutcome::Placed);
+  const double drawnPayload = session_.CurrentSheet().totalPayload;
+
+  const std::optional<GeneratedLoad> easa = session_.Reweigh(PassengerWeights::Easa);
+  ASSERT_TRUE(easa);
+  EXPECT_EQ(easa->weightsMessage, "");
+  EXPECT_EQ(session_.CurrentSheet().totalPayload, 4 * (185 + 29));
+  EXPECT_EQ(easa->run.manifest.size(), 4u);
+  const std::optional<GeneratedLoad> custom = session_.Reweigh(PassengerWeights::Custom);
+  ASSERT_TRUE(custom);
+  EXPECT_EQ(session_.CurrentSheet().totalPayload, 4 * (200 + 40));
+  EXPECT_THAT(custom->run.manifest.at(0), HasSubstr("Weight: 200 -- Carry-On: 00 -- Baggage: 40"));
+  ASSERT_TRUE(session_.Reweigh(PassengerWeights::Random));
+  EXPECT_EQ(session_.CurrentSheet().totalPayload, drawnPayload);
+
+  // The next loads get the choice too; one without its own weights says so.
+  session_.SetPassengerWeights(PassengerWeights::Custom);
+  Choose("Plain Jet");
+  const GeneratedLoad plain = Generate("3");
+  ASSERT_EQ(plain.run.outcome, RunOutcome::Placed);
+  EXPECT_EQ(plain.weightsMessage,
+            "Passenger weights \"Custom\": Plain Jet has no PaxWeightAdult= in its section of "
+            "Configs.ini (an adult's weight with carry-on in lbs). The passengers keep their "
+            "random weights.");
+  EXPECT_NE(session_.CurrentSheet().totalPayload, 3 * (200 + 40));
+}
+
+// The flight of a boarded plan goes with the load it made, and with no other.
+TEST_F(SessionTest, TheBoardedPlansFlightGoesWithItsLoadOnly) {
+  Choose("Tiny Twin");
+  FlightPlan plan;
+  plan.passengers = 3;
+  plan.flightNumber = "TST42";
+  plan.origin = "EDDM";
+  plan.destination = "EDDH";
+  ASSERT_EQ(session_.BoardFlightPlan(plan, aircraft_).refusal, "");
+  EXPECT_FALSE(session_.Flight());
+  ASSERT_EQ(Generate("3").run.outcome, RunOutcome::Placed);
+  ASSERT_TRUE(session_.Flight());
+  EXPECT_EQ(session_.Flight()->flightNumber, "TST42");
+  ASSERT_EQ(Generate("2").run.outcome, RunOutcome::Placed);
+  EXPECT_FALSE(session_.Flight());
+
+  plan.passengers = 99;  // refused: the next load is no plan's
+  EXPECT_NE(session_.BoardFlightPlan(plan, aircraft_).refusal, "");
+  ASSERT_EQ(Generate("3").run.outcome, RunOutcome::Placed);
+  EXPECT_FALSE(session_.Flight());
 }
 
 }  // namespace

@@ -39,6 +39,12 @@ constexpr const char* kAircraftCfg =
     "station_name.2 = \"Economy\"\r\n"
     "station_name.3 = \"Cargo (max: 900lb/408kg)\"\r\n"
     "\r\n"
+    "[fuel]\r\n"
+    "Center1 = 1.0, 0, 0, 300, 0\r\n"
+    "LeftMain = -2.0, -10, 0, 200, 2\r\n"
+    "RightMain = -2.0, 10, 0, 200, 2\r\n"
+    "fuel_type = 2\r\n"
+    "\r\n"
     "[flight_tuning]\r\n"
     "elevator_effectiveness = 1.0\r\n";
 
@@ -94,7 +100,12 @@ TEST_F(CliAircraftFileTest, StationsFromPrintsAPlanToPasteAndWritesNothing) {
             "wing_pos_apex_lon to compute it from; add MAC=<chord>, <arm of its leading edge> in "
             "ft\n"
             "; CGLimits: the file states no CG_forward_limit and CG_aft_limit; add "
-            "CGLimits=<fwd>, <aft> in % MAC\n");
+            "CGLimits=<fwd>, <aft> in % MAC\n"
+            "; Tanks from [FUEL] in filling order (centre tanks last), the usable fuel (capacity "
+            "less unusable) as jet fuel at 6.7 lbs/gal (fuel_type = 2)\n"
+            "Tank1=LeftMain, -2, 1327\n"
+            "Tank2=RightMain, -2, 1327\n"
+            "Tank3=Center1, 1, 2010\n");
   EXPECT_EQ(ReadBytes(aircraft_), kAircraftCfg);
   EXPECT_EQ(SortedNames(aircraft_.parent_path()), std::vector<std::string>{"aircraft.cfg"});
 }
@@ -118,7 +129,12 @@ TEST_F(CliAircraftFileTest, StationsFromAsJsonGivesTheSamePlanAsData) {
   EXPECT_EQ(guess.at("figures").dump(),
             R"({"empty_weight":20000,"empty_arm":null,"mac":null,"mac_leading_edge":null,)"
             R"("cg_limits":null,"max_gross_weight":null,"max_zfw":null,"max_payload":null})");
-  EXPECT_EQ(guess.at("notes").size(), 3u);
+  EXPECT_EQ(guess.at("tanks")[0].dump(),
+            R"({"key":"Tank1","name":"LeftMain","arm":-2,"usable_gal":198,"usable_lbs":1327})");
+  EXPECT_EQ(guess.at("tanks").size(), 3u);
+  EXPECT_EQ(guess.at("fuel").dump(),
+            R"({"section":"[FUEL]","type":"jet fuel","lbs_per_gal":6.7,"from":"fuel_type = 2"})");
+  EXPECT_EQ(guess.at("notes").size(), 4u);
   const ProcessResult text =
       Run({"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin"});
   EXPECT_EQ(guess.at("block"), text.out);
@@ -130,6 +146,26 @@ TEST_F(CliAircraftFileTest, StationsFromAsJsonGivesTheSamePlanAsData) {
                          "--stations-from"),
             std::string::npos)
       << csv.err;
+}
+
+// The block pasted into the aircraft's section as it stands is a plan that
+// --fuel fills: the wing tanks first, the centre last, burnt first.
+TEST_F(CliAircraftFileTest, ThePastedBlockFeedsTheFuel) {
+  const ProcessResult block =
+      Run({"--stations-from", aircraft_.string(), "--aircraft", "Sample Twin"});
+  ASSERT_EQ(block.exitCode, 0) << block.err;
+  const std::filesystem::path pasted = folder_.Write("Pasted.ini", Configs(block.out));
+  const ProcessResult load =
+      RunCli({"--config", pasted.string(), "--aircraft", "Sample Twin", "--pax", "10", "--seed",
+              "3", "--fuel", "3000", "--trip-fuel", "500", "--format", "json"});
+  ASSERT_EQ(load.exitCode, 0) << load.err;
+  const nlohmann::json sheet = nlohmann::json::parse(load.out);
+  const nlohmann::json& tanks = sheet.at("fuel").at("tanks");
+  ASSERT_EQ(tanks.size(), 3u) << load.out;
+  EXPECT_EQ(tanks[0].dump(), R"({"arm":-2,"name":"LeftMain","weight":1327})");
+  EXPECT_EQ(tanks[1].at("weight"), 1327);
+  EXPECT_EQ(tanks[2].dump(), R"({"arm":1,"name":"Center1","weight":346})");
+  EXPECT_EQ(sheet.at("tow").get<double>() - sheet.at("lw").get<double>(), 500);
 }
 
 TEST_F(CliAircraftFileTest, StationsFromFailsWithAMessageAndStatusOne) {

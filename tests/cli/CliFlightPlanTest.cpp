@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -117,6 +118,55 @@ TEST_F(CliFlightPlanTest, LoadsTheCargoAndWarnsOfAnotherAircraftType) {
   EXPECT_EQ(document.at("flight_plan").at("cargo"), 500);
   EXPECT_EQ(document.at("stations")[2].at("weight").get<double>(),
             document.at("totals").at("baggage").get<double>() + 500);
+}
+
+// A real plan of the online planner, kept as an excerpt (tests/data/flightplan/
+// SOURCE.md): Prague to Pardubice in an A319, in kilograms, for the shipped
+// example aircraft's 150 seats. Worked by hand at 2.20462262 lbs a kg: take-off
+// 3,779 kg = 8,331.3 lbs, landing 2,722 kg, so a trip of 1,057 kg = 2,330.3
+// lbs; block 3,979 kg = 8,772.2 lbs; cargo 2,130 kg = 4,695.8 lbs; ZFW 55,400
+// kg = 122,136.1 lbs.
+TEST(CliRealFlightPlanTest, LoadsTheShortFlightAsItsPlanSays) {
+  const std::string plan =
+      (std::filesystem::path(BALVESTRA_FLIGHTPLAN_DATA) / "lkpr-lkpd-a319-real.xml").string();
+  const std::vector<std::string> common = {"--config",  BALVESTRA_SHIPPED_CONFIG,
+                                           "--aircraft", "Example Jet (station plan)",
+                                           "--simbrief", plan,
+                                           "--seed",     "3"};
+  std::vector<std::string> jsonArgs = common;
+  jsonArgs.insert(jsonArgs.end(), {"--format", "json"});
+  const ProcessResult result = RunCli(jsonArgs);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err,
+            "Warning: The flight plan is for A319 (FENIX A319), which does not look like Example "
+            "Jet (station plan).\n");
+  const json document = json::parse(result.out);
+  EXPECT_EQ(document.at("passengers").size(), 142u);
+  EXPECT_EQ(document.at("cargo"), 4696);
+  EXPECT_EQ(document.at("fuel").at("total"), 8331);
+  const double zfw = document.at("zfw").get<double>();
+  EXPECT_NEAR(document.at("tow").get<double>() - zfw, 8331.3, 0.6);
+  EXPECT_NEAR(document.at("tow").get<double>() - document.at("lw").get<double>(), 2330.3, 0.6);
+  const json& flight = document.at("flight_plan");
+  EXPECT_EQ(flight.at("flight_number"), "CEF007");
+  EXPECT_EQ(flight.at("origin"), "LKPR");
+  EXPECT_EQ(flight.at("destination"), "LKPD");
+  EXPECT_EQ(flight.at("aircraft"), "A319");
+  EXPECT_EQ(flight.at("passengers"), 142);
+  EXPECT_EQ(flight.at("cargo"), 4696);
+  EXPECT_EQ(flight.at("block_fuel"), 8772);
+  EXPECT_EQ(flight.at("takeoff_fuel"), 8331);
+  EXPECT_EQ(flight.at("trip_fuel"), 2330);
+  EXPECT_EQ(flight.at("zfw"), 122136);
+
+  const ProcessResult text = RunCli(common);
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  const std::vector<std::string> lines = Lines(text.out);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 3], "Flight plan: CEF007 LKPR-LKPD, A319 (FENIX A319), 142 passengers");
+  EXPECT_EQ(lines[lines.size() - 2], "Plan fuel: block 8,772 lbs, take-off 8,331 lbs, trip 2,330 lbs");
+  EXPECT_EQ(lines[lines.size() - 1].rfind("Plan ZFW: 122,136 lbs, difference +", 0), 0u)
+      << lines.back();
 }
 
 TEST_F(CliFlightPlanTest, APlanItCannotUseLoadsNothing) {

@@ -222,5 +222,41 @@ TEST_F(CliLoadTest, ProfileNamesMatchInAnyCase) {
   }
 }
 
+// --pax-weights custom: the aircraft's own figures from its section, the
+// seats as drawn; an aircraft without them is named with the key to add.
+TEST(CliCustomWeightsTest, GivesTheSectionsWeightsOrNamesTheMissingKey) {
+  TempFolder folder;
+  const std::filesystem::path config = folder.Write(
+      "Configs.ini",
+      "[Misc]\nNumOfAircraft=2\n\n[1]\nName=Family Jet\nFirst=0\nBusiness=0\nCoach=10\n"
+      "PaxWeightAdult=200\nBagWeight=35\nChildShare=25\nPaxWeightChild=90\n\n"
+      "[2]\nName=Plain Jet\nFirst=0\nBusiness=0\nCoach=10\n");
+  const ProcessResult family =
+      RunCli({"--config", config.string(), "--aircraft", "Family Jet", "--pax", "8", "--seed", "1",
+              "--pax-weights", "custom", "--format", "json"});
+  ASSERT_EQ(family.exitCode, 0) << family.err;
+  EXPECT_EQ(family.err, "");
+  const json load = json::parse(family.out);
+  ASSERT_EQ(load.at("passengers").size(), 8u);
+  // Passengers 4 and 8 are the children of a 25 % share.
+  for (std::size_t i = 0; i < 8; ++i) {
+    const json& passenger = load.at("passengers")[i];
+    EXPECT_EQ(passenger.at("weight"), i == 3 || i == 7 ? 90 : 200) << i;
+    EXPECT_EQ(passenger.at("carry_on"), 0) << i;
+    EXPECT_EQ(passenger.at("baggage"), 35) << i;
+  }
+  // 6 * 200 + 2 * 90 = 1,380 lbs and 8 bags of 35 lbs.
+  EXPECT_EQ(load.at("totals").at("passenger_weight"), 1380);
+  EXPECT_EQ(load.at("totals").at("total_payload"), 1380 + 280);
+
+  const ProcessResult plain = RunCli({"--config", config.string(), "--aircraft", "Plain Jet",
+                                      "--pax", "8", "--pax-weights", "custom"});
+  EXPECT_EQ(plain.exitCode, 1);
+  EXPECT_EQ(plain.out, "");
+  EXPECT_EQ(plain.err,
+            "--pax-weights custom: Plain Jet has no PaxWeightAdult= in its section of Configs.ini "
+            "(an adult's weight with carry-on in lbs).\n");
+}
+
 }  // namespace
 }  // namespace balvestra::cli

@@ -72,6 +72,28 @@ TEST(FlightPlanTest, ReadsTheLongFlightInPounds) {
   EXPECT_EQ(plan.aircraftType, "B77W");
 }
 
+// A real plan (an excerpt of it, see SOURCE.md), with all that surrounds the
+// figures: a NOTAM with escaped markup and text over several lines, a
+// flight-plan text with line breaks, elements the reader has no use for.
+TEST(FlightPlanTest, ReadsARealShortFlight) {
+  const Result<FlightPlan> reading =
+      ReadFlightPlan(DataFile("lkpr-lkpd-a319-real.xml"), SystemFileSystem());
+  ASSERT_TRUE(reading) << reading.message();
+  const FlightPlan& plan = *reading;
+  EXPECT_TRUE(plan.kilograms);
+  EXPECT_EQ(plan.passengers, 142);
+  EXPECT_DOUBLE_EQ(plan.cargo, 2130 * kPoundsPerKilogram);
+  EXPECT_DOUBLE_EQ(*plan.zfw, 55400 * kPoundsPerKilogram);
+  EXPECT_DOUBLE_EQ(*plan.rampFuel, 3979 * kPoundsPerKilogram);
+  EXPECT_DOUBLE_EQ(plan.takeoffFuel, 3779 * kPoundsPerKilogram);
+  EXPECT_NEAR(plan.TripFuel(), 1057 * kPoundsPerKilogram, 1e-9);  // its enroute_burn
+  EXPECT_EQ(plan.flightNumber, "CEF007");
+  EXPECT_EQ(plan.origin, "LKPR");
+  EXPECT_EQ(plan.destination, "LKPD");
+  EXPECT_EQ(plan.aircraftType, "A319");
+  EXPECT_EQ(plan.aircraftName, "FENIX A319");
+}
+
 TEST(FlightPlanTest, ReadsTheUnitsInAnyCase) {
   for (const char* units : {"LBS", "Kgs", "lb", "kg"}) {
     const Result<FlightPlan> reading = ParseFlightPlan(Plan(units, kWeights, kFuel), "plan.xml");

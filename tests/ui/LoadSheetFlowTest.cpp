@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "ui/Placement.h"
 #include "ui/QtControls.h"
 #include "ui/QtDialogs.h"
+#include "ui/PaxWeightsSetting.h"
 #include "ui/UnitSetting.h"
 
 namespace balvestra {
@@ -214,6 +216,67 @@ class LoadSheetFlowTest final : public testsupport::MainWindowFixture {
     QCOMPARE(Label("lblTotalPL")->Caption(), std::string("0 lbs"));
     QSettings again(settings, QSettings::IniFormat);
     QCOMPARE(again.value(QStringLiteral("weightUnit")).toString(), QStringLiteral("lbs"));
+  }
+
+  void passengerWeightsChosenInTheSheetAndRememberedInTheUsersSettings() {
+    const QString settings = testsupport::UseFreshSettings();
+    PaxWeightsSetting::Shared().Reread();
+    Generate(0, "24");
+    QWidget* sheet = OpenSheet();
+    auto* list = form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"));
+    const QString drawn = list->item(0)->text();
+    auto* choice = sheet->findChild<QComboBox*>(QStringLiteral("cboPaxWeights"));
+    QVERIFY(choice);
+    QStringList captions;
+    for (int i = 0; i < choice->count(); ++i) captions << choice->itemText(i);
+    QCOMPARE(captions, (QStringList{QStringLiteral("Random"), QStringLiteral("EASA"),
+                                    QStringLiteral("FAA"), QStringLiteral("FAA winter"),
+                                    QStringLiteral("Custom")}));
+    QCOMPARE(choice->currentText(), QStringLiteral("Random"));
+    const auto choose = [choice](int index) {
+      choice->setCurrentIndex(index);
+      emit choice->activated(index);
+    };
+
+    // EASA: every passenger 84 kg (185 lbs) with a 13 kg (29 lbs) bag, the
+    // seats as drawn; the sheet follows.
+    choose(1);
+    QCOMPARE(list->count(), 24);
+    for (int i = 0; i < list->count(); ++i) {
+      QVERIFY2(list->item(i)->text().contains(
+                   QStringLiteral("Weight: 185 -- Carry-On: 00 -- Baggage: 29 -- Class: ")),
+               qPrintable(list->item(i)->text()));
+    }
+    QCOMPARE(Label("lblTotalPL")->Caption(), std::string("5,136 lbs"));  // 24 * (185 + 29)
+    QVERIFY(SheetLabel(sheet, "lblPayload").startsWith(QStringLiteral("5,136 lbs")));
+    QSettings stored(settings, QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("passengerWeights")).toString(), QStringLiteral("easa"));
+
+    // Custom, but the Planned Twin has no weights of its own: told which key
+    // is missing, and the drawn weights are back.
+    dialogs_->Forget();
+    choose(4);
+    ExpectOneMessage(
+        "Passenger weights \"Custom\": Planned Twin has no PaxWeightAdult= in its section of "
+        "Configs.ini (an adult's weight with carry-on in lbs). The passengers keep their random "
+        "weights.");
+    QCOMPARE(list->item(0)->text(), drawn);
+    choose(0);
+    QCOMPARE(list->item(0)->text(), drawn);
+
+    // The next start reads the choice back.
+    choose(3);
+    form_.reset();
+    PaxWeightsSetting::Shared().Reread();
+    form_ = testsupport::ShowMainWindow(directory_, random_);
+    QCOMPARE(OpenSheet()->findChild<QComboBox*>(QStringLiteral("cboPaxWeights"))->currentText(),
+             QStringLiteral("FAA winter"));
+    Generate(0, "24");
+    QVERIFY(form_->findChild<QListWidget*>(QStringLiteral("lstPaxs"))
+                ->item(0)
+                ->text()
+                .contains(QStringLiteral("Weight: 179 -- Carry-On: 16 -- Baggage: 30")));
+    PaxWeightsSetting::Shared().SetWeights(PassengerWeights::Random);
   }
 
   void followsEveryLoadWhileOpen() {

@@ -268,6 +268,7 @@ class LoadSheetWindowTest final : public QObject {
     std::vector<FlightPlan> handed;
     window.onFlightPlan = [&handed](const FlightPlan& plan) { handed.push_back(plan); };
     auto* open = window.findChild<QPushButton*>(QStringLiteral("Command5"));
+    QCOMPARE(open->text(), QStringLiteral("Open flight plan\u2026"));
 
     chooser.ScriptAnswer(std::filesystem::path(BALVESTRA_FLIGHTPLAN_DATA) /
                          "eddm-eddh-a320-kgs.xml");
@@ -275,6 +276,15 @@ class LoadSheetWindowTest final : public QObject {
     QCOMPARE(handed.size(), std::size_t{1});
     QCOMPARE(handed[0].passengers, 150);
     QVERIFY(messages.Shown().empty());
+    // A real plan of the online planner, with all that surrounds its figures.
+    chooser.ScriptAnswer(std::filesystem::path(BALVESTRA_FLIGHTPLAN_DATA) /
+                         "lkpr-lkpd-a319-real.xml");
+    open->click();
+    QCOMPARE(handed.size(), std::size_t{2});
+    QCOMPARE(handed[1].passengers, 142);
+    QCOMPARE(handed[1].flightNumber, std::string("CEF007"));
+    QVERIFY(messages.Shown().empty());
+    handed.pop_back();
 
     chooser.ScriptAnswer(std::filesystem::path(BALVESTRA_FLIGHTPLAN_DATA) / "entity-trick.xml");
     open->click();
@@ -328,7 +338,7 @@ class LoadSheetWindowTest final : public QObject {
     LoadSheetWindow window(chooser, messages, SystemFileSystem());
     window.ShowSheet(Sheet(kPlanKeys, 300));
     auto* save = window.findChild<QPushButton*>(QStringLiteral("Command6"));
-    QCOMPARE(save->text(), QStringLiteral("Save as PDF..."));
+    QCOMPARE(save->text(), QStringLiteral("Save as PDF\u2026"));
     QTemporaryDir folder;
     const std::filesystem::path file =
         std::filesystem::path(folder.path().toStdU16String()) / "sheet.pdf";
@@ -359,7 +369,7 @@ class LoadSheetWindowTest final : public QObject {
 
   void printsWhereQtCanAndDrawsThePrintedPage() {
     auto* print = window_->findChild<QPushButton*>(QStringLiteral("Command7"));
-    QCOMPARE(print->text(), QStringLiteral("Print..."));
+    QCOMPARE(print->text(), QStringLiteral("Print\u2026"));
     QCOMPARE(print->isVisible(), SheetPrintingAvailable());
 #ifndef _WIN32
     QVERIFY(SheetPrintingAvailable());
