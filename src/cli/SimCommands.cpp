@@ -64,9 +64,14 @@ std::optional<sim::SimReport> SendToSimulator(const BuiltLoad& load, const sim::
                                               http::HttpTransport& transport, std::ostream& err,
                                               std::optional<double> boardMinutes, bool deboard) {
   if (!load.sheet.planned) {
+    // Only FlightGear tells its stations to --stations-from; for the others the
+    // aircraft's own file does.
     err << "Nothing was sent: " << load.aircraft
-        << " has no station plan in Configs.ini (Station1=, Station2=, ...); --stations-from "
-        << sim::SimWord(target.kind) << " makes one from the running aircraft.\n";
+        << " has no station plan in Configs.ini (Station1=, Station2=, ...); "
+        << (target.kind == sim::SimKind::FlightGear
+                ? "--stations-from flightgear makes one from the running aircraft.\n"
+                : "--stations-from FILE makes one from the aircraft's aircraft.cfg or "
+                  "flight_model.cfg.\n");
     return std::nullopt;
   }
   if (load.sheet.stations.empty()) {

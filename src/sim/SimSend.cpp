@@ -15,7 +15,7 @@ SimReport SendThroughSimConnect(const SimLoad& load,
   if (!simConnect) {
     SimReport report;
     report.name = "SimConnect";
-    report.address = "SimConnect";
+    report.address = "this computer";
     report.error = simConnect.message();
     return report;
   }

@@ -45,7 +45,7 @@ std::string NotOfForm(std::string_view text, SimKind kind);
 }  // namespace
 
 std::string SimTarget::Address() const {
-  if (kind == SimKind::SimConnect) return "SimConnect";
+  if (kind == SimKind::SimConnect) return "this computer";
   const std::string shown = host.find(':') != std::string::npos ? "[" + host + "]" : host;
   return shown + ":" + std::to_string(port);
 }

@@ -176,7 +176,10 @@ TEST_F(CliSimTest, TheOptionsAreCheckedBeforeAnythingIsSent) {
   };
   const Case cases[] = {
       {{"--aircraft", "Test Jet", "--send", "prepar3d"},
-       "--send: \"prepar3d\" is not flightgear, xplane or xplane11"},
+       "--send: \"prepar3d\" is not flightgear, xplane, xplane11 or simconnect (msfs, p3d, "
+       "fsx)"},
+      {{"--aircraft", "Test Jet", "--send", "msfs:127.0.0.1:500"},
+       "--send: \"msfs:127.0.0.1:500\": SimConnect takes no address"},
       {{"--aircraft", "Test Jet", "--send", "flightgear:localhost:0"},
        "--send: \"flightgear:localhost:0\": the port is not a whole number from 1 to 65535"},
       {{"--send", "flightgear"}, "give --list or --aircraft NAME"},
@@ -267,6 +270,23 @@ TEST_F(CliSimTest, XPlaneElevenGetsTheStationsOverUdp) {
   EXPECT_THAT(result.out, HasSubstr("\nSimulator: X-Plane 11 at 127.0.0.1:" + port +
                                     "\nstation_load.1 (Business cabin): "));
   EXPECT_GT(xplane.Value(balvestra::testing::FakeXPlane11::Station(2)), 0);
+}
+
+// Linux has no SimConnect: the option says so, sends nothing and exits 1. (The
+// Windows build sends through a SimConnect.dll of our own under Wine:
+// tests/windows/simconnect-send-test.sh.)
+TEST_F(CliSimTest, SimConnectIsNotAvailableOnLinuxAndSaysSo) {
+  for (const char* word : {"simconnect", "msfs"}) {
+    SCOPED_TRACE(word);
+    const ProcessResult result = Run({"--aircraft", "Test Jet", "--seed", "7", "--send", word});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err,
+              "SimConnect is not available here: it exists only on Windows, for Microsoft "
+              "Flight Simulator, Prepar3D and FSX. Send to FlightGear or X-Plane, or write the "
+              "load into the aircraft's file.\n");
+    EXPECT_THAT(result.out,
+                HasSubstr("\nSimulator: SimConnect at this computer\nNothing was sent.\n"));
+  }
 }
 
 }  // namespace

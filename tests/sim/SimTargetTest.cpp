@@ -21,10 +21,10 @@ TEST(SimTargetTest, TheAddressDefaultsToTheLoopbackAndTheSimulatorsOwnPort) {
       {"xplane", SimKind::XPlane12, "127.0.0.1:8086"},
       {"xplane11", SimKind::XPlane11, "127.0.0.1:49000"},
       {"xplane11:10.0.0.2:49001", SimKind::XPlane11, "10.0.0.2:49001"},
-      {"simconnect", SimKind::SimConnect, "SimConnect"},
-      {"msfs", SimKind::SimConnect, "SimConnect"},
-      {"p3d", SimKind::SimConnect, "SimConnect"},
-      {"fsx", SimKind::SimConnect, "SimConnect"},
+      {"simconnect", SimKind::SimConnect, "this computer"},
+      {"msfs", SimKind::SimConnect, "this computer"},
+      {"p3d", SimKind::SimConnect, "this computer"},
+      {"fsx", SimKind::SimConnect, "this computer"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.text);
