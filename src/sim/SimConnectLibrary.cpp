@@ -7,6 +7,8 @@
 
 namespace balvestra::sim {
 
+bool SimConnectExistsHere() { return !platform::SimConnectPlaces({}).empty(); }
+
 Result<SimConnectLibrary> LoadSimConnect(const std::filesystem::path& programFolder) {
   const std::vector<std::filesystem::path> places = platform::SimConnectPlaces(programFolder);
   if (places.empty()) {

@@ -17,6 +17,9 @@ struct SimConnectLibrary {
   std::filesystem::path path;
 };
 
+// True where SimConnect can exist at all (Windows).
+bool SimConnectExistsHere();
+
 // The first SimConnect.dll of `platform::SimConnectPlaces` that loads and
 // exports every function used. Otherwise the Error says where Balvestra
 // looked, or that SimConnect does not exist on this system.
