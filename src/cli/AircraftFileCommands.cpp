@@ -31,9 +31,10 @@ Json Number(double value) {
 
 Json Optional(const std::optional<double>& value) { return value ? Number(*value) : nullptr; }
 
-// The guess as data: what the block says, for scripts.
+}  // namespace
+
 std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
-                      const std::filesystem::path& file) {
+                      const GuessSource& source) {
   Json stations = Json::array();
   for (std::size_t i = 0; i < guess.stations.size(); ++i) {
     const PlannedStation& station = guess.stations[i];
@@ -66,9 +67,12 @@ std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
              {"business", guess.seats->business},
              {"coach", guess.seats->coach}};
   }
-  const Json document{{"aircraft", aircraft},
-                      {"file", PathText(file)},
-                      {"seats", seats},
+  Json document{{"aircraft", aircraft},
+                {"file", source.file ? Json(PathText(*source.file)) : Json(nullptr)}};
+  if (!source.simulator.empty()) {
+    document["simulator"] = {{"name", source.simulator}, {"address", source.address}};
+  }
+  document.update(Json{{"seats", seats},
                       {"stations", stations},
                       {"figures",
                        {{"empty_weight", Optional(figures.emptyWeight)},
@@ -80,11 +84,9 @@ std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
                         {"max_zfw", Optional(figures.maxZfw)},
                         {"max_payload", Optional(figures.maxPayload)}}},
                       {"notes", guess.notes},
-                      {"block", BlockText(guess)}};
+                      {"block", BlockText(guess)}});
   return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
-
-}  // namespace
 
 int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostream& err) {
   IniReader reader(options.configFile);
@@ -104,7 +106,7 @@ int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostrea
     return kExitLoadFailed;
   }
   if (options.format == OutputFormat::Json) {
-    out << GuessJson(guess, chosen->listedName, options.stationsFrom);
+    out << GuessJson(guess, chosen->listedName, GuessSource{options.stationsFrom, {}, {}});
   } else {
     out << BlockText(guess);
   }

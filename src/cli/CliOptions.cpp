@@ -291,9 +291,6 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     std::string why;
     options.stationsFromSim = sim::ParseSimTarget(stationsFrom, why);
     if (!options.stationsFromSim) return Refuse(err, "--stations-from: " + why);
-    if (formatOption->count() > 0 && format != "text") {
-      return Refuse(err, "--format: the plan from a running FlightGear prints as text only");
-    }
   }
   if (sendOption->count() > 0) {
     std::string why;

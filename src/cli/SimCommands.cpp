@@ -1,5 +1,6 @@
 #include "cli/SimCommands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "aircraftfile/AircraftFile.h"
 #include "aircraftfile/FileSteps.h"
 #include "aircraftfile/StationsGuess.h"
+#include "cli/AircraftFileCommands.h"
 #include "cli/ExitCodes.h"
 #include "cli/TextLines.h"
 #include "config/IniReader.h"
@@ -142,10 +144,12 @@ int PrintSimStationsBlock(const CliOptions& options, http::HttpTransport& transp
   for (const std::string& line : guess.lines) {
     if (line == "; The aircraft's figures from the file:") {
       inFigures = true;
-      lines.push_back(
-          "; The aircraft's figures: add EmptyWeight= (lbs), EmptyArm= (ft forward of the flight "
+      const std::string note =
+          "The aircraft's figures: add EmptyWeight= (lbs), EmptyArm= (ft forward of the flight "
           "model's origin, its inches aft / -12), MAC= and CGLimits= from the aircraft's "
-          "documents");
+          "documents";
+      lines.push_back("; " + note);
+      guess.notes.push_back(note);
       continue;
     }
     if (inFigures && line.rfind("Station", 0) != 0 && line.rfind("; station_load", 0) != 0) {
@@ -155,13 +159,22 @@ int PrintSimStationsBlock(const CliOptions& options, http::HttpTransport& transp
     lines.push_back(line);
   }
   guess.lines = std::move(lines);
+  // The notes are the block's comments: those about the figures went with them.
+  std::erase_if(guess.notes, [&](const std::string& note) {
+    return std::find(guess.lines.begin(), guess.lines.end(), "; " + note) == guess.lines.end();
+  });
   const std::string block = BlockText(guess);
   if (block.empty()) {
     err << "FlightGear at " << options.stationsFromSim->Address()
         << " has no payload stations to plan (/payload/weight[N]).\n";
     return kExitLoadFailed;
   }
-  out << block;
+  if (options.format == OutputFormat::Json) {
+    out << GuessJson(guess, chosen->listedName,
+                     GuessSource{std::nullopt, "FlightGear", options.stationsFromSim->Address()});
+  } else {
+    out << block;
+  }
   return kExitDone;
 }
 

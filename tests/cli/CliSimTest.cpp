@@ -216,6 +216,54 @@ TEST_F(CliSimTest, StationsFromFlightGearMakeAPlanOfTheRunningAircraft) {
             "documents\n");
 }
 
+// The json has the keys of --stations-from FILE's, in its order, with "file"
+// null and the simulator named; the block is the one the text prints.
+TEST_F(CliSimTest, StationsFromFlightGearAsJsonAreTheFilesFormWithTheSimulatorNamed) {
+  sim_.stations[0].weight = 12.5;
+  sim_.stations[2].maxPounds.reset();
+  const ProcessResult text = Run({"--aircraft", "Test Jet", "--stations-from", Target()});
+  const ProcessResult result =
+      Run({"--aircraft", "Test Jet", "--stations-from", Target(), "--format", "json"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const json document = json::parse(result.out);
+  std::vector<std::string> keys;
+  const nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(result.out);
+  for (const auto& [key, value] : ordered.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"aircraft", "file", "simulator", "seats", "stations",
+                                            "figures", "notes", "block"}));
+  EXPECT_EQ(document.at("aircraft"), "Test Jet");
+  EXPECT_EQ(document.at("file"), nullptr);
+  EXPECT_EQ(document.at("simulator"), json({{"name", "FlightGear"}, {"address", Address()}}));
+  EXPECT_EQ(document.at("seats"), json({{"first", 0}, {"business", 4}, {"coach", 20}}));
+  EXPECT_EQ(document.at("block"), text.out);
+  const json& stations = document.at("stations");
+  ASSERT_EQ(stations.size(), 3u);
+  EXPECT_EQ(stations[0].at("key"), "Station1");
+  EXPECT_EQ(stations[0].at("index"), 1);
+  EXPECT_EQ(stations[0].at("name"), "Business cabin");
+  EXPECT_EQ(stations[0].at("carries"), "business");
+  EXPECT_EQ(stations[0].at("seats"), 4);
+  EXPECT_EQ(stations[0].at("max"), 2000);
+  EXPECT_EQ(stations[0].at("weight"), 12.5);
+  EXPECT_EQ(stations[0].at("arm"), 10);
+  EXPECT_EQ(stations[0].at("line"),
+            "station_load.1 = 12.5, 10.000, 0.000, 0.000, Business cabin");
+  EXPECT_EQ(stations[1].at("max"), 8000);
+  EXPECT_EQ(stations[2].at("carries"), "baggage");
+  EXPECT_EQ(stations[2].at("max"), nullptr);
+  EXPECT_EQ(document.at("notes"),
+            json::array({"The aircraft's figures: add EmptyWeight= (lbs), EmptyArm= (ft forward "
+                         "of the flight model's origin, its inches aft / -12), MAC= and "
+                         "CGLimits= from the aircraft's documents"}));
+  for (const auto& [key, value] : document.at("figures").items()) {
+    EXPECT_EQ(value, nullptr) << key << ": FlightGear tells none of the aircraft's figures";
+  }
+  // In the bytes: two-space indents, the simulator after the file.
+  EXPECT_THAT(result.out, HasSubstr("{\n  \"aircraft\": \"Test Jet\",\n  \"file\": null,\n"
+                                    "  \"simulator\": {\n    \"name\": \"FlightGear\",\n"));
+}
+
 TEST_F(CliSimTest, BoardingSendsTheLoadInStepsAndDeboardingTakesItOffAgain) {
   const ProcessResult boarded = Run({"--aircraft", "Test Jet", "--seed", "7", "--format", "json",
                                      "--send", Target(), "--board-minutes", "0.02"});
