@@ -63,7 +63,11 @@ document = json.load(open(sys.argv[1], encoding="utf-8"))
 simulator = document["simulator"]
 assert simulator["name"] == "Balvestra'"'"'s SimConnect test double", simulator
 assert simulator["address"] == "SimConnect (" + sys.argv[2] + "\\SimConnect.dll)", simulator
-assert simulator["sent"] is True and simulator["refusals"] == [] and simulator["warnings"] == [], simulator
+assert simulator["sent"] is True and simulator["refusals"] == [], simulator
+# The pilot is not in the plan: a station more than the plan, as FlightGear warns.
+assert simulator["warnings"] == [
+    "Balvestra'"'"'s SimConnect test double'"'"'s aircraft has 4 payload stations, the plan 3."
+], simulator
 own = document["stations"]
 assert [s["index"] for s in simulator["stations"]] == [1, 2, 3], simulator
 assert [s["weight"] for s in simulator["stations"]] == [s["weight"] for s in own], simulator
