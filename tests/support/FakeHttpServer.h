@@ -2,7 +2,7 @@
 
 // A tiny HTTP server on 127.0.0.1 at a port the system picks, answering each
 // request from a handler: the tests' and benchmarks' stand-in for a
-// simulator's web interface. Each connection, on a thread of its own, is read
+// simulator's web interface, on a thread of its own. Each connection is read
 // up to the end of a request (head and Content-Length body) and answered with
 // the handler's bytes as they are; it stays open for the next request unless
 // the request or the answer says "Connection: close".
@@ -52,7 +52,6 @@ class FakeHttpServer {
   ~FakeHttpServer() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
-    for (std::thread& connection : connections_) connection.join();
   }
 
   // Set: every connection is closed after its first answer, whatever the
@@ -98,6 +97,8 @@ class FakeHttpServer {
     return bytes.substr(0, headEnd).find("\r\nConnection: close") != std::string::npos;
   }
 
+  // One connection at a time, as the simulators' own servers answer: the
+  // next is accepted when this one closes or idles for two seconds.
   void Serve() {
     using std::chrono::milliseconds;
     while (!stop_) {
@@ -107,10 +108,7 @@ class FakeHttpServer {
         const std::lock_guard<std::mutex> lock(mutex_);
         ++accepted_;
       }
-      connections_.emplace_back(
-          [this, connection = std::shared_ptr<platform::TcpStream>(std::move(stream))] {
-            Converse(*connection);
-          });
+      Converse(*stream);
     }
   }
 
@@ -148,7 +146,6 @@ class FakeHttpServer {
   mutable std::mutex mutex_;
   std::vector<ReceivedRequest> requests_;
   int accepted_ = 0;
-  std::vector<std::thread> connections_;  // only the accepting thread adds to it
   std::thread thread_;
 };
 
