@@ -162,7 +162,8 @@ void BM_XPlane12BareRoundTrip(benchmark::State& state) {
   testing::FakeHttpServer server(
       [&](const testing::ReceivedRequest& request) { return xplane.Answer(request); });
   http::HttpRequest request;
-  request.target = "/api/v1/datarefs/" + std::to_string(testing::FakeXPlane::kStationsId) + "/value";
+  request.target =
+      "/api/v1/datarefs/" + std::to_string(testing::FakeXPlane::kStationsId) + "/value";
   const std::string bytes = http::RequestBytes(request, "127.0.0.1", server.Port());
   for (auto _ : state) BareExchange(server.Port(), bytes);
 }

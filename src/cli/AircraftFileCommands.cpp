@@ -73,18 +73,18 @@ std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
     document["simulator"] = {{"name", source.simulator}, {"address", source.address}};
   }
   document.update(Json{{"seats", seats},
-                      {"stations", stations},
-                      {"figures",
-                       {{"empty_weight", Optional(figures.emptyWeight)},
-                        {"empty_arm", Optional(figures.emptyArm)},
-                        {"mac", Optional(figures.macChord)},
-                        {"mac_leading_edge", Optional(figures.macLeadingEdge)},
-                        {"cg_limits", limits},
-                        {"max_gross_weight", Optional(figures.maxGrossWeight)},
-                        {"max_zfw", Optional(figures.maxZfw)},
-                        {"max_payload", Optional(figures.maxPayload)}}},
-                      {"notes", guess.notes},
-                      {"block", BlockText(guess)}});
+                       {"stations", stations},
+                       {"figures",
+                        {{"empty_weight", Optional(figures.emptyWeight)},
+                         {"empty_arm", Optional(figures.emptyArm)},
+                         {"mac", Optional(figures.macChord)},
+                         {"mac_leading_edge", Optional(figures.macLeadingEdge)},
+                         {"cg_limits", limits},
+                         {"max_gross_weight", Optional(figures.maxGrossWeight)},
+                         {"max_zfw", Optional(figures.maxZfw)},
+                         {"max_payload", Optional(figures.maxPayload)}}},
+                       {"notes", guess.notes},
+                       {"block", BlockText(guess)}});
   return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <ostream>
 
+#include "aircraftfile/StationsGuess.h"
 #include "cli/CliOptions.h"
 #include "cli/LoadBuilder.h"
-#include "aircraftfile/StationsGuess.h"
 
 namespace balvestra::cli {
 

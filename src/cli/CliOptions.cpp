@@ -297,11 +297,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     options.send = sim::ParseSimTarget(send, why);
     if (!options.send) {
       return Refuse(
-          err, "--send: " +
-                   (why.empty() ? Quoted(send) +
-                                         " is not flightgear, xplane, xplane11 or simconnect "
-                                         "(msfs, p3d, fsx)"
-                             : why));
+          err, "--send: " + (why.empty() ? Quoted(send) +
+                                               " is not flightgear, xplane, xplane11 or simconnect "
+                                               "(msfs, p3d, fsx)"
+                                         : why));
     }
   }
   for (const CLI::Option* boarding : {boardOption, deboardOption}) {

@@ -73,8 +73,8 @@ Result<std::shared_ptr<DynamicLibrary>> LoadDynamicLibrary(const std::filesystem
   HMODULE module = LoadLibraryExW(path.c_str(), nullptr,
                                   LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
   if (!module) {
-    return Fail(Utf8FromPath(path) + ": cannot be loaded (error " +
-                std::to_string(GetLastError()) + ")");
+    return Fail(Utf8FromPath(path) + ": cannot be loaded (error " + std::to_string(GetLastError()) +
+                ")");
   }
   return std::shared_ptr<DynamicLibrary>(std::make_shared<WindowsLibrary>(module));
 }
@@ -98,9 +98,11 @@ std::vector<std::filesystem::path> SimConnectPlaces(const std::filesystem::path&
   }
   // FSX (boxed and Steam Edition): its SDK's SimConnect.
   for (const auto& [root, key] :
-       {std::pair{HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0"},
-        std::pair{HKEY_CURRENT_USER,
-                  L"SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator - Steam Edition\\10.0"}}) {
+       {std::pair{HKEY_LOCAL_MACHINE,
+                  L"SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0"},
+        std::pair{
+            HKEY_CURRENT_USER,
+            L"SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator - Steam Edition\\10.0"}}) {
     const std::wstring folder = RegistryText(root, key, L"SetupPath");
     AddUnder(places, folder, L"SDK\\Core Utilities Kit\\SimConnect SDK\\lib\\SimConnect.dll");
     AddUnder(places, folder, library);

@@ -131,7 +131,8 @@ void Check(const SimLoad& load, const std::vector<SimStationReading>& stations, 
     const SimStationReading* station = FindStation(stations, planned.index);
     if (!station) {
       report.refusals.push_back("FlightGear's aircraft has no payload station " +
-                                WeightPath(planned.index) + " for " + SimStationTitle(planned) + ".");
+                                WeightPath(planned.index) + " for " + SimStationTitle(planned) +
+                                ".");
       continue;
     }
     if (!station->weight) {

@@ -17,7 +17,7 @@ using Handle = void*;
 constexpr Hresult kOk = 0;  // S_OK; any negative value is a failure
 inline bool Succeeded(Hresult result) { return result >= 0; }
 
-constexpr Dword kObjectIdUser = 0;  // SIMCONNECT_OBJECT_ID_USER: the user's aircraft
+constexpr Dword kObjectIdUser = 0;      // SIMCONNECT_OBJECT_ID_USER: the user's aircraft
 constexpr Dword kUnused = 0xFFFFFFFFu;  // SIMCONNECT_UNUSED
 
 // SIMCONNECT_DATATYPE

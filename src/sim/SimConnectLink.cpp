@@ -71,8 +71,9 @@ class Session {
     const Hresult result = api_.Open(&handle_, "Balvestra", nullptr, 0, nullptr, 0);
     if (!Succeeded(result) || !handle_) {
       handle_ = nullptr;
-      report_.error = "No simulator answers through SimConnect (SimConnect_Open: " +
-                      HresultText(result) + "). " + StartHint();
+      report_.error =
+          "No simulator answers through SimConnect (SimConnect_Open: " + HresultText(result) +
+          "). " + StartHint();
       return false;
     }
     return true;
@@ -82,8 +83,8 @@ class Session {
     const Hresult result =
         api_.AddToDataDefinition(handle_, definition, datum.c_str(), units, type, 0.0f, kUnused);
     if (Succeeded(result)) return true;
-    report_.error = "SimConnect does not take " + datum + " (SimConnect_AddToDataDefinition: " +
-                    HresultText(result) + ").";
+    report_.error = "SimConnect does not take " + datum +
+                    " (SimConnect_AddToDataDefinition: " + HresultText(result) + ").";
     return false;
   }
 
@@ -121,13 +122,13 @@ class Session {
           }
           break;
         case kRecvQuit:
-          report_.error = report_.name + " closed its SimConnect connection while reading " +
-                          what + (report_.sent ? " (the weights were sent)." : ".");
+          report_.error = report_.name + " closed its SimConnect connection while reading " + what +
+                          (report_.sent ? " (the weights were sent)." : ".");
           return std::nullopt;
         case kRecvException: {
-          const Dword exception =
-              length >= sizeof(RecvException) ? static_cast<const RecvException*>(message)->dwException
-                                              : 0;
+          const Dword exception = length >= sizeof(RecvException)
+                                      ? static_cast<const RecvException*>(message)->dwException
+                                      : 0;
           const std::string text = "SimConnect raised the exception " + ExceptionName(exception);
           if (!report_.sent) {
             report_.error = text + " while reading " + what + ": " + report_.name +
@@ -161,9 +162,9 @@ class Session {
   }
 
   bool Set(Dword definition, std::vector<double>& values) {
-    const Hresult result = api_.SetDataOnSimObject(
-        handle_, definition, kObjectIdUser, 0, 0,
-        static_cast<Dword>(values.size() * sizeof(double)), values.data());
+    const Hresult result =
+        api_.SetDataOnSimObject(handle_, definition, kObjectIdUser, 0, 0,
+                                static_cast<Dword>(values.size() * sizeof(double)), values.data());
     if (Succeeded(result)) return true;
     report_.error = "SimConnect did not take the weights (SimConnect_SetDataOnSimObject: " +
                     HresultText(result) + ").";
@@ -227,8 +228,7 @@ std::optional<std::vector<SimStationReading>> ReadStations(Session& session, int
   return stations;
 }
 
-void Check(const SimLoad& load, const std::vector<SimStationReading>& stations,
-           SimReport& report) {
+void Check(const SimLoad& load, const std::vector<SimStationReading>& stations, SimReport& report) {
   const int count = static_cast<int>(stations.size());
   for (const SimStationLoad& planned : load.stations) {
     const int station = planned.index + 1;
@@ -236,8 +236,7 @@ void Check(const SimLoad& load, const std::vector<SimStationReading>& stations,
       report.refusals.push_back(report.name + "'s aircraft has no payload station " +
                                 std::to_string(station) + " (" +
                                 StationVariable("WEIGHT", station) + "; it has " +
-                                std::to_string(count) + ") for " + SimStationTitle(planned) +
-                                ".");
+                                std::to_string(count) + ") for " + SimStationTitle(planned) + ".");
       continue;
     }
     const SimStationReading& reading = stations[static_cast<std::size_t>(planned.index)];

@@ -1,11 +1,11 @@
 #include "sim/SimSend.h"
 
+#include "platform/ProgramFolder.h"
+#include "platform/Utf8Path.h"
 #include "sim/FlightGearLink.h"
 #include "sim/SimConnectLibrary.h"
 #include "sim/SimConnectLink.h"
 #include "sim/XPlaneWebLink.h"
-#include "platform/ProgramFolder.h"
-#include "platform/Utf8Path.h"
 
 namespace balvestra::sim {
 

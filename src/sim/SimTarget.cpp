@@ -104,8 +104,9 @@ std::optional<SimTarget> ParseSimTarget(std::string_view text, std::string& why)
     if (text == word) return SimTarget{SimKind::SimConnect, {}, 0};
     if (text.substr(0, word.size()) == word && text.size() > word.size() &&
         text[word.size()] == ':') {
-      why = Quoted(text).append(": SimConnect takes no address (it finds the simulator on this "
-                                "computer, or where SimConnect.cfg says)");
+      why = Quoted(text).append(
+          ": SimConnect takes no address (it finds the simulator on this "
+          "computer, or where SimConnect.cfg says)");
       return std::nullopt;
     }
   }

@@ -143,7 +143,8 @@ SimReport SendToXPlane11(const SimLoad& load, DatagramLink& link, const std::str
   for (const SimStationLoad& station : load.stations) {
     if (station.index < 0 || station.index >= kStationCount) {
       report.refusals.push_back("X-Plane has no payload station " + std::to_string(station.index) +
-                                " for " + SimStationTitle(station) + " (" + kStations + " has 9, 0 to 8).");
+                                " for " + SimStationTitle(station) + " (" + kStations +
+                                " has 9, 0 to 8).");
     }
   }
   if (!report.refusals.empty()) {

@@ -159,8 +159,8 @@ SimReport SendToXPlane12(const SimLoad& load, http::HttpTransport& transport,
     if (station.index < 0 || static_cast<std::size_t>(station.index) >= kilograms->size()) {
       report.refusals.push_back("X-Plane's aircraft has no payload station " +
                                 std::to_string(station.index) + " (" + kStations + " has " +
-                                std::to_string(kilograms->size()) + ") for " + SimStationTitle(station) +
-                                ".");
+                                std::to_string(kilograms->size()) + ") for " +
+                                SimStationTitle(station) + ".");
     }
   }
   if (!report.refusals.empty()) return report;

@@ -247,8 +247,7 @@ TEST_F(CliSimTest, StationsFromFlightGearAsJsonAreTheFilesFormWithTheSimulatorNa
   EXPECT_EQ(stations[0].at("max"), 2000);
   EXPECT_EQ(stations[0].at("weight"), 12.5);
   EXPECT_EQ(stations[0].at("arm"), 10);
-  EXPECT_EQ(stations[0].at("line"),
-            "station_load.1 = 12.5, 10.000, 0.000, 0.000, Business cabin");
+  EXPECT_EQ(stations[0].at("line"), "station_load.1 = 12.5, 10.000, 0.000, 0.000, Business cabin");
   EXPECT_EQ(stations[1].at("max"), 8000);
   EXPECT_EQ(stations[2].at("carries"), "baggage");
   EXPECT_EQ(stations[2].at("max"), nullptr);

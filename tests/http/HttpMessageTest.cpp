@@ -120,7 +120,8 @@ TEST(HttpMessageTest, AnAnswerSaysWhereItEndsSoThatTheConnectionCanCarryTheNext)
     std::size_t consumed;
     bool delimited;
   };
-  const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n";
+  const std::string chunked =
+      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n";
   const std::string length = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}";
   const EndCase cases[] = {
       {"length", length, false, ParseState::Done, length.size(), true},

@@ -114,7 +114,8 @@ TEST_F(SimConnectLinkTest, AnotherAircraftIsRefusedOrWarnedOfBeforeAnythingIsSen
   EXPECT_EQ(sim_.closes, 1);
 
   // Other names and a station more: sent, with warnings.
-  sim_.stations = {{"Pilot", 170}, {"Front seats", 0}, {"coach-cabin", 0}, {"Hold", 0}, {"Tail", 0}};
+  sim_.stations = {
+      {"Pilot", 170}, {"Front seats", 0}, {"coach-cabin", 0}, {"Hold", 0}, {"Tail", 0}};
   const SimReport other = Send();
   ASSERT_TRUE(other.sent) << other.error;
   EXPECT_THAT(other.warnings,

@@ -37,11 +37,11 @@ TEST(SimTargetTest, TheAddressDefaultsToTheLoopbackAndTheSimulatorsOwnPort) {
 }
 
 TEST(SimTargetTest, AnythingButAHostAndAPortIsRefusedWithAReason) {
-  for (const char* text : {"flightgear:", "flightgear:0", "flightgear:65536", "flightgear:80a",
-                           "flightgear:h:", "flightgear::80", "flightgear:a b:80",
-                           "flightgear:$(reboot):80", "flightgear:-x:80", "flightgear:a/b:80",
-                           "flightgear:[::1:80", "flightgear:[]:80", "xplane:host:port",
-                           "simconnect:127.0.0.1:500", "msfs:1", "fsx:"}) {
+  for (const char* text :
+       {"flightgear:", "flightgear:0", "flightgear:65536", "flightgear:80a",
+        "flightgear:h:", "flightgear::80", "flightgear:a b:80", "flightgear:$(reboot):80",
+        "flightgear:-x:80", "flightgear:a/b:80", "flightgear:[::1:80", "flightgear:[]:80",
+        "xplane:host:port", "simconnect:127.0.0.1:500", "msfs:1", "fsx:"}) {
     SCOPED_TRACE(text);
     std::string why;
     EXPECT_FALSE(ParseSimTarget(text, why));

@@ -51,7 +51,8 @@ class FakeFlightGear {
       return HttpAnswer(Leaf("/sim/freeze/clock", "clock", 0, paused, "bool").dump(), 200, "OK",
                         true);
     }
-    if (path == "/json/fdm/jsbsim/inertia" && jsbsim) return HttpAnswer(Inertia().dump(), 200, "OK", true);
+    if (path == "/json/fdm/jsbsim/inertia" && jsbsim)
+      return HttpAnswer(Inertia().dump(), 200, "OK", true);
     return HttpAnswer("{}", 404, "Not Found", true);
   }
 

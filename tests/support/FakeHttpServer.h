@@ -34,8 +34,7 @@ inline std::string HttpAnswer(const std::string& body, int status = 200,
                               const std::string& reason = "OK", bool keepAlive = false) {
   return "HTTP/1.1 " + std::to_string(status) + " " + reason +
          "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-         (keepAlive ? "\r\nConnection: keep-alive" : "\r\nConnection: close") + "\r\n\r\n" +
-         body;
+         (keepAlive ? "\r\nConnection: keep-alive" : "\r\nConnection: close") + "\r\n\r\n" + body;
 }
 
 class FakeHttpServer {

@@ -41,16 +41,16 @@ class FakeSimConnect {
   std::string application = "Fake Flight Simulator";
 
   // Faults.
-  bool running = true;                  // false: SimConnect_Open fails
-  bool answers = true;                  // false: the data requests get no answer
-  std::optional<double> shownCount;     // PAYLOAD STATION COUNT, when it differs
+  bool running = true;                      // false: SimConnect_Open fails
+  bool answers = true;                      // false: the data requests get no answer
+  std::optional<double> shownCount;         // PAYLOAD STATION COUNT, when it differs
   std::optional<Dword> exceptionAtRequest;  // this request (from 1) raises DATA_ERROR
-  bool quitAtSecondRequest = false;     // the simulator quits then
-  Dword shortBy = 0;                    // data answers this many bytes short
-  bool keepsWeights = false;            // a set changes nothing
-  int lagReads = 0;                     // requests before a set shows
-  bool setFails = false;                // SimConnect_SetDataOnSimObject fails
-  bool setRaises = false;               // a set raises DATA_ERROR (and is taken)
+  bool quitAtSecondRequest = false;         // the simulator quits then
+  Dword shortBy = 0;                        // data answers this many bytes short
+  bool keepsWeights = false;                // a set changes nothing
+  int lagReads = 0;                         // requests before a set shows
+  bool setFails = false;                    // SimConnect_SetDataOnSimObject fails
+  bool setRaises = false;                   // a set raises DATA_ERROR (and is taken)
 
   // What came, for the tests to see.
   int opens = 0;
@@ -184,7 +184,9 @@ class FakeSimConnect {
       return Current()->Request(handle, request, definition);
     };
     api.SetDataOnSimObject = [](Handle handle, Dword definition, Dword, Dword, Dword, Dword size,
-                                void* data) { return Current()->Set(handle, definition, size, data); };
+                                void* data) {
+      return Current()->Set(handle, definition, size, data);
+    };
     api.GetNextDispatch = [](Handle handle, sim::simconnect::Recv** message, Dword* size) {
       return Current()->Next(handle, message, size);
     };
@@ -227,8 +229,8 @@ class FakeSimConnect {
   }
 
   bool Known(const std::string& name) const {
-    return name == "PAYLOAD STATION COUNT" || name == "TOTAL WEIGHT" ||
-           StationOf(name, "NAME:") || StationOf(name, "WEIGHT:");
+    return name == "PAYLOAD STATION COUNT" || name == "TOTAL WEIGHT" || StationOf(name, "NAME:") ||
+           StationOf(name, "WEIGHT:");
   }
 
   std::string Text(const std::string& name) const {
