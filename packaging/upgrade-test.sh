@@ -171,8 +171,13 @@ admin="$root/var/lib/dpkg"
 mkdir -p "$admin/updates" "$admin/info" "$admin/triggers"
 : >"$admin/status"
 : >"$admin/available"
+# The machine's own dpkg settings (/etc/dpkg/dpkg.cfg.d, e.g. a force-confold left by an image
+# build) would answer the configuration-file question before a user sees it: the options here
+# come after them and set back what a plain dpkg does; a step's own --force-confold still wins.
 dpkg_root() {
-  dpkg --root="$root" --log="$work/dpkg.log" --force-depends "$@" </dev/null >>"$work/dpkg.out" 2>&1
+  dpkg --root="$root" --log="$work/dpkg.log" --force-depends \
+    --no-force-confold --no-force-confnew --no-force-confdef --no-force-confmiss \
+    "$@" </dev/null >>"$work/dpkg.out" 2>&1
 }
 installed_version() { dpkg-query --admindir="$admin" -W -f='${Version} ${Status}' balvestra; }
 

@@ -9,7 +9,7 @@
 namespace balvestra {
 namespace {
 
-// A value label such as lblPasWeight: its name is the label beside it, its
+// A value label such as passengerWeightLabel: its name is the label beside it, its
 // value what it shows. Qt's own label interface reads the accessible name in
 // place of the text, which would keep the value from the screen reader.
 class AccessibleValueLabel final : public QAccessibleWidget {

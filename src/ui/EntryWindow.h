@@ -18,7 +18,7 @@ class EntryWindow final : public QWidget {
  public:
   explicit EntryWindow(QWidget* parent = nullptr);
 
-  // Puts the line into Text1, wholly selected and focused, so that one copy
+  // Puts the line into its box (Text1), wholly selected and focused, so that one copy
   // takes it.
   void ShowEntryLine(const std::string& line);
 

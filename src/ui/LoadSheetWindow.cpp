@@ -144,11 +144,11 @@ void LoadSheetWindow::Build() {
   setWindowTitle(QStringLiteral("Load Sheet"));
   setFont(UiFont(8.25));
   BuildControls();
-  chkKilograms_->setChecked(unit_ == WeightUnit::Kilograms);
+  kilogramsCheckBox_->setChecked(unit_ == WeightUnit::Kilograms);
   connect(&UnitSetting::Shared(), &UnitSetting::changed, this, [this](WeightUnit unit) {
     unit_ = unit;
-    const QSignalBlocker quiet(chkKilograms_);
-    chkKilograms_->setChecked(unit == WeightUnit::Kilograms);
+    const QSignalBlocker quiet(kilogramsCheckBox_);
+    kilogramsCheckBox_->setChecked(unit == WeightUnit::Kilograms);
     ShowSheet(sheet_);
   });
   InstallHelpKey(*this, kHelpLoadSheet);
@@ -178,39 +178,39 @@ void LoadSheetWindow::BuildControls() {
 
   auto* header = new QHBoxLayout;
   header->addWidget(Caption("lblAircraftCaption", QStringLiteral("Aircraft:"), this));
-  lblAircraft_ = Value("lblAircraft", QStringLiteral("Aircraft"), this);
-  lblAircraft_->setFont(UiFont(9.75, true));
-  header->addWidget(lblAircraft_);
+  aircraftLabel_ = Value("lblAircraft", QStringLiteral("Aircraft"), this);
+  aircraftLabel_->setFont(UiFont(9.75, true));
+  header->addWidget(aircraftLabel_);
   header->addSpacing(24);
   header->addWidget(Caption("lblProfileCaption", QStringLiteral("Profile:"), this));
-  lblProfile_ = Value("lblProfile", QStringLiteral("Profile"), this);
-  header->addWidget(lblProfile_);
+  profileLabel_ = Value("lblProfile", QStringLiteral("Profile"), this);
+  header->addWidget(profileLabel_);
   header->addStretch();
   root->addLayout(header);
 
-  lblNote_ = Caption("lblNote", QString(), this);
-  lblNote_->setWordWrap(true);
-  lblNote_->setAccessibleName(QStringLiteral("Note"));
-  root->addWidget(lblNote_);
+  noteLabel_ = Caption("lblNote", QString(), this);
+  noteLabel_->setWordWrap(true);
+  noteLabel_->setAccessibleName(QStringLiteral("Note"));
+  root->addWidget(noteLabel_);
 
-  tblStations_ = new QTableWidget(0, kColumns, this);
-  tblStations_->setObjectName(QStringLiteral("tblStations"));
-  tblStations_->setAccessibleName(QStringLiteral("Stations"));
-  tblStations_->setHorizontalHeaderLabels({QStringLiteral("Index"), QStringLiteral("Name"),
-                                           QStringLiteral("Carries"), QStringLiteral("Passengers"),
-                                           QStringLiteral("Weight (lbs)"),
-                                           QStringLiteral("Weight (kg)")});
-  tblStations_->verticalHeader()->hide();
-  tblStations_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tblStations_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  stationTable_ = new QTableWidget(0, kColumns, this);
+  stationTable_->setObjectName(QStringLiteral("tblStations"));
+  stationTable_->setAccessibleName(QStringLiteral("Stations"));
+  stationTable_->setHorizontalHeaderLabels({QStringLiteral("Index"), QStringLiteral("Name"),
+                                            QStringLiteral("Carries"), QStringLiteral("Passengers"),
+                                            QStringLiteral("Weight (lbs)"),
+                                            QStringLiteral("Weight (kg)")});
+  stationTable_->verticalHeader()->hide();
+  stationTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  stationTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Columns are fitted once per sheet (ShowStations), not on every cell set.
-  tblStations_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  tblStations_->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
-  tblStations_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  tblStations_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
+  stationTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  stationTable_->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
+  stationTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  stationTable_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
   // Tab goes on to the next control, not from cell to cell.
-  tblStations_->setTabKeyNavigation(false);
-  root->addWidget(tblStations_, 3);
+  stationTable_->setTabKeyNavigation(false);
+  root->addWidget(stationTable_, 3);
 
   auto* figures = new QGridLayout;
   const auto addRow = [&](int row, const char* captionName, const QString& caption, QtLabel*& value,
@@ -223,21 +223,23 @@ void LoadSheetWindow::BuildControls() {
       figures->addWidget(*limit, row, 2);
     }
   };
-  addRow(0, "lblPayloadCaption", QStringLiteral("Total payload:"), lblPayload_, "lblPayload",
-         &lblPayloadLimit_, "lblPayloadLimit");
-  addRow(1, "lblZfwCaption", QStringLiteral("Zero fuel weight:"), lblZfw_, "lblZfw", &lblZfwLimit_,
-         "lblZfwLimit");
-  addRow(2, "lblCgArmCaption", QStringLiteral("ZFW CG:"), lblCgArm_, "lblCgArm", nullptr, nullptr);
-  addRow(3, "lblCgMacCaption", QStringLiteral("ZFW CG in % MAC:"), lblCgMac_, "lblCgMac",
-         &lblCgLimits_, "lblCgLimits");
-  addRow(4, "lblDowCaption", QStringLiteral("Dry operating weight:"), lblDow_, "lblDow", nullptr,
+  addRow(0, "lblPayloadCaption", QStringLiteral("Total payload:"), payloadLabel_, "lblPayload",
+         &payloadLimitLabel_, "lblPayloadLimit");
+  addRow(1, "lblZfwCaption", QStringLiteral("Zero fuel weight:"), zfwLabel_, "lblZfw",
+         &zfwLimitLabel_, "lblZfwLimit");
+  addRow(2, "lblCgArmCaption", QStringLiteral("ZFW CG:"), cgArmLabel_, "lblCgArm", nullptr,
          nullptr);
-  addRow(5, "lblTowCaption", QStringLiteral("Take-off weight:"), lblTow_, "lblTow", &lblTowLimit_,
-         "lblTowLimit");
-  addRow(6, "lblTowCgCaption", QStringLiteral("TOW CG:"), lblTowCg_, "lblTowCg", nullptr, nullptr);
-  addRow(7, "lblLwCaption", QStringLiteral("Landing weight:"), lblLw_, "lblLw", &lblLwLimit_,
+  addRow(3, "lblCgMacCaption", QStringLiteral("ZFW CG in % MAC:"), cgMacLabel_, "lblCgMac",
+         &cgLimitsLabel_, "lblCgLimits");
+  addRow(4, "lblDowCaption", QStringLiteral("Dry operating weight:"), dowLabel_, "lblDow", nullptr,
+         nullptr);
+  addRow(5, "lblTowCaption", QStringLiteral("Take-off weight:"), towLabel_, "lblTow",
+         &towLimitLabel_, "lblTowLimit");
+  addRow(6, "lblTowCgCaption", QStringLiteral("TOW CG:"), towCgLabel_, "lblTowCg", nullptr,
+         nullptr);
+  addRow(7, "lblLwCaption", QStringLiteral("Landing weight:"), lwLabel_, "lblLw", &lwLimitLabel_,
          "lblLwLimit");
-  addRow(8, "lblLwCgCaption", QStringLiteral("LW CG:"), lblLwCg_, "lblLwCg", nullptr, nullptr);
+  addRow(8, "lblLwCgCaption", QStringLiteral("LW CG:"), lwCgLabel_, "lblLwCg", nullptr, nullptr);
   figures->setColumnStretch(1, 1);
   figures->setHorizontalSpacing(12);
   root->addLayout(figures);
@@ -255,40 +257,41 @@ void LoadSheetWindow::BuildControls() {
     fuel->addWidget(field);
   };
   fuel->addWidget(Caption("lblCargoCaption", QStringLiteral("Cargo (lbs):"), this));
-  txtCargo_ = new QLineEdit(this);
-  txtCargo_->setObjectName(QStringLiteral("txtCargo"));
-  txtCargo_->setAccessibleName(QStringLiteral("Cargo in lbs"));
-  txtCargo_->setPlaceholderText(QStringLiteral("0"));
-  txtCargo_->setMaximumWidth(TwipsSize(1500, 0).width());
-  SetToolTipAndDescription(*txtCargo_,
+  cargoField_ = new QLineEdit(this);
+  cargoField_->setObjectName(QStringLiteral("txtCargo"));
+  cargoField_->setAccessibleName(QStringLiteral("Cargo in lbs"));
+  cargoField_->setPlaceholderText(QStringLiteral("0"));
+  cargoField_->setMaximumWidth(TwipsSize(1500, 0).width());
+  SetToolTipAndDescription(*cargoField_,
                            QStringLiteral("Freight besides the passengers' bags, shared by the "
                                           "holds by their max"));
-  connect(txtCargo_, &QLineEdit::editingFinished, this, &LoadSheetWindow::CargoEdited);
-  fuel->addWidget(txtCargo_);
-  addField("lblFuelCaption", QStringLiteral("Fuel:"), txtFuel_, "txtFuel");
-  addField("lblTripFuelCaption", QStringLiteral("Trip fuel:"), txtTripFuel_, "txtTripFuel");
+  connect(cargoField_, &QLineEdit::editingFinished, this, &LoadSheetWindow::CargoEdited);
+  fuel->addWidget(cargoField_);
+  addField("lblFuelCaption", QStringLiteral("Fuel:"), fuelField_, "txtFuel");
+  addField("lblTripFuelCaption", QStringLiteral("Trip fuel:"), tripFuelField_, "txtTripFuel");
   fuel->addStretch();
-  command5_ = new WrappingButton(QStringLiteral("Open flight plan..."), this);
-  command5_->setObjectName(QStringLiteral("Command5"));
-  command5_->setMinimumSize(TwipsSize(1800, 495));
-  SetToolTipAndDescription(*command5_,
+  openFlightPlanButton_ = new WrappingButton(QStringLiteral("Open flight plan..."), this);
+  openFlightPlanButton_->setObjectName(QStringLiteral("Command5"));
+  openFlightPlanButton_->setMinimumSize(TwipsSize(1800, 495));
+  SetToolTipAndDescription(*openFlightPlanButton_,
                            QStringLiteral("Boards the passengers and loads the fuel of a flight "
                                           "plan of the online flight planner, saved as XML"));
-  connect(command5_, &QPushButton::clicked, this, &LoadSheetWindow::OpenFlightPlanClicked);
-  fuel->addWidget(command5_);
+  connect(openFlightPlanButton_, &QPushButton::clicked, this,
+          &LoadSheetWindow::OpenFlightPlanClicked);
+  fuel->addWidget(openFlightPlanButton_);
   root->addLayout(fuel);
 
-  lstWarnings_ = new QListWidget(this);
-  lstWarnings_->setObjectName(QStringLiteral("lstWarnings"));
-  lstWarnings_->setAccessibleName(QStringLiteral("Warnings"));
-  lstWarnings_->setWordWrap(true);
-  root->addWidget(lstWarnings_, 1);
+  warningList_ = new QListWidget(this);
+  warningList_->setObjectName(QStringLiteral("lstWarnings"));
+  warningList_->setAccessibleName(QStringLiteral("Warnings"));
+  warningList_->setWordWrap(true);
+  root->addWidget(warningList_, 1);
 
   auto* pictures = new QHBoxLayout;
-  picSideView_ = new StationDiagram(this);
-  pictures->addWidget(picSideView_, 1);
-  picEnvelope_ = new EnvelopeDiagram(this);
-  pictures->addWidget(picEnvelope_, 1);
+  sideView_ = new StationDiagram(this);
+  pictures->addWidget(sideView_, 1);
+  envelopeDiagram_ = new EnvelopeDiagram(this);
+  pictures->addWidget(envelopeDiagram_, 1);
   root->addLayout(pictures, 4);
 
   root->addWidget(Caption("lblLinesCaption",
@@ -296,9 +299,9 @@ void LoadSheetWindow::BuildControls() {
                                          "flight_model.cfg, in place of the lines of the same "
                                          "stations:"),
                           this));
-  text1_ = NewLinesToCopy(QStringLiteral("Lines to paste"), this);
+  pasteLinesBox_ = NewLinesToCopy(QStringLiteral("Lines to paste"), this);
 
-  root->addWidget(text1_, 1);
+  root->addWidget(pasteLinesBox_, 1);
 
   // With the buttons below the part that scrolls: its Send button stays in
   // sight too.
@@ -306,87 +309,90 @@ void LoadSheetWindow::BuildControls() {
   outer->addWidget(simulator_);
 
   auto* buttons = new QHBoxLayout;
-  chkKilograms_ = new QCheckBox(QStringLiteral("Weights in kg"), this);
-  chkKilograms_->setObjectName(QStringLiteral("chkKilograms"));
-  chkKilograms_->setAccessibleName(QStringLiteral("Weights in kg"));
-  SetToolTipAndDescription(*chkKilograms_,
+  kilogramsCheckBox_ = new QCheckBox(QStringLiteral("Weights in kg"), this);
+  kilogramsCheckBox_->setObjectName(QStringLiteral("chkKilograms"));
+  kilogramsCheckBox_->setAccessibleName(QStringLiteral("Weights in kg"));
+  SetToolTipAndDescription(*kilogramsCheckBox_,
                            QStringLiteral("Shows the weights of the whole program in kilograms "
                                           "first; the lines to paste stay in pounds."));
-  connect(chkKilograms_, &QCheckBox::toggled, this, [this](bool kilograms) {
+  connect(kilogramsCheckBox_, &QCheckBox::toggled, this, [this](bool kilograms) {
     SetWeightUnit(kilograms ? WeightUnit::Kilograms : WeightUnit::Pounds);
   });
-  command3_ = new WrappingButton(QStringLiteral("Read stations from the aircraft's file..."), this);
-  command3_->setObjectName(QStringLiteral("Command3"));
-  command3_->setMinimumSize(TwipsSize(2400, 495));
-  SetToolTipAndDescription(*command3_,
+  readStationsButton_ =
+      new WrappingButton(QStringLiteral("Read stations from the aircraft's file..."), this);
+  readStationsButton_->setObjectName(QStringLiteral("Command3"));
+  readStationsButton_->setMinimumSize(TwipsSize(2400, 495));
+  SetToolTipAndDescription(*readStationsButton_,
                            QStringLiteral("Guesses the Station1, Station2, ... lines for "
                                           "Configs.ini from the aircraft's aircraft.cfg or "
                                           "flight_model.cfg"));
-  connect(command3_, &QPushButton::clicked, this, &LoadSheetWindow::ReadStationsClicked);
-  buttons->addWidget(command3_);
-  command4_ = new WrappingButton(QStringLiteral("Write into the aircraft's file..."), this);
-  command4_->setObjectName(QStringLiteral("Command4"));
-  command4_->setMinimumSize(TwipsSize(2400, 495));
-  SetToolTipAndDescription(*command4_, QString::fromUtf8(kWriteTip));
-  connect(command4_, &QPushButton::clicked, this, &LoadSheetWindow::WriteLoadClicked);
-  buttons->addWidget(command4_);
-  command6_ = new WrappingButton(QStringLiteral("Save as PDF..."), this);
-  command6_->setObjectName(QStringLiteral("Command6"));
-  command6_->setMinimumSize(TwipsSize(1800, 495));
-  SetToolTipAndDescription(*command6_,
+  connect(readStationsButton_, &QPushButton::clicked, this, &LoadSheetWindow::ReadStationsClicked);
+  buttons->addWidget(readStationsButton_);
+  writeLoadButton_ = new WrappingButton(QStringLiteral("Write into the aircraft's file..."), this);
+  writeLoadButton_->setObjectName(QStringLiteral("Command4"));
+  writeLoadButton_->setMinimumSize(TwipsSize(2400, 495));
+  SetToolTipAndDescription(*writeLoadButton_, QString::fromUtf8(kWriteTip));
+  connect(writeLoadButton_, &QPushButton::clicked, this, &LoadSheetWindow::WriteLoadClicked);
+  buttons->addWidget(writeLoadButton_);
+  savePdfButton_ = new WrappingButton(QStringLiteral("Save as PDF..."), this);
+  savePdfButton_->setObjectName(QStringLiteral("Command6"));
+  savePdfButton_->setMinimumSize(TwipsSize(1800, 495));
+  SetToolTipAndDescription(*savePdfButton_,
                            QStringLiteral("Saves the load & trim sheet on one A4 page as a PDF "
                                           "file"));
-  connect(command6_, &QPushButton::clicked, this, &LoadSheetWindow::SavePdfClicked);
-  buttons->addWidget(command6_);
-  command7_ = new WrappingButton(QStringLiteral("Print..."), this);
-  command7_->setObjectName(QStringLiteral("Command7"));
-  command7_->setMinimumSize(TwipsSize(1215, 495));
-  SetToolTipAndDescription(*command7_, QStringLiteral("Prints the load & trim sheet on one page"));
-  connect(command7_, &QPushButton::clicked, this, &LoadSheetWindow::PrintClicked);
+  connect(savePdfButton_, &QPushButton::clicked, this, &LoadSheetWindow::SavePdfClicked);
+  buttons->addWidget(savePdfButton_);
+  printButton_ = new WrappingButton(QStringLiteral("Print..."), this);
+  printButton_->setObjectName(QStringLiteral("Command7"));
+  printButton_->setMinimumSize(TwipsSize(1215, 495));
+  SetToolTipAndDescription(*printButton_,
+                           QStringLiteral("Prints the load & trim sheet on one page"));
+  connect(printButton_, &QPushButton::clicked, this, &LoadSheetWindow::PrintClicked);
   // The Windows build of Qt has no print support: "Save as PDF..." alone.
-  command7_->setVisible(SheetPrintingAvailable());
-  buttons->addWidget(command7_);
+  printButton_->setVisible(SheetPrintingAvailable());
+  buttons->addWidget(printButton_);
   buttons->addStretch();
-  buttons->addWidget(chkKilograms_);
-  command1_ = new WrappingButton(QStringLiteral("Copy"), this);
-  command1_->setObjectName(QStringLiteral("Command1"));
-  command1_->setMinimumSize(TwipsSize(1215, 495));
-  SetToolTipAndDescription(*command1_, QStringLiteral("Puts the lines to paste on the clipboard."));
-  connect(command1_, &QPushButton::clicked, this, &LoadSheetWindow::CopyLines);
-  buttons->addWidget(command1_);
-  command2_ = new WrappingButton(QStringLiteral("Close"), this);
-  command2_->setObjectName(QStringLiteral("Command2"));
-  command2_->setMinimumSize(TwipsSize(1215, 495));
-  connect(command2_, &QPushButton::clicked, this, &QWidget::close);
-  buttons->addWidget(command2_);
+  buttons->addWidget(kilogramsCheckBox_);
+  copyButton_ = new WrappingButton(QStringLiteral("Copy"), this);
+  copyButton_->setObjectName(QStringLiteral("Command1"));
+  copyButton_->setMinimumSize(TwipsSize(1215, 495));
+  SetToolTipAndDescription(*copyButton_,
+                           QStringLiteral("Puts the lines to paste on the clipboard."));
+  connect(copyButton_, &QPushButton::clicked, this, &LoadSheetWindow::CopyLines);
+  buttons->addWidget(copyButton_);
+  closeButton_ = new WrappingButton(QStringLiteral("Close"), this);
+  closeButton_->setObjectName(QStringLiteral("Command2"));
+  closeButton_->setMinimumSize(TwipsSize(1215, 495));
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  buttons->addWidget(closeButton_);
   outer->addLayout(buttons);
 
-  setTabOrder(tblStations_, txtCargo_);
-  setTabOrder(txtCargo_, txtFuel_);
-  setTabOrder(txtFuel_, txtTripFuel_);
-  setTabOrder(txtTripFuel_, command5_);
-  setTabOrder(command5_, lstWarnings_);
-  setTabOrder(lstWarnings_, text1_);
-  setTabOrder(text1_, command1_);
-  setTabOrder(command1_, command2_);
-  setTabOrder(command2_, command3_);
-  setTabOrder(command3_, command4_);
-  setTabOrder(command4_, command6_);
-  setTabOrder(command6_, command7_);
-  setTabOrder(command7_, chkKilograms_);
-  setTabOrder(chkKilograms_, simulator_);
+  setTabOrder(stationTable_, cargoField_);
+  setTabOrder(cargoField_, fuelField_);
+  setTabOrder(fuelField_, tripFuelField_);
+  setTabOrder(tripFuelField_, openFlightPlanButton_);
+  setTabOrder(openFlightPlanButton_, warningList_);
+  setTabOrder(warningList_, pasteLinesBox_);
+  setTabOrder(pasteLinesBox_, copyButton_);
+  setTabOrder(copyButton_, closeButton_);
+  setTabOrder(closeButton_, readStationsButton_);
+  setTabOrder(readStationsButton_, writeLoadButton_);
+  setTabOrder(writeLoadButton_, savePdfButton_);
+  setTabOrder(savePdfButton_, printButton_);
+  setTabOrder(printButton_, kilogramsCheckBox_);
+  setTabOrder(kilogramsCheckBox_, simulator_);
 }
 
 void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
   sheet_ = sheet;
-  lblAircraft_->SetCaption(sheet.aircraft);
-  lblProfile_->SetCaption(sheet.profile.empty() ? "none" : sheet.profile);
+  aircraftLabel_->SetCaption(sheet.aircraft);
+  profileLabel_->SetCaption(sheet.profile.empty() ? "none" : sheet.profile);
   ShowStations(sheet);
   ShowFigures(sheet);
   ShowMessages(sheet);
-  picSideView_->SetUnit(unit_);
-  picSideView_->ShowSheet(sheet);
-  picEnvelope_->ShowSheet(sheet);
+  sideView_->SetUnit(unit_);
+  sideView_->ShowSheet(sheet);
+  envelopeDiagram_->ShowSheet(sheet);
   simulator_->SetSheet(sheet);
 
   ShowWriteButton(sheet);
@@ -394,23 +400,24 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
   pasteText_ = PasteText(sheet);
   QString lines = Q(pasteText_);
   if (lines.endsWith(u'\n')) lines.chop(1);
-  text1_->setPlainText(lines);
-  text1_->selectAll();
+  pasteLinesBox_->setPlainText(lines);
+  pasteLinesBox_->selectAll();
   // Up to five lines in sight on the smallest window, every line as it
   // grows; more scroll.
   const int count = std::max(static_cast<int>(sheet.pasteLines.size()), 1);
   const auto heightFor = [this](int shown) {
-    return text1_->fontMetrics().lineSpacing() * shown +
-           static_cast<int>(text1_->document()->documentMargin() * 2) + 2 * text1_->frameWidth() +
-           text1_->horizontalScrollBar()->sizeHint().height();
+    return pasteLinesBox_->fontMetrics().lineSpacing() * shown +
+           static_cast<int>(pasteLinesBox_->document()->documentMargin() * 2) +
+           2 * pasteLinesBox_->frameWidth() +
+           pasteLinesBox_->horizontalScrollBar()->sizeHint().height();
   };
-  text1_->setMinimumHeight(heightFor(std::min(count, 5)));
-  text1_->setMaximumHeight(heightFor(count));
+  pasteLinesBox_->setMinimumHeight(heightFor(std::min(count, 5)));
+  pasteLinesBox_->setMaximumHeight(heightFor(count));
 }
 
 void LoadSheetWindow::ShowWriteButton(const LoadSheet& sheet) {
   // Only a plan's stations can be written; the pilot's station_load.0 never.
-  command4_->setEnabled(!sheet.stations.empty());
+  writeLoadButton_->setEnabled(!sheet.stations.empty());
   QString tip = QString::fromUtf8(kWriteTip);
   if (!sheet.planned) {
     tip = QString::fromUtf8(kWriteNeedsPlanTip);
@@ -420,7 +427,7 @@ void LoadSheetWindow::ShowWriteButton(const LoadSheet& sheet) {
               " in Configs.ini cannot be used until it is put right (see the note "
               "above).");
   }
-  SetToolTipAndDescription(*command4_, tip);
+  SetToolTipAndDescription(*writeLoadButton_, tip);
 }
 
 SheetHeader LoadSheetWindow::Header() const {
@@ -444,7 +451,7 @@ void LoadSheetWindow::PrintClicked() {
 }
 
 void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
-  tblStations_->setRowCount(static_cast<int>(sheet.stations.size()));
+  stationTable_->setRowCount(static_cast<int>(sheet.stations.size()));
   for (std::size_t i = 0; i < sheet.stations.size(); ++i) {
     const SheetStation& station = sheet.stations[i];
     const bool warned = sheet.WarnsStation(i);
@@ -471,25 +478,25 @@ void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
         item->setForeground(kWarningColour);
         item->setToolTip(tip);
       }
-      tblStations_->setItem(row, column, item);
+      stationTable_->setItem(row, column, item);
     }
   }
-  tblStations_->setVisible(!sheet.stations.empty());
+  stationTable_->setVisible(!sheet.stations.empty());
   for (int column = 0; column < kColumns; ++column) {
-    if (column != kName) tblStations_->resizeColumnToContents(column);
+    if (column != kName) stationTable_->resizeColumnToContents(column);
   }
   // At least as tall as its rows up to three, and as the window grows up to
   // all of them; rows out of sight scroll.
   const int frame =
-      tblStations_->horizontalHeader()->sizeHint().height() + 2 * tblStations_->frameWidth();
+      stationTable_->horizontalHeader()->sizeHint().height() + 2 * stationTable_->frameWidth();
   int shown = frame;
   int all = frame;
-  for (int row = 0; row < tblStations_->rowCount(); ++row) {
-    if (row < 3) shown += tblStations_->rowHeight(row);
-    all += tblStations_->rowHeight(row);
+  for (int row = 0; row < stationTable_->rowCount(); ++row) {
+    if (row < 3) shown += stationTable_->rowHeight(row);
+    all += stationTable_->rowHeight(row);
   }
-  tblStations_->setMinimumHeight(shown);
-  tblStations_->setMaximumHeight(all);
+  stationTable_->setMinimumHeight(shown);
+  stationTable_->setMaximumHeight(all);
 }
 
 void LoadSheetWindow::ShowFigures(const LoadSheet& sheet) {
@@ -499,22 +506,22 @@ void LoadSheetWindow::ShowFigures(const LoadSheet& sheet) {
     const std::string mark = MarkOf(sheet, figure);
     SetValue(label, Marked(text, mark), !mark.empty());
   };
-  show(*lblPayload_, SheetFigure::Payload, BothUnits(sheet.totalPayload, unit_));
-  lblPayloadLimit_->SetCaption(
+  show(*payloadLabel_, SheetFigure::Payload, BothUnits(sheet.totalPayload, unit_));
+  payloadLimitLabel_->SetCaption(
       figures.maxPayload ? "max " + WeightFigure(*figures.maxPayload, unit_) : "");
 
-  show(*lblZfw_, SheetFigure::Zfw,
+  show(*zfwLabel_, SheetFigure::Zfw,
        sheet.zfw ? std::optional(BothUnits(*sheet.zfw, unit_)) : std::nullopt);
-  lblZfwLimit_->SetCaption(
+  zfwLimitLabel_->SetCaption(
       figures.maxZfw && sheet.zfw ? "max " + WeightFigure(*figures.maxZfw, unit_) : "");
-  show(*lblCgArm_, SheetFigure::CgArm,
+  show(*cgArmLabel_, SheetFigure::CgArm,
        sheet.cgArm
            ? std::optional(ArmText(*sheet.cgArm) + " ft from the datum (forward is positive)")
            : std::nullopt);
-  show(*lblCgMac_, SheetFigure::CgMac,
+  show(*cgMacLabel_, SheetFigure::CgMac,
        sheet.cgMac ? std::optional(MacText(*sheet.cgMac) + "% MAC") : std::nullopt);
   const std::string limits = CgLimitsText(figures);
-  lblCgLimits_->SetCaption(sheet.cgMac && !limits.empty() ? "limits " + limits : "");
+  cgLimitsLabel_->SetCaption(sheet.cgMac && !limits.empty() ? "limits " + limits : "");
 
   // A figure the aircraft's section does not allow is left out, caption and all.
   // Its limit goes with it, so that no empty row is left.
@@ -531,26 +538,27 @@ void LoadSheetWindow::ShowFigures(const LoadSheet& sheet) {
   const auto both = [this](const std::optional<double>& pounds) {
     return pounds ? std::optional(BothUnits(*pounds, unit_)) : std::nullopt;
   };
-  SetValue(*lblDow_, sheet.dow ? BothUnits(*sheet.dow, unit_) : "", false);
-  show(*lblTow_, SheetFigure::Tow, both(sheet.tow));
-  lblTowLimit_->SetCaption(
-      figures.mtow && sheet.tow ? "max " + WeightFigure(*figures.mtow, unit_) : "");
-  show(*lblTowCg_, SheetFigure::TowCg, cg(sheet.towCgArm, sheet.towCgMac));
-  show(*lblLw_, SheetFigure::Lw, both(sheet.lw));
-  lblLwLimit_->SetCaption(
-      figures.mlw && sheet.lw ? "max " + WeightFigure(*figures.mlw, unit_) : "");
-  show(*lblLwCg_, SheetFigure::LwCg, cg(sheet.lwCgArm, sheet.lwCgMac));
+  SetValue(*dowLabel_, sheet.dow ? BothUnits(*sheet.dow, unit_) : "", false);
+  show(*towLabel_, SheetFigure::Tow, both(sheet.tow));
+  towLimitLabel_->SetCaption(figures.mtow && sheet.tow ? "max " + WeightFigure(*figures.mtow, unit_)
+                                                       : "");
+  show(*towCgLabel_, SheetFigure::TowCg, cg(sheet.towCgArm, sheet.towCgMac));
+  show(*lwLabel_, SheetFigure::Lw, both(sheet.lw));
+  lwLimitLabel_->SetCaption(figures.mlw && sheet.lw ? "max " + WeightFigure(*figures.mlw, unit_)
+                                                    : "");
+  show(*lwCgLabel_, SheetFigure::LwCg, cg(sheet.lwCgArm, sheet.lwCgMac));
 
-  showRow(lblZfw_, "lblZfwCaption", lblZfwLimit_);
-  showRow(lblCgArm_, "lblCgArmCaption", nullptr);
-  showRow(lblCgMac_, "lblCgMacCaption", lblCgLimits_);
-  showRow(lblDow_, "lblDowCaption", nullptr);
-  showRow(lblTow_, "lblTowCaption", lblTowLimit_);
-  showRow(lblTowCg_, "lblTowCgCaption", nullptr);
-  showRow(lblLw_, "lblLwCaption", lblLwLimit_);
-  showRow(lblLwCg_, "lblLwCgCaption", nullptr);
+  showRow(zfwLabel_, "lblZfwCaption", zfwLimitLabel_);
+  showRow(cgArmLabel_, "lblCgArmCaption", nullptr);
+  showRow(cgMacLabel_, "lblCgMacCaption", cgLimitsLabel_);
+  showRow(dowLabel_, "lblDowCaption", nullptr);
+  showRow(towLabel_, "lblTowCaption", towLimitLabel_);
+  showRow(towCgLabel_, "lblTowCgCaption", nullptr);
+  showRow(lwLabel_, "lblLwCaption", lwLimitLabel_);
+  showRow(lwCgLabel_, "lblLwCgCaption", nullptr);
   // Fuel goes into a sheet's weights: without a plan there are none.
-  for (QWidget* field : {static_cast<QWidget*>(txtFuel_), static_cast<QWidget*>(txtTripFuel_)}) {
+  for (QWidget* field :
+       {static_cast<QWidget*>(fuelField_), static_cast<QWidget*>(tripFuelField_)}) {
     field->setEnabled(sheet.planned);
   }
 }
@@ -559,19 +567,19 @@ void LoadSheetWindow::ShowFuel(std::optional<double> fuel, std::optional<double>
   const auto text = [this](const std::optional<double>& pounds) {
     return pounds ? Q(FigureText(std::round(*pounds))) : QString();
   };
-  txtFuel_->setText(text(fuel));
-  txtTripFuel_->setText(text(trip));
+  fuelField_->setText(text(fuel));
+  tripFuelField_->setText(text(trip));
 }
 
 void LoadSheetWindow::ShowCargo(double pounds) {
   cargo_ = pounds;
-  txtCargo_->setText(pounds > 0 ? Q(FigureText(std::round(pounds))) : QString());
+  cargoField_->setText(pounds > 0 ? Q(FigureText(std::round(pounds))) : QString());
 }
 
 void LoadSheetWindow::FuelEdited() {
   if (tellingFuelSlip_) return;
   std::optional<double> amounts[2];
-  QLineEdit* fields[2] = {txtFuel_, txtTripFuel_};
+  QLineEdit* fields[2] = {fuelField_, tripFuelField_};
   for (int i = 0; i < 2; ++i) {
     const std::string typed = ToStdString(fields[i]->text().trimmed());
     if (typed.empty()) continue;
@@ -614,38 +622,38 @@ void LoadSheetWindow::ShowMessages(const LoadSheet& sheet) {
   } else if (sheet.stations.empty()) {
     note = kNoStationsNote;
   }
-  lblNote_->setText(Q(note));
-  lblNote_->setVisible(!note.empty());
-  QPalette palette = lblNote_->palette();
+  noteLabel_->setText(Q(note));
+  noteLabel_->setVisible(!note.empty());
+  QPalette palette = noteLabel_->palette();
   palette.setColor(QPalette::WindowText, sheet.problems.empty()
                                              ? this->palette().color(QPalette::WindowText)
                                              : kWarningColour);
-  lblNote_->setPalette(palette);
+  noteLabel_->setPalette(palette);
 
-  lstWarnings_->clear();
+  warningList_->clear();
   for (const SheetWarning& warning : sheet.warnings) {
     auto* item =
-        new QListWidgetItem(kWarningMark + Q(WarningText(sheet, warning, unit_)), lstWarnings_);
+        new QListWidgetItem(kWarningMark + Q(WarningText(sheet, warning, unit_)), warningList_);
     item->setForeground(kWarningColour);
   }
-  if (sheet.warnings.empty()) lstWarnings_->addItem(QStringLiteral("No warnings."));
+  if (sheet.warnings.empty()) warningList_->addItem(QStringLiteral("No warnings."));
   // Two warnings in sight on the smallest window, up to four as it grows;
   // more scroll.
   const auto heightFor = [this](int shown) {
-    return lstWarnings_->fontMetrics().lineSpacing() * shown + 2 * lstWarnings_->frameWidth() + 6;
+    return warningList_->fontMetrics().lineSpacing() * shown + 2 * warningList_->frameWidth() + 6;
   };
-  lstWarnings_->setMinimumHeight(heightFor(std::min(lstWarnings_->count(), 2)));
-  lstWarnings_->setMaximumHeight(heightFor(std::min(lstWarnings_->count(), 4)));
+  warningList_->setMinimumHeight(heightFor(std::min(warningList_->count(), 2)));
+  warningList_->setMaximumHeight(heightFor(std::min(warningList_->count(), 4)));
 }
 
 void LoadSheetWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  text1_->selectAll();
-  text1_->setFocus();
+  pasteLinesBox_->selectAll();
+  pasteLinesBox_->setFocus();
 }
 
 void LoadSheetWindow::CargoEdited() {
-  const std::string typed = txtCargo_->text().trimmed().toStdString();
+  const std::string typed = cargoField_->text().trimmed().toStdString();
   std::optional<double> pounds = typed.empty() ? std::optional<double>(0) : StrictNumber(typed);
   if (!pounds || !(*pounds >= 0) || *pounds > 1e9) {
     messages_->Show(
@@ -676,7 +684,7 @@ void LoadSheetWindow::WriteLoadClicked() {
 
 void LoadSheetWindow::CopyLines() {
   QGuiApplication::clipboard()->setText(Q(pasteText_));
-  text1_->selectAll();
+  pasteLinesBox_->selectAll();
 }
 
 }  // namespace balvestra

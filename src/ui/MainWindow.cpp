@@ -95,7 +95,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // with the main window, so no hand-over can arrive afterwards. So do the
   // windows of their own, the load sheet among them: with the last window
   // closed the program ends.
-  widgets_.timLoad->SetEnabled(false);
+  widgets_.profileHandOverTimer->SetEnabled(false);
   for (QWidget* window :
        std::initializer_list<QWidget*>{chooser_.data(), entryWindow_.data(), loadSheet_.data()}) {
     if (window) window->close();
@@ -104,40 +104,42 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void MainWindow::ConnectCommand(int number, void (MainWindow::*handler)()) {
-  connect(&widgets_.Command(number), &QPushButton::clicked, this, [this, handler] {
+void MainWindow::ConnectButton(WrappingButton& button, void (MainWindow::*handler)()) {
+  connect(&button, &QPushButton::clicked, this, [this, handler] {
     if (!program_.Ended()) (this->*handler)();
   });
 }
 
 void MainWindow::ConnectHandlers() {
-  ConnectCommand(1, &MainWindow::GenerateClicked);
-  ConnectCommand(2, &MainWindow::PassengerInfoClicked);
-  ConnectCommand(3, &MainWindow::RebuildListClicked);
-  ConnectCommand(4, &MainWindow::AddSelectedClicked);
-  ConnectCommand(5, &MainWindow::SumSublistsClicked);
-  const std::pair<int, ClassCode> classButtons[] = {
-      {6, ClassCode::First}, {7, ClassCode::Business}, {8, ClassCode::Coach}};
-  for (const auto& [number, code] : classButtons) {
-    connect(&widgets_.Command(number), &QPushButton::clicked, this, [this, code = code] {
+  ConnectButton(*widgets_.generateButton, &MainWindow::GenerateClicked);
+  ConnectButton(*widgets_.passengerInfoButton, &MainWindow::PassengerInfoClicked);
+  ConnectButton(*widgets_.rebuildListButton, &MainWindow::RebuildListClicked);
+  ConnectButton(*widgets_.addSelectedButton, &MainWindow::AddSelectedClicked);
+  ConnectButton(*widgets_.addListUpButton, &MainWindow::SumSublistsClicked);
+  const std::pair<WrappingButton*, ClassCode> classButtons[] = {
+      {widgets_.firstClassButton, ClassCode::First},
+      {widgets_.businessClassButton, ClassCode::Business},
+      {widgets_.coachButton, ClassCode::Coach}};
+  for (const auto& [button, code] : classButtons) {
+    connect(button, &QPushButton::clicked, this, [this, code = code] {
       if (!program_.Ended()) ShowClassClicked(code);
     });
   }
-  ConnectCommand(9, &MainWindow::ExitClicked);
-  ConnectCommand(10, &MainWindow::ShowProfileChooser);
-  ConnectCommand(11, &MainWindow::ShowEntryWindow);
-  ConnectCommand(12, &MainWindow::ShowLoadSheet);
+  ConnectButton(*widgets_.exitButton, &MainWindow::ExitClicked);
+  ConnectButton(*widgets_.loadConfigButton, &MainWindow::ShowProfileChooser);
+  ConnectButton(*widgets_.entryLineButton, &MainWindow::ShowEntryWindow);
+  ConnectButton(*widgets_.loadSheetButton, &MainWindow::ShowLoadSheet);
 
-  connect(widgets_.cboAircraft, &QtComboBox::entryPicked, this, [this] {
+  connect(widgets_.aircraftChoice, &QtComboBox::entryPicked, this, [this] {
     if (!program_.Ended()) ChooseAircraftClicked();
   });
 
   const std::pair<QtLabel*, TotalKind> totals[] = {
-      {widgets_.lblPasWeight, TotalKind::PassengerWeight},
-      {widgets_.lblCOweight, TotalKind::CarryOn},
-      {widgets_.lblBAGweight, TotalKind::Baggage},
-      {widgets_.lblPayloadWeight, TotalKind::CabinPayload},
-      {widgets_.lblTotalPL, TotalKind::TotalPayload},
+      {widgets_.passengerWeightLabel, TotalKind::PassengerWeight},
+      {widgets_.carryOnWeightLabel, TotalKind::CarryOn},
+      {widgets_.baggageWeightLabel, TotalKind::Baggage},
+      {widgets_.cabinPayloadLabel, TotalKind::CabinPayload},
+      {widgets_.totalPayloadLabel, TotalKind::TotalPayload},
   };
   for (const auto& [label, kind] : totals) {
     connect(label, &QtLabel::clicked, this, [this, kind = kind] {
@@ -147,28 +149,30 @@ void MainWindow::ConnectHandlers() {
     });
   }
 
-  widgets_.lstPAX->SetSelectionChangedHandler([this] {
+  widgets_.sublistNumberList->SetSelectionChangedHandler([this] {
     if (!program_.Ended()) presenter_.AlignSelections();
   });
-  widgets_.timLoad->SetTickHandler([this] {
+  widgets_.profileHandOverTimer->SetTickHandler([this] {
     if (!program_.Ended()) ProfileHandOver();
   });
 }
 
 void MainWindow::SetFocusOrder() {
   QWidget* const order[] = {
-      widgets_.txtPasNum,   &widgets_.Command(1),  widgets_.txtPax,       widgets_.cboAircraft,
-      widgets_.lstPaxs,     &widgets_.Command(2),  &widgets_.Command(3),  widgets_.lstPAX,
-      widgets_.lstWeight,   widgets_.lstCOWeight,  widgets_.lstBaggage,   &widgets_.Command(4),
-      &widgets_.Command(5), &widgets_.Command(6),  &widgets_.Command(7),  &widgets_.Command(8),
-      &widgets_.Command(9), &widgets_.Command(10), &widgets_.Command(11), &widgets_.Command(12),
+      widgets_.maxPassengersField, widgets_.generateButton,     widgets_.passengerCountField,
+      widgets_.aircraftChoice,     widgets_.passengerList,      widgets_.passengerInfoButton,
+      widgets_.rebuildListButton,  widgets_.sublistNumberList,  widgets_.sublistWeightList,
+      widgets_.sublistCarryOnList, widgets_.sublistBaggageList, widgets_.addSelectedButton,
+      widgets_.addListUpButton,    widgets_.firstClassButton,   widgets_.businessClassButton,
+      widgets_.coachButton,        widgets_.exitButton,         widgets_.loadConfigButton,
+      widgets_.entryLineButton,    widgets_.loadSheetButton,
   };
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-  widgets_.Command(1).setFocus();
+  widgets_.generateButton->setFocus();
 }
 
 void MainWindow::ChooseAircraftClicked() {
-  AircraftChoice choice = ChooseAircraft(state_, reader_, widgets_.cboAircraft->Text());
+  AircraftChoice choice = ChooseAircraft(state_, reader_, widgets_.aircraftChoice->Text());
   // The plan is read with the seats, so an edit shows at the next choice.
   const bool matched = choice.outcome == ChooseOutcome::Matched;
   plan_ = matched ? ReadAircraftPlan(reader_, choice.section, choice.name, state_) : PlanReading{};
@@ -181,8 +185,9 @@ void MainWindow::ChooseAircraftClicked() {
 }
 
 void MainWindow::GenerateClicked() {
-  const GenerationRequest request{widgets_.txtPax->Text(), widgets_.txtPasNum->Text(),
-                                  widgets_.lblLoad->Caption(), widgets_.cboAircraft->Text()};
+  const GenerationRequest request{
+      widgets_.passengerCountField->Text(), widgets_.maxPassengersField->Text(),
+      widgets_.profileLabel->Caption(), widgets_.aircraftChoice->Text()};
   const GenerationResult run = Generate(state_, request, random_);
   presenter_.ShowRun(run);
   if (run.outcome == RunOutcome::Placed) {
@@ -195,7 +200,7 @@ void MainWindow::GenerateClicked() {
 }
 
 void MainWindow::KeepForSheet(std::size_t passengers) {
-  sheetLoad_ = SheetLoadOf(state_, passengers, widgets_.lblLoad->Caption(), EntryLine(state_));
+  sheetLoad_ = SheetLoadOf(state_, passengers, widgets_.profileLabel->Caption(), EntryLine(state_));
   sheetLoad_->fuel = fuel_;
   sheetLoad_->tripFuel = tripFuel_;
   sheetPlan_ = plan_;
@@ -225,7 +230,7 @@ void MainWindow::PassengerInfoClicked() { PassengerInfo(state_, input_, messages
 void MainWindow::RebuildListClicked() { presenter_.ShowManifest(RebuildList(state_)); }
 
 void MainWindow::AddSelectedClicked() {
-  if (const auto row = AddSelected(state_, widgets_.lstPaxs->SelectedIndex())) {
+  if (const auto row = AddSelected(state_, widgets_.passengerList->SelectedIndex())) {
     presenter_.AppendSublistRow(*row);
   }
 }
@@ -247,7 +252,8 @@ void MainWindow::ExitClicked() {
 
 void MainWindow::ShowProfileChooser() {
   if (!chooser_)
-    chooser_ = new ProfileChooser(*this, *widgets_.lblLoad, *widgets_.timLoad, random_);
+    chooser_ =
+        new ProfileChooser(*this, *widgets_.profileLabel, *widgets_.profileHandOverTimer, random_);
   chooser_->show();
   chooser_->raise();
   chooser_->activateWindow();
@@ -274,7 +280,7 @@ void MainWindow::FuelChanged(std::optional<double> fuel, std::optional<double> t
 void MainWindow::BoardFlightPlan(const FlightPlan& plan) {
   const double seats = SeatsOf(state_, ClassCode::First) + SeatsOf(state_, ClassCode::Business) +
                        SeatsOf(state_, ClassCode::Coach);
-  const std::string aircraft = widgets_.cboAircraft->Text();
+  const std::string aircraft = widgets_.aircraftChoice->Text();
   if (plan.passengers > seats) {
     messages_.Show("The flight plan is for " + std::to_string(plan.passengers) +
                        " passengers, but " + aircraft + " has " + PlainText(seats) + " seats.",
@@ -295,7 +301,7 @@ void MainWindow::BoardFlightPlan(const FlightPlan& plan) {
     loadSheet_->ShowFuel(fuel_, tripFuel_);
     loadSheet_->ShowCargo(cargo_);
   }
-  widgets_.txtPax->SetText(std::to_string(plan.passengers));
+  widgets_.passengerCountField->SetText(std::to_string(plan.passengers));
   GenerateClicked();
 }
 
@@ -325,8 +331,8 @@ void MainWindow::ShowLoadSheet() {
 
 void MainWindow::ProfileHandOver() {
   // One tick per enabling.
-  widgets_.timLoad->SetEnabled(false);
-  if (ProfileFromName(widgets_.lblLoad->Caption())) GenerateClicked();
+  widgets_.profileHandOverTimer->SetEnabled(false);
+  if (ProfileFromName(widgets_.profileLabel->Caption())) GenerateClicked();
 }
 
 }  // namespace balvestra

@@ -47,7 +47,7 @@ class MainWindow final : public QWidget {
 
  private:
   void ConnectHandlers();
-  void ConnectCommand(int number, void (MainWindow::*handler)());
+  void ConnectButton(WrappingButton& button, void (MainWindow::*handler)());
   void SetFocusOrder();
 
   void ChooseAircraftClicked();
@@ -90,7 +90,7 @@ class MainWindow final : public QWidget {
   // its seats and AircraftFile= for the load sheet's file buttons.
   PlanReading plan_;
   AircraftFileContext fileContext_;
-  // What the sheet shows: the last load that placed everyone (lblTotalPL
+  // What the sheet shows: the last load that placed everyone (totalPayloadLabel
   // shows its total too), its plan and the seed of its seat draws. Before the
   // first load, an empty one on the chosen aircraft's plan.
   std::optional<SheetLoad> sheetLoad_;
@@ -100,7 +100,7 @@ class MainWindow final : public QWidget {
   // The fuel typed into the load sheet or taken from a flight plan, lbs.
   std::optional<double> fuel_;
   std::optional<double> tripFuel_;
-  // The totals lblTotalPL and the others show, kept to show them again in
+  // The totals totalPayloadLabel and the others show, kept to show them again in
   // the other unit.
   std::optional<LoadTotals> shownTotals_;
   // The cargo typed into the Load Sheet window, lbs.

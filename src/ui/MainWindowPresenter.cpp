@@ -18,43 +18,43 @@ void MainWindowPresenter::EndOn(const std::optional<EmptyValue>& emptyValue) {
 }
 
 void MainWindowPresenter::ShowListing(const AircraftListing& listing) {
-  widgets_.cboAircraft->AppendEntries(listing.names);
+  widgets_.aircraftChoice->AppendEntries(listing.names);
   ShowMessages(listing.messages);
   EndOn(listing.emptyValue);
 }
 
 void MainWindowPresenter::ShowChoice(const AircraftChoice& choice) {
   if (choice.outcome == ChooseOutcome::Matched || choice.outcome == ChooseOutcome::NoMatch) {
-    widgets_.txtPasNum->SetText(choice.maximum);
+    widgets_.maxPassengersField->SetText(choice.maximum);
   }
   ShowMessages(choice.messages);
   EndOn(choice.emptyValue);
 }
 
 void MainWindowPresenter::ShowTotals(const TotalCaptions& totals) {
-  widgets_.lblPasWeight->SetCaption(totals.passengerWeight);
-  widgets_.lblCOweight->SetCaption(totals.carryOn);
-  widgets_.lblBAGweight->SetCaption(totals.baggage);
-  widgets_.lblPayloadWeight->SetCaption(totals.cabinPayload);
-  widgets_.lblTotalPL->SetCaption(totals.totalPayload);
+  widgets_.passengerWeightLabel->SetCaption(totals.passengerWeight);
+  widgets_.carryOnWeightLabel->SetCaption(totals.carryOn);
+  widgets_.baggageWeightLabel->SetCaption(totals.baggage);
+  widgets_.cabinPayloadLabel->SetCaption(totals.cabinPayload);
+  widgets_.totalPayloadLabel->SetCaption(totals.totalPayload);
 }
 
 void MainWindowPresenter::ShowRun(const GenerationResult& run) {
-  widgets_.lstPaxs->Clear();
+  widgets_.passengerList->Clear();
   if (run.outcome == RunOutcome::Stopped || run.outcome == RunOutcome::Refused) {
     ShowMessages(run.messages);
     return;
   }
-  widgets_.lblPassengers->SetCaption(run.passengersCaption);
-  widgets_.lstPaxs->AppendAll(run.manifest);
+  widgets_.passengerCountLabel->SetCaption(run.passengersCaption);
+  widgets_.passengerList->AppendAll(run.manifest);
   if (run.outcome == RunOutcome::TooMany) {
     // The messages appear over the passengers placed before the stop.
     ShowMessages(run.messages);
-    widgets_.lstPaxs->Clear();
-    widgets_.lblPassengers->SetCaption("0");
+    widgets_.passengerList->Clear();
+    widgets_.passengerCountLabel->SetCaption("0");
     return;
   }
-  widgets_.lblVerteilung->SetCaption(run.distribution);
+  widgets_.distributionLabel->SetCaption(run.distribution);
   ShowTotals(run.totals);
 }
 
@@ -73,43 +73,44 @@ void MainWindowPresenter::ShowTotalsIn(WeightUnit unit, const std::optional<Load
 }
 
 void MainWindowPresenter::ShowManifest(const std::vector<std::string>& lines) {
-  widgets_.lstPaxs->Clear();
-  widgets_.lstPaxs->AppendAll(lines);
+  widgets_.passengerList->Clear();
+  widgets_.passengerList->AppendAll(lines);
 }
 
 void MainWindowPresenter::AppendSublistRow(const SlotText& row) {
-  widgets_.lstPAX->Append(row.number);
-  widgets_.lstWeight->Append(row.weight);
-  widgets_.lstCOWeight->Append(row.carryOn);
-  widgets_.lstBaggage->Append(row.baggage);
+  widgets_.sublistNumberList->Append(row.number);
+  widgets_.sublistWeightList->Append(row.weight);
+  widgets_.sublistCarryOnList->Append(row.carryOn);
+  widgets_.sublistBaggageList->Append(row.baggage);
 }
 
 void MainWindowPresenter::FillSublists(const std::vector<SlotText>& rows) {
-  for (QtListBox* list :
-       {widgets_.lstPAX, widgets_.lstWeight, widgets_.lstCOWeight, widgets_.lstBaggage}) {
+  for (QtListBox* list : {widgets_.sublistNumberList, widgets_.sublistWeightList,
+                          widgets_.sublistCarryOnList, widgets_.sublistBaggageList}) {
     list->Clear();
   }
   for (const SlotText& row : rows) AppendSublistRow(row);
 }
 
 void MainWindowPresenter::SumSublists() {
-  const SublistSums sums = balvestra::SumSublists(
-      widgets_.lstWeight->Items(), widgets_.lstCOWeight->Items(), widgets_.lstBaggage->Items());
-  widgets_.lblAdded->SetCaption(sums.added);
-  widgets_.lblAdded2->SetCaption(sums.added2);
-  // Selecting lstPAX first lets the alignment follow; the other three are set
-  // as well for when lstPAX was already on its first entry.
-  for (QtListBox* list :
-       {widgets_.lstPAX, widgets_.lstWeight, widgets_.lstCOWeight, widgets_.lstBaggage}) {
+  const SublistSums sums = balvestra::SumSublists(widgets_.sublistWeightList->Items(),
+                                                  widgets_.sublistCarryOnList->Items(),
+                                                  widgets_.sublistBaggageList->Items());
+  widgets_.sublistWeightSumsLabel->SetCaption(sums.added);
+  widgets_.sublistPayloadSumsLabel->SetCaption(sums.added2);
+  // Selecting sublistNumberList first lets the alignment follow; the other three are set
+  // as well for when sublistNumberList was already on its first entry.
+  for (QtListBox* list : {widgets_.sublistNumberList, widgets_.sublistWeightList,
+                          widgets_.sublistCarryOnList, widgets_.sublistBaggageList}) {
     list->SetSelectedIndex(0);
   }
 }
 
 void MainWindowPresenter::AlignSelections() {
-  const int index = widgets_.lstPAX->SelectedIndex();
-  widgets_.lstWeight->SetSelectedIndex(index);
-  widgets_.lstCOWeight->SetSelectedIndex(index);
-  widgets_.lstBaggage->SetSelectedIndex(index);
+  const int index = widgets_.sublistNumberList->SelectedIndex();
+  widgets_.sublistWeightList->SetSelectedIndex(index);
+  widgets_.sublistCarryOnList->SetSelectedIndex(index);
+  widgets_.sublistBaggageList->SetSelectedIndex(index);
 }
 
 }  // namespace balvestra

@@ -36,7 +36,7 @@ class MainWindowPresenter {
   // Sums the three weight sublists into the sum labels and leaves the first
   // entry of all four lists selected.
   void SumSublists();
-  // Gives the weight lists the selected row of lstPAX.
+  // Gives the weight lists the selected row of sublistNumberList.
   void AlignSelections();
 
  private:

@@ -1,8 +1,6 @@
 #include "ui/MainWindowWidgets.h"
 
 #include <QFrame>
-#include <iterator>
-#include <tuple>
 
 #include "ui/Accessibility.h"
 #include "ui/Placement.h"
@@ -23,6 +21,7 @@ Widget* Place(Widget* widget, const char* name, TwipsRect rect) {
 }
 
 struct ButtonDesign {
+  WrappingButton* MainWindowWidgets::*member;
   const char* name;
   const char* caption;
   TwipsRect rect;
@@ -32,43 +31,70 @@ struct ButtonDesign {
 };
 
 const ButtonDesign kButtons[] = {
-    {"Command1",
+    {&MainWindowWidgets::generateButton,
+     "Command1",
      "Generate New Load",
      {240, 2040, 1335, 495},
      "Click here to generate all the weights for the passengers"},
-    {"Command2", "Get Info on PAX", {3480, 3600, 975, 615}, nullptr},
-    {"Command3", "Rebuild List", {9720, 120, 1455, 255}, "Click here to generate the list again."},
-    {"Command4",
+    {&MainWindowWidgets::passengerInfoButton,
+     "Command2",
+     "Get Info on PAX",
+     {3480, 3600, 975, 615},
+     nullptr},
+    {&MainWindowWidgets::rebuildListButton,
+     "Command3",
+     "Rebuild List",
+     {9720, 120, 1455, 255},
+     "Click here to generate the list again."},
+    {&MainWindowWidgets::addSelectedButton,
+     "Command4",
      "Add Selected passenger to List below",
      {4560, 3600, 2175, 615},
      "Click here to add the selected person (above) to the list (below)"},
-    {"Command5",
+    {&MainWindowWidgets::addListUpButton,
+     "Command5",
      "Add List Up",
      {3480, 6360, 855, 495},
      "Click here to add up all the weights displayed in the list to the left"},
-    {"Command6",
+    {&MainWindowWidgets::firstClassButton,
+     "Command6",
      "Show all First Class PAX",
      {7320, 3600, 1215, 615},
      "Click here to fill the list below with all the passengers traveling in first class"},
-    {"Command7",
+    {&MainWindowWidgets::businessClassButton,
+     "Command7",
      "Show all Business Class PAX",
      {8640, 3600, 1215, 615},
      "Click here to fill the list below with all the passengers traveling in business class"},
-    {"Command8",
+    {&MainWindowWidgets::coachButton,
+     "Command8",
      "Show all Coach PAX",
      {9960, 3600, 1215, 615},
      "Click here to fill the list below with all the passengers traveling in coach"},
-    {"Command9", "EXIT", {10320, 7080, 975, 495}, nullptr, kFormPoints, true},
-    {"Command10", "Select Load Config...", {240, 1560, 1335, 495}, nullptr},
-    {"Command11", "Generate Aircraft.cfg entry", {1800, 1680, 1215, 735}, nullptr},
-    {"Command12",
+    {&MainWindowWidgets::exitButton,
+     "Command9",
+     "EXIT",
+     {10320, 7080, 975, 495},
+     nullptr,
+     kFormPoints,
+     true},
+    {&MainWindowWidgets::loadConfigButton,
+     "Command10",
+     "Select Load Config...",
+     {240, 1560, 1335, 495},
+     nullptr},
+    {&MainWindowWidgets::entryLineButton,
+     "Command11",
+     "Generate Aircraft.cfg entry",
+     {1800, 1680, 1215, 735},
+     nullptr},
+    {&MainWindowWidgets::loadSheetButton,
+     "Command12",
      "Load Sheet...",
      {9960, 4800, 1215, 615},
      "Click here to see the load spread over the aircraft's own stations, with its zero-fuel "
      "weight and CG"},
 };
-
-static_assert(std::size(kButtons) == std::tuple_size_v<decltype(MainWindowWidgets::commands)>);
 
 // The accessible name of a value label is the fixed label beside it.
 struct ValueLabelDesign {
@@ -82,58 +108,58 @@ struct ValueLabelDesign {
 };
 
 const ValueLabelDesign kValueLabels[] = {
-    {&MainWindowWidgets::lblPassengers,
+    {&MainWindowWidgets::passengerCountLabel,
      "lblPassengers",
      "Passengers",
      "0",
      {1920, 2760, 1335, 255},
      "How many passengers are on board"},
-    {&MainWindowWidgets::lblPasWeight,
+    {&MainWindowWidgets::passengerWeightLabel,
      "lblPasWeight",
      "Passenger Weight",
      "0 lbs",
      {1920, 3000, 1335, 255},
      "What all the passengers weigh together"},
-    {&MainWindowWidgets::lblCOweight,
+    {&MainWindowWidgets::carryOnWeightLabel,
      "lblCOweight",
      "Carry-On Weight",
      "0 lbs",
      {1920, 3240, 1335, 255},
      "What all the passengers' carry-on baggage weighs"},
-    {&MainWindowWidgets::lblPayloadWeight,
+    {&MainWindowWidgets::cabinPayloadLabel,
      "lblPayloadWeight",
      "Cabin Payload Wt",
      "0 lbs",
      {1920, 3600, 1335, 255},
      "What the passengers and their carry-on baggage weigh together",
      true},
-    {&MainWindowWidgets::lblBAGweight,
+    {&MainWindowWidgets::baggageWeightLabel,
      "lblBAGweight",
      "Baggage Weight",
      "0 lbs",
      {1920, 3840, 1335, 255},
      "What the passengers' baggage weighs together",
      true},
-    {&MainWindowWidgets::lblTotalPL,
+    {&MainWindowWidgets::totalPayloadLabel,
      "lblTotalPL",
      "Total Payload Wt",
      "0 lbs",
      {1920, 4320, 1335, 255},
      "What the cabin payload and baggage weighs together",
      true},
-    {&MainWindowWidgets::lblAdded,
+    {&MainWindowWidgets::sublistWeightSumsLabel,
      "lblAdded",
      "Sublist sums",
      "",
      {4440, 7080, 2535, 495},
      nullptr},
-    {&MainWindowWidgets::lblAdded2,
+    {&MainWindowWidgets::sublistPayloadSumsLabel,
      "lblAdded2",
      "Sublist sums",
      "",
      {7080, 7080, 2655, 495},
      nullptr},
-    {&MainWindowWidgets::lblLoad,
+    {&MainWindowWidgets::profileLabel,
      "lblLoad",
      "Selected load profile",
      "LOADTYPE",
@@ -169,14 +195,17 @@ struct ListDesign {
 };
 
 const ListDesign kLists[] = {
-    {&MainWindowWidgets::lstPaxs,
+    {&MainWindowWidgets::passengerList,
      "lstPaxs",
      "Passenger Weight Information List",
      {3480, 480, 7695, 3000}},
-    {&MainWindowWidgets::lstPAX, "lstPAX", "Passenger #", {4440, 4800, 1335, 2160}},
-    {&MainWindowWidgets::lstWeight, "lstWeight", "Weight", {5880, 4800, 1095, 2160}},
-    {&MainWindowWidgets::lstCOWeight, "lstCOWeight", "C-O Weight", {7080, 4800, 1095, 2160}},
-    {&MainWindowWidgets::lstBaggage, "lstBaggage", "Baggage Weight", {8280, 4800, 1455, 2160}},
+    {&MainWindowWidgets::sublistNumberList, "lstPAX", "Passenger #", {4440, 4800, 1335, 2160}},
+    {&MainWindowWidgets::sublistWeightList, "lstWeight", "Weight", {5880, 4800, 1095, 2160}},
+    {&MainWindowWidgets::sublistCarryOnList, "lstCOWeight", "C-O Weight", {7080, 4800, 1095, 2160}},
+    {&MainWindowWidgets::sublistBaggageList,
+     "lstBaggage",
+     "Baggage Weight",
+     {8280, 4800, 1455, 2160}},
 };
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -227,31 +256,33 @@ MainWindowWidgets::MainWindowWidgets(QWidget& form) {
   AddRectangle(form, "Shape1", {0, 3480, 3255, 735}, 2);
   AddRectangle(form, "Shape2", {0, 4200, 3255, 495}, 2);
 
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    const ButtonDesign& design = kButtons[i];
-    commands[i] = Place(new WrappingButton(Text(design.caption), &form), design.name, design.rect);
-    commands[i]->setFont(UiFont(design.points, design.bold));
-    commands[i]->GrowToFitCaption();
-    if (design.tooltip) SetToolTipAndDescription(*commands[i], Text(design.tooltip));
+  for (const ButtonDesign& design : kButtons) {
+    WrappingButton* button =
+        Place(new WrappingButton(Text(design.caption), &form), design.name, design.rect);
+    button->setFont(UiFont(design.points, design.bold));
+    button->GrowToFitCaption();
+    if (design.tooltip) SetToolTipAndDescription(*button, Text(design.tooltip));
+    this->*design.member = button;
   }
 
-  cboAircraft = Place(new QtComboBox(&form), "cboAircraft", {240, 240, 2895, 315});
-  cboAircraft->setFont(UiFont(kSmallPoints));
-  cboAircraft->setEditText(QStringLiteral("SELECT AIRCRAFT TYPE"));
-  cboAircraft->setAccessibleName(QStringLiteral("Aircraft type"));
-  SetToolTipAndDescription(*cboAircraft,
+  aircraftChoice = Place(new QtComboBox(&form), "cboAircraft", {240, 240, 2895, 315});
+  aircraftChoice->setFont(UiFont(kSmallPoints));
+  aircraftChoice->setEditText(QStringLiteral("SELECT AIRCRAFT TYPE"));
+  aircraftChoice->setAccessibleName(QStringLiteral("Aircraft type"));
+  SetToolTipAndDescription(*aircraftChoice,
                            Text("Select the type of aircraft that you are planning to fly"));
 
-  txtPasNum = Place(new QtTextBox(&form), "txtPasNum", {2280, 720, 855, 285});
-  txtPasNum->setEnabled(false);
-  txtPasNum->setAccessibleName(QStringLiteral("Max # of passengers"));
+  maxPassengersField = Place(new QtTextBox(&form), "txtPasNum", {2280, 720, 855, 285});
+  maxPassengersField->setEnabled(false);
+  maxPassengersField->setAccessibleName(QStringLiteral("Max # of passengers"));
   SetToolTipAndDescription(
-      *txtPasNum, Text("Shows the maximum passenger capacity of the above selected aircraft"));
+      *maxPassengersField,
+      Text("Shows the maximum passenger capacity of the above selected aircraft"));
 
-  txtPax = Place(new QtTextBox(&form), "txtPax", {2280, 1080, 855, 285});
-  txtPax->setAccessibleName(QStringLiteral("Specific # of PAX"));
+  passengerCountField = Place(new QtTextBox(&form), "txtPax", {2280, 1080, 855, 285});
+  passengerCountField->setAccessibleName(QStringLiteral("Specific # of PAX"));
   SetToolTipAndDescription(
-      *txtPax,
+      *passengerCountField,
       Text("Type in how many passengers you want on your flight, or leave this space blank to get "
            "a random number of passengers"));
 
@@ -270,11 +301,11 @@ MainWindowWidgets::MainWindowWidgets(QWidget& form) {
     if (design.tooltip) SetToolTipAndDescription(*label, Text(design.tooltip));
     this->*design.member = label;
   }
-  lblVerteilung = Place(new QtLabel(&form), "lblVerteilung", {120, 4800, 3015, 2775});
-  lblVerteilung->setAccessibleName(QStringLiteral("Seat distribution"));
-  lblVerteilung->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  lblVerteilung->setFont(UiFont(kLargePoints));
-  lblLoad->setVisible(false);
+  distributionLabel = Place(new QtLabel(&form), "lblVerteilung", {120, 4800, 3015, 2775});
+  distributionLabel->setAccessibleName(QStringLiteral("Seat distribution"));
+  distributionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  distributionLabel->setFont(UiFont(kLargePoints));
+  profileLabel->setVisible(false);
 
   for (const FixedLabelDesign& design : kRightAlignedLabels) {
     AddFixedLabel(form, design, Qt::AlignRight, kSmallPoints);
@@ -287,10 +318,10 @@ MainWindowWidgets::MainWindowWidgets(QWidget& form) {
                  {4440, 4440, 5535, 255}},
                 Qt::AlignLeft, kFormPoints);
 
-  timLoad = new QtTimer(&form);
-  timLoad->setObjectName(QStringLiteral("timLoad"));
-  timLoad->SetIntervalMs(100);
-  timLoad->SetEnabled(false);
+  profileHandOverTimer = new QtTimer(&form);
+  profileHandOverTimer->setObjectName(QStringLiteral("timLoad"));
+  profileHandOverTimer->SetIntervalMs(100);
+  profileHandOverTimer->SetEnabled(false);
 }
 
 }  // namespace balvestra

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 
 #include "ui/QtControls.h"
 #include "ui/WrappingButton.h"
@@ -14,29 +13,38 @@ namespace balvestra {
 struct MainWindowWidgets {
   explicit MainWindowWidgets(QWidget& form);
 
-  // Command1 .. Command12.
-  WrappingButton& Command(int number) const { return *commands.at(number - 1); }
-
-  std::array<WrappingButton*, 12> commands{};
-  QtComboBox* cboAircraft = nullptr;
-  QtTextBox* txtPasNum = nullptr;
-  QtTextBox* txtPax = nullptr;
-  QtListBox* lstPaxs = nullptr;
-  QtListBox* lstPAX = nullptr;
-  QtListBox* lstWeight = nullptr;
-  QtListBox* lstCOWeight = nullptr;
-  QtListBox* lstBaggage = nullptr;
-  QtLabel* lblPassengers = nullptr;
-  QtLabel* lblPasWeight = nullptr;
-  QtLabel* lblCOweight = nullptr;
-  QtLabel* lblPayloadWeight = nullptr;
-  QtLabel* lblBAGweight = nullptr;
-  QtLabel* lblTotalPL = nullptr;
-  QtLabel* lblVerteilung = nullptr;
-  QtLabel* lblAdded = nullptr;
-  QtLabel* lblAdded2 = nullptr;
-  QtLabel* lblLoad = nullptr;
-  QtTimer* timLoad = nullptr;
+  // The buttons Command1 .. Command12, in that order.
+  WrappingButton* generateButton = nullptr;
+  WrappingButton* passengerInfoButton = nullptr;
+  WrappingButton* rebuildListButton = nullptr;
+  WrappingButton* addSelectedButton = nullptr;
+  WrappingButton* addListUpButton = nullptr;
+  WrappingButton* firstClassButton = nullptr;
+  WrappingButton* businessClassButton = nullptr;
+  WrappingButton* coachButton = nullptr;
+  WrappingButton* exitButton = nullptr;
+  WrappingButton* loadConfigButton = nullptr;
+  WrappingButton* entryLineButton = nullptr;
+  WrappingButton* loadSheetButton = nullptr;
+  QtComboBox* aircraftChoice = nullptr;
+  QtTextBox* maxPassengersField = nullptr;
+  QtTextBox* passengerCountField = nullptr;
+  QtListBox* passengerList = nullptr;
+  QtListBox* sublistNumberList = nullptr;
+  QtListBox* sublistWeightList = nullptr;
+  QtListBox* sublistCarryOnList = nullptr;
+  QtListBox* sublistBaggageList = nullptr;
+  QtLabel* passengerCountLabel = nullptr;
+  QtLabel* passengerWeightLabel = nullptr;
+  QtLabel* carryOnWeightLabel = nullptr;
+  QtLabel* cabinPayloadLabel = nullptr;
+  QtLabel* baggageWeightLabel = nullptr;
+  QtLabel* totalPayloadLabel = nullptr;
+  QtLabel* distributionLabel = nullptr;
+  QtLabel* sublistWeightSumsLabel = nullptr;
+  QtLabel* sublistPayloadSumsLabel = nullptr;
+  QtLabel* profileLabel = nullptr;
+  QtTimer* profileHandOverTimer = nullptr;
 };
 
 }  // namespace balvestra

@@ -68,9 +68,12 @@ constexpr std::size_t kProfileButtons = 4;
 
 }  // namespace
 
-ProfileChooser::ProfileChooser(QWidget& mainWindow, QtLabel& lblLoad, QtTimer& timLoad,
+ProfileChooser::ProfileChooser(QWidget& mainWindow, QtLabel& profileLabel, QtTimer& handOverTimer,
                                IRandomSource& random)
-    : QWidget(&mainWindow, Qt::Tool), lblLoad_(lblLoad), timLoad_(timLoad), random_(random) {
+    : QWidget(&mainWindow, Qt::Tool),
+      profileLabel_(profileLabel),
+      handOverTimer_(handOverTimer),
+      random_(random) {
   static_assert(std::size(kButtons) == std::tuple_size_v<decltype(buttons_)>);
   setObjectName(QStringLiteral("Form2"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -156,8 +159,8 @@ void ProfileChooser::ShowInfoFor(const QWidget* widget) {
 }
 
 void ProfileChooser::HandOver(const QString& profile) {
-  lblLoad_.SetCaption(ToStdString(profile));
-  timLoad_.SetEnabled(true);
+  profileLabel_.SetCaption(ToStdString(profile));
+  handOverTimer_.SetEnabled(true);
   close();
 }
 

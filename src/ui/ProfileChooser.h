@@ -10,17 +10,18 @@
 namespace balvestra {
 
 // The load-profile chooser. Hovering over a button explains its profile in
-// lblInfo; a click hands the profile to the main window (its hidden label
-// lblLoad and its timer timLoad, which starts the run) and closes the chooser.
+// lblInfo; a click hands the profile to the main window (its hidden profile
+// label and its hand-over timer, which starts the run) and closes the chooser.
 // A tool window of the main window: no task-bar entry, never modal, destroyed
 // when closed.
 class ProfileChooser final : public QWidget {
   Q_OBJECT
 
  public:
-  // `lblLoad` and `timLoad` are the main window's: the chooser writes the
+  // `profileLabel` and `handOverTimer` are the main window's: the chooser writes the
   // profile into the one and starts the other.
-  ProfileChooser(QWidget& mainWindow, QtLabel& lblLoad, QtTimer& timLoad, IRandomSource& random);
+  ProfileChooser(QWidget& mainWindow, QtLabel& profileLabel, QtTimer& handOverTimer,
+                 IRandomSource& random);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,8 +32,8 @@ class ProfileChooser final : public QWidget {
   void HandOver(const QString& profile);
   void RandomPick();
 
-  QtLabel& lblLoad_;
-  QtTimer& timLoad_;
+  QtLabel& profileLabel_;
+  QtTimer& handOverTimer_;
   IRandomSource& random_;
   QLabel* hint_ = nullptr;
   // The four profiles, then "? ? ?".

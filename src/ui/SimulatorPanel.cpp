@@ -102,105 +102,105 @@ SimulatorPanel::SimulatorPanel(QWidget* parent)
   auto* caption = new QLabel(QStringLiteral("Simulator:"), this);
   caption->setObjectName(QStringLiteral("lblSimulatorCaption"));
   row->addWidget(caption);
-  cboSimulator_ = new QComboBox(this);
-  cboSimulator_->setObjectName(QStringLiteral("cboSimulator"));
+  simulatorChoice_ = new QComboBox(this);
+  simulatorChoice_->setObjectName(QStringLiteral("cboSimulator"));
   for (const sim::SimKind kind : Choices()) {
-    cboSimulator_->addItem(Text(std::string(sim::SimName(kind))),
-                           Text(std::string(sim::SimWord(kind))));
+    simulatorChoice_->addItem(Text(std::string(sim::SimName(kind))),
+                              Text(std::string(sim::SimWord(kind))));
   }
-  cboSimulator_->setAccessibleName(QStringLiteral("Simulator"));
-  row->addWidget(cboSimulator_);
-  txtAddress_ = new QLineEdit(this);
-  txtAddress_->setObjectName(QStringLiteral("txtSimulatorAddress"));
-  txtAddress_->setAccessibleName(QStringLiteral("Simulator address (host:port)"));
-  txtAddress_->setToolTip(QStringLiteral("Host and port of the simulator's interface"));
-  row->addWidget(txtAddress_);
-  cmdSend_ = new QPushButton(QStringLiteral("Send to simulator"), this);
-  cmdSend_->setObjectName(QStringLiteral("cmdSendToSimulator"));
-  cmdSend_->setToolTip(
+  simulatorChoice_->setAccessibleName(QStringLiteral("Simulator"));
+  row->addWidget(simulatorChoice_);
+  addressField_ = new QLineEdit(this);
+  addressField_->setObjectName(QStringLiteral("txtSimulatorAddress"));
+  addressField_->setAccessibleName(QStringLiteral("Simulator address (host:port)"));
+  addressField_->setToolTip(QStringLiteral("Host and port of the simulator's interface"));
+  row->addWidget(addressField_);
+  sendButton_ = new QPushButton(QStringLiteral("Send to simulator"), this);
+  sendButton_->setObjectName(QStringLiteral("cmdSendToSimulator"));
+  sendButton_->setToolTip(
       QStringLiteral("Sets the stations' weights in the running simulator and reads them back"));
-  row->addWidget(cmdSend_);
+  row->addWidget(sendButton_);
   row->addStretch();
   root->addLayout(row);
   auto* boarding = new QHBoxLayout;
   auto* boardCaption = new QLabel(QStringLiteral("Board over"), this);
   boardCaption->setObjectName(QStringLiteral("lblBoardCaption"));
   boarding->addWidget(boardCaption);
-  spnMinutes_ = new QSpinBox(this);
-  spnMinutes_->setObjectName(QStringLiteral("spnBoardMinutes"));
-  spnMinutes_->setRange(0, 120);
-  spnMinutes_->setSuffix(QStringLiteral(" minutes"));
-  spnMinutes_->setSpecialValueText(QStringLiteral("0 minutes (at once)"));
-  spnMinutes_->setAccessibleName(QStringLiteral("Board over M minutes"));
-  boardCaption->setBuddy(spnMinutes_);
-  boarding->addWidget(spnMinutes_);
-  cmdDeboard_ = new QPushButton(QStringLiteral("Deboard"), this);
-  cmdDeboard_->setObjectName(QStringLiteral("cmdDeboard"));
-  cmdDeboard_->setToolTip(
+  boardingMinutes_ = new QSpinBox(this);
+  boardingMinutes_->setObjectName(QStringLiteral("spnBoardMinutes"));
+  boardingMinutes_->setRange(0, 120);
+  boardingMinutes_->setSuffix(QStringLiteral(" minutes"));
+  boardingMinutes_->setSpecialValueText(QStringLiteral("0 minutes (at once)"));
+  boardingMinutes_->setAccessibleName(QStringLiteral("Board over M minutes"));
+  boardCaption->setBuddy(boardingMinutes_);
+  boarding->addWidget(boardingMinutes_);
+  deboardButton_ = new QPushButton(QStringLiteral("Deboard"), this);
+  deboardButton_->setObjectName(QStringLiteral("cmdDeboard"));
+  deboardButton_->setToolTip(
       QStringLiteral("Takes the load off again, back to the stations' fixed weights"));
-  boarding->addWidget(cmdDeboard_);
-  prgBoarding_ = new QProgressBar(this);
-  prgBoarding_->setObjectName(QStringLiteral("prgBoarding"));
-  prgBoarding_->setRange(0, 1);
-  prgBoarding_->setValue(0);
-  boarding->addWidget(prgBoarding_, 1);
-  cmdStop_ = new QPushButton(QStringLiteral("Stop"), this);
-  cmdStop_->setObjectName(QStringLiteral("cmdStopBoarding"));
-  cmdStop_->setEnabled(false);
-  boarding->addWidget(cmdStop_);
+  boarding->addWidget(deboardButton_);
+  boardingProgress_ = new QProgressBar(this);
+  boardingProgress_->setObjectName(QStringLiteral("prgBoarding"));
+  boardingProgress_->setRange(0, 1);
+  boardingProgress_->setValue(0);
+  boarding->addWidget(boardingProgress_, 1);
+  stopButton_ = new QPushButton(QStringLiteral("Stop"), this);
+  stopButton_->setObjectName(QStringLiteral("cmdStopBoarding"));
+  stopButton_->setEnabled(false);
+  boarding->addWidget(stopButton_);
   root->addLayout(boarding);
-  lblStatus_ = new QLabel(this);
-  lblStatus_->setObjectName(QStringLiteral("lblSimulatorStatus"));
-  lblStatus_->setWordWrap(true);
-  lblStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  root->addWidget(lblStatus_);
-  lstFigures_ = new QListWidget(this);
-  lstFigures_->setObjectName(QStringLiteral("lstSimulatorFigures"));
-  lstFigures_->setAccessibleName(QStringLiteral("The simulator's figures"));
-  lstFigures_->setMaximumHeight(110);
-  lstFigures_->hide();
-  root->addWidget(lstFigures_);
+  statusLabel_ = new QLabel(this);
+  statusLabel_->setObjectName(QStringLiteral("lblSimulatorStatus"));
+  statusLabel_->setWordWrap(true);
+  statusLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  root->addWidget(statusLabel_);
+  figureList_ = new QListWidget(this);
+  figureList_->setObjectName(QStringLiteral("lstSimulatorFigures"));
+  figureList_->setAccessibleName(QStringLiteral("The simulator's figures"));
+  figureList_->setMaximumHeight(110);
+  figureList_->hide();
+  root->addWidget(figureList_);
 
-  cboSimulator_->setCurrentIndex(0);
-  txtAddress_->setText(DefaultAddress(Choices()[0]));
+  simulatorChoice_->setCurrentIndex(0);
+  addressField_->setText(DefaultAddress(Choices()[0]));
   // Only a choice the user makes is remembered.
-  connect(cboSimulator_, &QComboBox::activated, this, [this](int at) {
+  connect(simulatorChoice_, &QComboBox::activated, this, [this](int at) {
     const sim::SimKind kind = Choices()[static_cast<std::size_t>(at)];
-    txtAddress_->setText(DefaultAddress(kind));
-    txtAddress_->setEnabled(kind != sim::SimKind::SimConnect);
+    addressField_->setText(DefaultAddress(kind));
+    addressField_->setEnabled(kind != sim::SimKind::SimConnect);
     ChoiceChanged();
   });
   // A typed address is kept once the user leaves the box or presses Enter.
-  connect(txtAddress_, &QLineEdit::textEdited, this, [this] { addressEdited_ = true; });
-  connect(txtAddress_, &QLineEdit::editingFinished, this, [this] {
+  connect(addressField_, &QLineEdit::textEdited, this, [this] { addressEdited_ = true; });
+  connect(addressField_, &QLineEdit::editingFinished, this, [this] {
     if (!addressEdited_) return;
     addressEdited_ = false;
     ChoiceChanged();
   });
-  connect(cmdSend_, &QPushButton::clicked, this, [this] { Start(false); });
-  connect(cmdDeboard_, &QPushButton::clicked, this, [this] { Start(true); });
-  connect(cmdStop_, &QPushButton::clicked, this, &SimulatorPanel::StopClicked);
-  cmdSend_->setEnabled(false);
-  cmdDeboard_->setEnabled(false);
-  lblStatus_->setText(QStringLiteral("Sending to a simulator is not available here."));
+  connect(sendButton_, &QPushButton::clicked, this, [this] { Start(false); });
+  connect(deboardButton_, &QPushButton::clicked, this, [this] { Start(true); });
+  connect(stopButton_, &QPushButton::clicked, this, &SimulatorPanel::StopClicked);
+  sendButton_->setEnabled(false);
+  deboardButton_->setEnabled(false);
+  statusLabel_->setText(QStringLiteral("Sending to a simulator is not available here."));
 }
 
 void SimulatorPanel::Use(SimulatorSender sender, std::unique_ptr<SimulatorChoiceStore> store) {
   sender_ = std::move(sender);
   store_ = std::move(store);
-  cmdSend_->setEnabled(static_cast<bool>(sender_) && !sending_);
-  cmdDeboard_->setEnabled(static_cast<bool>(sender_) && !sending_);
-  lblStatus_->setText(sender_ ? QString()
-                              : QStringLiteral("Sending to a simulator is not available here."));
+  sendButton_->setEnabled(static_cast<bool>(sender_) && !sending_);
+  deboardButton_->setEnabled(static_cast<bool>(sender_) && !sending_);
+  statusLabel_->setText(sender_ ? QString()
+                                : QStringLiteral("Sending to a simulator is not available here."));
   if (!store_) return;
   if (const auto remembered = store_->Load()) {
-    const int at = cboSimulator_->findData(Text(remembered->first));
+    const int at = simulatorChoice_->findData(Text(remembered->first));
     if (at >= 0) {
       const sim::SimKind kind = Choices()[static_cast<std::size_t>(at)];
-      cboSimulator_->setCurrentIndex(at);
-      txtAddress_->setText(remembered->second.empty() ? DefaultAddress(kind)
-                                                      : Text(remembered->second));
-      txtAddress_->setEnabled(kind != sim::SimKind::SimConnect);
+      simulatorChoice_->setCurrentIndex(at);
+      addressField_->setText(remembered->second.empty() ? DefaultAddress(kind)
+                                                        : Text(remembered->second));
+      addressField_->setEnabled(kind != sim::SimKind::SimConnect);
     }
   }
 }
@@ -214,14 +214,14 @@ void SimulatorPanel::SetSheet(const LoadSheet& sheet) { sheet_ = sheet; }
 
 void SimulatorPanel::ChoiceChanged() {
   if (store_) {
-    store_->Save(cboSimulator_->currentData().toString().toStdString(),
-                 txtAddress_->text().trimmed().toStdString());
+    store_->Save(simulatorChoice_->currentData().toString().toStdString(),
+                 addressField_->text().trimmed().toStdString());
   }
 }
 
 std::optional<sim::SimTarget> SimulatorPanel::Target(QString& why) const {
-  const std::string word = cboSimulator_->currentData().toString().toStdString();
-  const std::string address = txtAddress_->text().trimmed().toStdString();
+  const std::string word = simulatorChoice_->currentData().toString().toStdString();
+  const std::string address = addressField_->text().trimmed().toStdString();
   std::string reason;
   std::optional<sim::SimTarget> target =
       sim::ParseSimTarget(address.empty() ? word : word + ":" + address, reason);
@@ -232,17 +232,17 @@ std::optional<sim::SimTarget> SimulatorPanel::Target(QString& why) const {
 void SimulatorPanel::Start(bool deboard) {
   if (sending_ || !sender_) return;
   if (sheet_.stations.empty()) {
-    lblStatus_->setText(
+    statusLabel_->setText(
         QStringLiteral("Nothing to send: the aircraft has no usable station plan in Configs.ini."));
     return;
   }
   QString why;
   const std::optional<sim::SimTarget> target = Target(why);
   if (!target) {
-    lblStatus_->setText(why);
+    statusLabel_->setText(why);
     return;
   }
-  const int minutes = spnMinutes_->value();
+  const int minutes = boardingMinutes_->value();
   std::vector<sim::SimLoad> steps;
   std::chrono::milliseconds interval{0};
   if (minutes == 0 && !deboard) {
@@ -254,19 +254,19 @@ void SimulatorPanel::Start(bool deboard) {
   }
   sending_ = true;
   shared_->stop = false;
-  cmdSend_->setEnabled(false);
-  cmdDeboard_->setEnabled(false);
-  cmdStop_->setEnabled(steps.size() > 1);
-  prgBoarding_->setRange(0, static_cast<int>(steps.size()));
-  prgBoarding_->setValue(0);
-  lstFigures_->clear();
-  lstFigures_->hide();
-  lblStatus_->setText(QStringLiteral("%1 %2 at %3 ...")
-                          .arg(deboard            ? QStringLiteral("Deboarding in")
-                               : steps.size() > 1 ? QStringLiteral("Boarding in")
-                                                  : QStringLiteral("Sending to"),
-                               Text(std::string(sim::SimName(target->kind))),
-                               Text(target->Address())));
+  sendButton_->setEnabled(false);
+  deboardButton_->setEnabled(false);
+  stopButton_->setEnabled(steps.size() > 1);
+  boardingProgress_->setRange(0, static_cast<int>(steps.size()));
+  boardingProgress_->setValue(0);
+  figureList_->clear();
+  figureList_->hide();
+  statusLabel_->setText(QStringLiteral("%1 %2 at %3 ...")
+                            .arg(deboard            ? QStringLiteral("Deboarding in")
+                                 : steps.size() > 1 ? QStringLiteral("Boarding in")
+                                                    : QStringLiteral("Sending to"),
+                                 Text(std::string(sim::SimName(target->kind))),
+                                 Text(target->Address())));
   std::thread([shared = shared_, sender = sender_, steps = std::move(steps), interval,
                target = *target, deboard] {
     const int count = static_cast<int>(steps.size());
@@ -299,13 +299,13 @@ void SimulatorPanel::Start(bool deboard) {
 
 void SimulatorPanel::StopClicked() {
   shared_->stop = true;
-  cmdStop_->setEnabled(false);
+  stopButton_->setEnabled(false);
 }
 
 void SimulatorPanel::ShowProgress(int step, int steps, bool deboard) {
-  prgBoarding_->setValue(step);
+  boardingProgress_->setValue(step);
   if (steps > 1) {
-    lblStatus_->setText(
+    statusLabel_->setText(
         QStringLiteral("%1: step %2 of %3 sent")
             .arg(deboard ? QStringLiteral("Deboarding") : QStringLiteral("Boarding"))
             .arg(step)
@@ -314,15 +314,15 @@ void SimulatorPanel::ShowProgress(int step, int steps, bool deboard) {
 }
 
 void SimulatorPanel::Finish(const sim::SimReport& report, bool stopped, int step, int steps) {
-  cmdStop_->setEnabled(false);
+  stopButton_->setEnabled(false);
   if (stopped) {
     sending_ = false;
-    cmdSend_->setEnabled(true);
-    cmdDeboard_->setEnabled(true);
-    lblStatus_->setText(QStringLiteral("Stopped after step %1 of %2: what boarded stays in the "
-                                       "simulator.")
-                            .arg(step)
-                            .arg(steps));
+    sendButton_->setEnabled(true);
+    deboardButton_->setEnabled(true);
+    statusLabel_->setText(QStringLiteral("Stopped after step %1 of %2: what boarded stays in the "
+                                         "simulator.")
+                              .arg(step)
+                              .arg(steps));
     return;
   }
   ShowReport(report);
@@ -330,20 +330,20 @@ void SimulatorPanel::Finish(const sim::SimReport& report, bool stopped, int step
 
 void SimulatorPanel::ShowReport(const sim::SimReport& report) {
   sending_ = false;
-  cmdSend_->setEnabled(true);
-  cmdDeboard_->setEnabled(true);
+  sendButton_->setEnabled(true);
+  deboardButton_->setEnabled(true);
   const QString where = Text(report.name + " at " + report.address);
   if (!report.error.empty()) {
-    lblStatus_->setText(Text(report.error));
+    statusLabel_->setText(Text(report.error));
     return;
   }
   if (!report.refusals.empty()) {
     QString text = QStringLiteral("Nothing was sent to %1:").arg(where);
     for (const std::string& refusal : report.refusals) text += QStringLiteral("\n") + Text(refusal);
-    lblStatus_->setText(text);
+    statusLabel_->setText(text);
     return;
   }
-  lblStatus_->setText(
+  statusLabel_->setText(
       report.warnings.empty()
           ? QStringLiteral("Sent to %1 and read back: the simulator has the load.").arg(where)
           : QStringLiteral("Sent to %1 and read back, with differences:").arg(where));
@@ -359,23 +359,23 @@ void SimulatorPanel::ShowReport(const sim::SimReport& report) {
     if (at < sheet_.stations.size()) {
       line += ", " + WeightFigure(sheet_.stations[at].weight, WeightUnit::Pounds) + " here";
     }
-    lstFigures_->addItem(Text(line));
+    figureList_->addItem(Text(line));
   }
   if (report.totalWeight) {
     std::string line = "Total weight: " + WeightFigure(*report.totalWeight, WeightUnit::Pounds) +
                        " in the simulator";
     if (sheet_.zfw)
       line += ", zero fuel weight " + WeightFigure(*sheet_.zfw, WeightUnit::Pounds) + " here";
-    lstFigures_->addItem(Text(line));
+    figureList_->addItem(Text(line));
   }
   if (report.cgArm) {
     std::string line = "CG: " + ArmText(*report.cgArm) + " ft in the simulator";
     if (sheet_.cgArm) line += ", ZFW CG " + ArmText(*sheet_.cgArm) + " ft here";
-    lstFigures_->addItem(Text(line));
+    figureList_->addItem(Text(line));
   }
   for (const std::string& warning : report.warnings)
-    lstFigures_->addItem(Text("Warning: " + warning));
-  lstFigures_->show();
+    figureList_->addItem(Text("Warning: " + warning));
+  figureList_->show();
 }
 
 }  // namespace balvestra

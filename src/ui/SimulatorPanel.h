@@ -81,15 +81,15 @@ class SimulatorPanel final : public QWidget {
   LoadSheet sheet_;
   bool sending_ = false;
   bool addressEdited_ = false;
-  QComboBox* cboSimulator_ = nullptr;
-  QLineEdit* txtAddress_ = nullptr;
-  QPushButton* cmdSend_ = nullptr;
-  QSpinBox* spnMinutes_ = nullptr;
-  QPushButton* cmdDeboard_ = nullptr;
-  QPushButton* cmdStop_ = nullptr;
-  QProgressBar* prgBoarding_ = nullptr;
-  QLabel* lblStatus_ = nullptr;
-  QListWidget* lstFigures_ = nullptr;
+  QComboBox* simulatorChoice_ = nullptr;
+  QLineEdit* addressField_ = nullptr;
+  QPushButton* sendButton_ = nullptr;
+  QSpinBox* boardingMinutes_ = nullptr;
+  QPushButton* deboardButton_ = nullptr;
+  QPushButton* stopButton_ = nullptr;
+  QProgressBar* boardingProgress_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
+  QListWidget* figureList_ = nullptr;
 };
 
 }  // namespace balvestra

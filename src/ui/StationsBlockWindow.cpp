@@ -30,24 +30,24 @@ StationsBlockWindow::StationsBlockWindow(QWidget* parent) : QWidget(parent, Qt::
   label->setObjectName(QStringLiteral("Label1"));
   label->setWordWrap(true);
   root->addWidget(label);
-  text1_ = NewLinesToCopy(QStringLiteral("Stations for Configs.ini"), this);
-  root->addWidget(text1_);
+  blockText_ = NewLinesToCopy(QStringLiteral("Stations for Configs.ini"), this);
+  root->addWidget(blockText_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  command1_ = new WrappingButton(QStringLiteral("Copy"), this);
-  command1_->setObjectName(QStringLiteral("Command1"));
-  command1_->setMinimumSize(TwipsSize(1215, 495));
-  SetToolTipAndDescription(*command1_, QStringLiteral("Puts the lines on the clipboard."));
-  connect(command1_, &QPushButton::clicked, this, [this] {
+  copyButton_ = new WrappingButton(QStringLiteral("Copy"), this);
+  copyButton_->setObjectName(QStringLiteral("Command1"));
+  copyButton_->setMinimumSize(TwipsSize(1215, 495));
+  SetToolTipAndDescription(*copyButton_, QStringLiteral("Puts the lines on the clipboard."));
+  connect(copyButton_, &QPushButton::clicked, this, [this] {
     QGuiApplication::clipboard()->setText(ToQString(block_));
-    text1_->selectAll();
+    blockText_->selectAll();
   });
-  buttons->addWidget(command1_);
-  command2_ = new WrappingButton(QStringLiteral("Close"), this);
-  command2_->setObjectName(QStringLiteral("Command2"));
-  command2_->setMinimumSize(TwipsSize(1215, 495));
-  connect(command2_, &QPushButton::clicked, this, &QWidget::close);
-  buttons->addWidget(command2_);
+  buttons->addWidget(copyButton_);
+  closeButton_ = new WrappingButton(QStringLiteral("Close"), this);
+  closeButton_->setObjectName(QStringLiteral("Command2"));
+  closeButton_->setMinimumSize(TwipsSize(1215, 495));
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  buttons->addWidget(closeButton_);
   root->addLayout(buttons);
   InstallHelpKey(*this, kHelpStationsFromFile);
   resize(TwipsSize(11400, 4800));
@@ -58,14 +58,14 @@ void StationsBlockWindow::ShowBlock(const std::string& block) {
   block_ = block;
   QString shown = ToQString(block).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   if (shown.endsWith(u'\n')) shown.chop(1);
-  text1_->setPlainText(shown);
-  text1_->selectAll();
+  blockText_->setPlainText(shown);
+  blockText_->selectAll();
 }
 
 void StationsBlockWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  text1_->selectAll();
-  text1_->setFocus();
+  blockText_->selectAll();
+  blockText_->setFocus();
 }
 
 }  // namespace balvestra

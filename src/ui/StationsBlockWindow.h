@@ -26,9 +26,9 @@ class StationsBlockWindow final : public QWidget {
 
  private:
   std::string block_;
-  QPlainTextEdit* text1_ = nullptr;
-  WrappingButton* command1_ = nullptr;
-  WrappingButton* command2_ = nullptr;
+  QPlainTextEdit* blockText_ = nullptr;
+  WrappingButton* copyButton_ = nullptr;
+  WrappingButton* closeButton_ = nullptr;
 };
 
 }  // namespace balvestra
