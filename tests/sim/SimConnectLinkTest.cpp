@@ -155,9 +155,8 @@ TEST_F(SimConnectLinkTest, FailuresAreToldAndNothingIsSent) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
-    SetUp();
     sim_ = FakeSimConnect{};
-    sim_.stations = {{"Pilot", 0}, {"Business cabin", 0}, {"Coach cabin", 0}, {"Hold", 0}};
+    SetUp();
     test.fault(sim_);
     const SimReport report = Send();
     EXPECT_THAT(report.error, HasSubstr(test.error));
