@@ -16,6 +16,7 @@ using namespace simconnect;
 constexpr Dword kFiguresDefinition = 1;   // the station count and the total weight
 constexpr Dword kStationsDefinition = 2;  // every station's name and weight
 constexpr Dword kWeightsDefinition = 3;   // the plan stations' weights, to set
+constexpr Dword kReadBackDefinition = 4;  // the stations, the count and the total weight
 constexpr Dword kFiguresSize = 2 * sizeof(double);
 constexpr Dword kStationSize = kString256 + sizeof(double);
 // More than any aircraft has: a count beyond it is not a station count.
@@ -190,10 +191,10 @@ struct Figures {
   std::optional<double> totalWeight;
 };
 
-std::optional<Figures> ReadFigures(Session& session, SimReport& report) {
-  const auto bytes = session.Read(kFiguresDefinition, kFiguresSize, "the station count");
-  if (!bytes) return std::nullopt;
-  const double count = DoubleAt(*bytes, 0);
+// PAYLOAD STATION COUNT and TOTAL WEIGHT at `offset` of the data.
+std::optional<Figures> FiguresOf(const std::vector<unsigned char>& bytes, std::size_t offset,
+                                 SimReport& report) {
+  const double count = DoubleAt(bytes, offset);
   if (!std::isfinite(count) || count < 0 || count > kMaxStations || count != std::floor(count)) {
     report.error = "SimConnect's PAYLOAD STATION COUNT is " + std::to_string(count) +
                    ": not a number of stations.";
@@ -201,31 +202,43 @@ std::optional<Figures> ReadFigures(Session& session, SimReport& report) {
   }
   Figures figures;
   figures.count = static_cast<int>(count);
-  if (const double total = DoubleAt(*bytes, sizeof(double)); std::isfinite(total) && total > 0) {
-    figures.totalWeight = total;
-  }
+  const double total = DoubleAt(bytes, offset + sizeof(double));
+  if (std::isfinite(total) && total > 0) figures.totalWeight = total;
   return figures;
 }
 
-// The stations 1..count, their `index` the plan's (one less).
-std::optional<std::vector<SimStationReading>> ReadStations(Session& session, int count) {
+// The stations 1..count (a name and a weight each) from the data's start,
+// their `index` the plan's (one less).
+std::vector<SimStationReading> StationsOf(const std::vector<unsigned char>& bytes, int count) {
   std::vector<SimStationReading> stations;
-  if (count == 0) return stations;
-  const auto bytes = session.Read(kStationsDefinition, static_cast<Dword>(count) * kStationSize,
-                                  "the payload stations");
-  if (!bytes) return std::nullopt;
   for (int at = 0; at < count; ++at) {
     const std::size_t offset = static_cast<std::size_t>(at) * kStationSize;
-    const char* name = reinterpret_cast<const char*>(bytes->data() + offset);
+    const char* name = reinterpret_cast<const char*>(bytes.data() + offset);
     SimStationReading station;
     station.index = at;
     station.name.assign(name, strnlen(name, kString256));
-    if (const double weight = DoubleAt(*bytes, offset + kString256); std::isfinite(weight)) {
+    if (const double weight = DoubleAt(bytes, offset + kString256); std::isfinite(weight)) {
       station.weight = weight;
     }
     stations.push_back(std::move(station));
   }
   return stations;
+}
+
+// Adds every station's name and weight to `definition`.
+bool AddStations(Session& session, Dword definition, int count) {
+  for (int station = 1; station <= count; ++station) {
+    if (!session.Add(definition, StationVariable("NAME", station), nullptr, kDataTypeString256) ||
+        !session.Add(definition, StationVariable("WEIGHT", station), "pounds", kDataTypeFloat64)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool AddFigures(Session& session, Dword definition) {
+  return session.Add(definition, "PAYLOAD STATION COUNT", "number", kDataTypeFloat64) &&
+         session.Add(definition, "TOTAL WEIGHT", "pounds", kDataTypeFloat64);
 }
 
 void Check(const SimLoad& load, const std::vector<SimStationReading>& stations, SimReport& report) {
@@ -277,24 +290,21 @@ SimReport SendThroughSimConnect(const SimLoad& load, const Api& api, const SimCo
   report.address = "SimConnect (" + library + ")";
   Session session(api, wait, report);
   if (!session.Open()) return report;
-  if (!session.Add(kFiguresDefinition, "PAYLOAD STATION COUNT", "number", kDataTypeFloat64) ||
-      !session.Add(kFiguresDefinition, "TOTAL WEIGHT", "pounds", kDataTypeFloat64)) {
-    return report;
-  }
-  const std::optional<Figures> before = ReadFigures(session, report);
+  // The count first: the stations' variables are named by it.
+  if (!AddFigures(session, kFiguresDefinition)) return report;
+  const auto figureBytes = session.Read(kFiguresDefinition, kFiguresSize, "the station count");
+  if (!figureBytes) return report;
+  const std::optional<Figures> before = FiguresOf(*figureBytes, 0, report);
   if (!before) return report;
-  for (int station = 1; station <= before->count; ++station) {
-    if (!session.Add(kStationsDefinition, StationVariable("NAME", station), nullptr,
-                     kDataTypeString256) ||
-        !session.Add(kStationsDefinition, StationVariable("WEIGHT", station), "pounds",
-                     kDataTypeFloat64)) {
-      return report;
-    }
+  const Dword stationsSize = static_cast<Dword>(before->count) * kStationSize;
+  std::vector<SimStationReading> stations;
+  if (before->count > 0) {
+    if (!AddStations(session, kStationsDefinition, before->count)) return report;
+    const auto bytes = session.Read(kStationsDefinition, stationsSize, "the payload stations");
+    if (!bytes) return report;
+    stations = StationsOf(*bytes, before->count);
   }
-  const std::optional<std::vector<SimStationReading>> stations =
-      ReadStations(session, before->count);
-  if (!stations) return report;
-  Check(load, *stations, report);
+  Check(load, stations, report);
   if (!report.refusals.empty()) return report;
 
   std::vector<double> weights;
@@ -305,7 +315,12 @@ SimReport SendThroughSimConnect(const SimLoad& load, const Api& api, const SimCo
       return report;
     }
     weights.push_back(planned.weight);
-    change += planned.weight - *(*stations)[static_cast<std::size_t>(planned.index)].weight;
+    change += planned.weight - *stations[static_cast<std::size_t>(planned.index)].weight;
+  }
+  // The read-back asks for the stations and the figures at once.
+  if (!AddStations(session, kReadBackDefinition, before->count) ||
+      !AddFigures(session, kReadBackDefinition)) {
+    return report;
   }
   if (!session.Set(kWeightsDefinition, weights)) return report;
   report.sent = true;
@@ -316,11 +331,12 @@ SimReport SendThroughSimConnect(const SimLoad& load, const Api& api, const SimCo
   std::optional<Figures> figures;
   for (int attempt = 0; attempt < std::max(1, wait.readBacks); ++attempt) {
     if (attempt > 0 && wait.sleep) wait.sleep(wait.readBackPause);
-    std::optional<std::vector<SimStationReading>> read = ReadStations(session, before->count);
-    if (!read) return report;
-    figures = ReadFigures(session, report);
+    const auto bytes =
+        session.Read(kReadBackDefinition, stationsSize + kFiguresSize, "the stations sent");
+    if (!bytes) return report;
+    figures = FiguresOf(*bytes, stationsSize, report);
     if (!figures) return report;
-    after = std::move(*read);
+    after = StationsOf(*bytes, before->count);
     if (figures->count != before->count) {
       report.error = report.name + "'s aircraft changed while the load was sent: it has " +
                      std::to_string(figures->count) + " payload stations now, " +

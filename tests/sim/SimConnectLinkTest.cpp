@@ -98,7 +98,7 @@ TEST_F(SimConnectLinkTest, WeightsTheSimulatorDoesNotTakeAreWarnedOf) {
                           "0 lbs.",
                           "Fake Flight Simulator's total weight is 3,000 lbs, 5,520 lbs was "
                           "expected."));
-  EXPECT_EQ(sim_.requests, 2 + 2 * 4);  // before, then every read-back try
+  EXPECT_EQ(sim_.requests, 2 + 4);  // before, then every read-back try
 }
 
 TEST_F(SimConnectLinkTest, AnotherAircraftIsRefusedOrWarnedOfBeforeAnythingIsSent) {
