@@ -30,12 +30,12 @@ int main(int argc, char** argv) {
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(1); });
   const LoadSheet sheet = ComputeLoadSheet(reading, bench::FullLoad(), seatDraws);
 
-  testing::FakeFlightGear sim;
+  testsupport::FakeFlightGear sim;
   for (const SheetStation& station : sheet.stations) {
     sim.stations.push_back({station.index, station.name, 0, 1e6, -station.longitudinal * 12});
   }
-  testing::FakeHttpServer server(
-      [&sim](const testing::ReceivedRequest& request) { return sim.Answer(request); });
+  testsupport::FakeHttpServer server(
+      [&sim](const testsupport::ReceivedRequest& request) { return sim.Answer(request); });
   const SimulatorSender network = NetworkSimulatorSender();
   const SimulatorSender slow = [network](const sim::SimLoad& load, const sim::SimTarget& target) {
     std::this_thread::sleep_for(std::chrono::milliseconds{40});
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   };
 
   // The window deletes itself when closed, so it lives on the heap.
-  QPointer<LoadSheetWindow> window = new LoadSheetWindow();
+  QPointer<LoadSheetWindow> window = new LoadSheetWindow(balvestra::SystemFileSystem());
   window->ShowSheet(sheet);
   window->UseSimulator(slow, nullptr);
   window->findChild<QLineEdit*>(QStringLiteral("txtSimulatorAddress"))

@@ -50,7 +50,7 @@ void BM_ListAndChooseLast(benchmark::State& state) {
 
   const long faultsAtStart = MinorFaults();
   for (auto _ : state) {
-    IniReader reader(file);
+    IniReader reader(SystemFileSystem(), file);
     LoadState load;
 
     const AircraftListing listing = ListAircraft(reader);

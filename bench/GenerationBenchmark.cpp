@@ -75,7 +75,7 @@ void BM_GenerateIntoMainWindow(benchmark::State& state) {
 
   MessageWatch messages;
   Mt64RandomSource random;
-  MainWindow form(directory.path(), random);
+  MainWindow form(directory.path(), random, SystemFileSystem());
   auto* aircraft = Child<QComboBox>(form, "cboAircraft");
   auto* maximum = Child<QLineEdit>(form, "txtPasNum");
   auto* typedCount = Child<QLineEdit>(form, "txtPax");

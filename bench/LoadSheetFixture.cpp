@@ -55,9 +55,9 @@ PlanReading FiftyStationPlan() {
 SheetLoad FullLoad() {
   SheetLoad load{"Vacation", {}, "station_load.0=0.000, 0.000, 0.000, 0.000"};
   for (int i = 0; i < kSheetPassengers; ++i) {
-    const ClassCode seat = i < 50    ? ClassCode::First
-                           : i < 200 ? ClassCode::Business
-                                     : ClassCode::Coach;
+    const SeatClass seat = i < 50    ? SeatClass::First
+                           : i < 200 ? SeatClass::Business
+                                     : SeatClass::Coach;
     load.passengers.push_back({seat, 90.0 + i % 140, 10.0 + i % 40, 20.0 + i % 85});
   }
   return load;

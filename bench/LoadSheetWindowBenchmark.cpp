@@ -28,7 +28,7 @@ void BM_ShowLoadSheet(benchmark::State& state) {
   const SheetLoad load = FullLoad();
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(1); });
   const LoadSheet sheet = ComputeLoadSheet(reading, load, seatDraws);
-  LoadSheetWindow window;
+  LoadSheetWindow window(SystemFileSystem());
   window.show();
   Settle();
   for (auto _ : state) {

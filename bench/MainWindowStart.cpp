@@ -14,7 +14,8 @@ int main(int argc, char* argv[]) {
       balvestra::bench::ParseStartOptions(QCoreApplication::arguments());
   balvestra::Mt64RandomSource random;
   balvestra::MainWindow window(
-      options.folder.isEmpty() ? QCoreApplication::applicationDirPath() : options.folder, random);
+      options.folder.isEmpty() ? QCoreApplication::applicationDirPath() : options.folder, random,
+      balvestra::SystemFileSystem());
   if (window.ProgramEnded()) return 4;
   return balvestra::bench::ShowUntilIdle(window, options);
 }

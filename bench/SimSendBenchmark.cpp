@@ -32,8 +32,8 @@ using std::chrono::milliseconds;
 
 constexpr int kStations = 50;
 
-testing::FakeFlightGear FiftyStations() {
-  testing::FakeFlightGear sim;
+testsupport::FakeFlightGear FiftyStations() {
+  testsupport::FakeFlightGear sim;
   for (int index = 0; index < kStations; ++index) {
     sim.stations.push_back(
         {index, "Row " + std::to_string(index + 1), 0, 2000, 100.0 + index * 30});
@@ -52,9 +52,9 @@ sim::SimLoad FiftyStationLoad(int round) {
 }
 
 struct Server {
-  testing::FakeFlightGear sim = FiftyStations();
-  testing::FakeHttpServer http{
-      [this](const testing::ReceivedRequest& request) { return sim.Answer(request); }};
+  testsupport::FakeFlightGear sim = FiftyStations();
+  testsupport::FakeHttpServer http{
+      [this](const testsupport::ReceivedRequest& request) { return sim.Answer(request); }};
 };
 
 // One request sent and the answer read to the close, as bytes.
@@ -105,7 +105,7 @@ void BM_BareExchanges(benchmark::State& state) {
     http::SocketHttpTransport transport("127.0.0.1", server.http.Port());
     SendToFlightGear(FiftyStationLoad(0), transport, "", {1, milliseconds{0}, nullptr});
   }
-  for (const testing::ReceivedRequest& request : server.http.Requests()) {
+  for (const testsupport::ReceivedRequest& request : server.http.Requests()) {
     requests.push_back(request.bytes);
     answerSizes.push_back(BareExchange(server.http.Port(), Closing(request.bytes)).size());
   }
@@ -141,10 +141,10 @@ void BM_BareRoundTrip(benchmark::State& state) {
 // X-Plane 12's web API: 50 stations checked, sent and read back, against
 // one bare GET of the stations' value.
 void BM_XPlane12SendFiftyStations(benchmark::State& state) {
-  testing::FakeXPlane xplane;
+  testsupport::FakeXPlane xplane;
   xplane.stationsKg.assign(kStations, 0.0);
-  testing::FakeHttpServer server(
-      [&](const testing::ReceivedRequest& request) { return xplane.Answer(request); });
+  testsupport::FakeHttpServer server(
+      [&](const testsupport::ReceivedRequest& request) { return xplane.Answer(request); });
   http::SocketHttpTransport transport("127.0.0.1", server.Port());
   int round = 0;
   for (auto _ : state) {
@@ -157,13 +157,13 @@ void BM_XPlane12SendFiftyStations(benchmark::State& state) {
 }
 
 void BM_XPlane12BareRoundTrip(benchmark::State& state) {
-  testing::FakeXPlane xplane;
+  testsupport::FakeXPlane xplane;
   xplane.stationsKg.assign(kStations, 0.0);
-  testing::FakeHttpServer server(
-      [&](const testing::ReceivedRequest& request) { return xplane.Answer(request); });
+  testsupport::FakeHttpServer server(
+      [&](const testsupport::ReceivedRequest& request) { return xplane.Answer(request); });
   http::HttpRequest request;
   request.target =
-      "/api/v1/datarefs/" + std::to_string(testing::FakeXPlane::kStationsId) + "/value";
+      "/api/v1/datarefs/" + std::to_string(testsupport::FakeXPlane::kStationsId) + "/value";
   const std::string bytes = http::RequestBytes(request, "127.0.0.1", server.Port());
   for (auto _ : state) BareExchange(server.Port(), bytes);
 }
@@ -171,7 +171,7 @@ void BM_XPlane12BareRoundTrip(benchmark::State& state) {
 // X-Plane 11's UDP: its nine stations, against one bare RREF answer. The fake
 // answers every 20 ms, as X-Plane does at the rate asked.
 void BM_XPlane11SendNineStations(benchmark::State& state) {
-  testing::FakeXPlane11 xplane;
+  testsupport::FakeXPlane11 xplane;
   sim::SimLoad load;
   for (int index = 0; index < 9; ++index) {
     load.stations.push_back({index, "Row " + std::to_string(index + 1), 100.0 + index, 0, 2000});
@@ -187,20 +187,20 @@ void BM_XPlane11SendNineStations(benchmark::State& state) {
 }
 
 void BM_XPlane11BareRoundTrip(benchmark::State& state) {
-  testing::FakeXPlane11 xplane;
+  testsupport::FakeXPlane11 xplane;
   for (auto _ : state) {
     sim::UdpDatagramLink link("127.0.0.1", xplane.Port());
-    link.Send(sim::RrefPacket(testing::FakeXPlane11::Station(0), 20, 1));
+    link.Send(sim::RrefPacket(testsupport::FakeXPlane11::Station(0), 20, 1));
     benchmark::DoNotOptimize(link.Receive(milliseconds{1000}));
-    link.Send(sim::RrefPacket(testing::FakeXPlane11::Station(0), 0, 1));
+    link.Send(sim::RrefPacket(testsupport::FakeXPlane11::Station(0), 0, 1));
   }
 }
 
 // SimConnect, in-process against the fake simulator's table: 50 stations
 // checked, set and read back, against one bare request of the stations'
 // data on an open connection with its definition made.
-testing::FakeSimConnect FiftySimConnectStations() {
-  testing::FakeSimConnect sim;
+testsupport::FakeSimConnect FiftySimConnectStations() {
+  testsupport::FakeSimConnect sim;
   for (int index = 0; index < kStations; ++index) {
     sim.stations.push_back({"Row " + std::to_string(index + 1), 0});
   }
@@ -208,9 +208,9 @@ testing::FakeSimConnect FiftySimConnectStations() {
 }
 
 void BM_SimConnectSendFiftyStations(benchmark::State& state) {
-  testing::FakeSimConnect sim = FiftySimConnectStations();
-  testing::FakeSimConnect::Current() = &sim;
-  const sim::simconnect::Api api = testing::FakeSimConnect::Table();
+  testsupport::FakeSimConnect sim = FiftySimConnectStations();
+  testsupport::FakeSimConnect::Current() = &sim;
+  const sim::simconnect::Api api = testsupport::FakeSimConnect::Table();
   sim::SimConnectWait wait;
   wait.sleep = nullptr;
   int round = 0;
@@ -222,13 +222,13 @@ void BM_SimConnectSendFiftyStations(benchmark::State& state) {
       break;
     }
   }
-  testing::FakeSimConnect::Current() = nullptr;
+  testsupport::FakeSimConnect::Current() = nullptr;
 }
 
 void BM_SimConnectBareRoundTrip(benchmark::State& state) {
-  testing::FakeSimConnect sim = FiftySimConnectStations();
-  testing::FakeSimConnect::Current() = &sim;
-  const sim::simconnect::Api api = testing::FakeSimConnect::Table();
+  testsupport::FakeSimConnect sim = FiftySimConnectStations();
+  testsupport::FakeSimConnect::Current() = &sim;
+  const sim::simconnect::Api api = testsupport::FakeSimConnect::Table();
   sim::simconnect::Handle handle = nullptr;
   api.Open(&handle, "bench", nullptr, 0, nullptr, 0);
   for (int station = 1; station <= kStations; ++station) {
@@ -250,7 +250,7 @@ void BM_SimConnectBareRoundTrip(benchmark::State& state) {
     benchmark::DoNotOptimize(message);
   }
   api.Close(handle);
-  testing::FakeSimConnect::Current() = nullptr;
+  testsupport::FakeSimConnect::Current() = nullptr;
 }
 
 BENCHMARK(BM_SendFiftyStations)->Unit(benchmark::kMillisecond);

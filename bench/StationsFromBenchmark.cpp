@@ -58,22 +58,20 @@ void BM_FileRead(benchmark::State& state) {
 
 void BM_ReadAircraftFile(benchmark::State& state) {
   for (auto _ : state) {
-    std::string message;
-    std::optional<AircraftFile> file = ReadAircraftFile(File(), message);
+    Result<AircraftFile> file = ReadAircraftFile(File(), SystemFileSystem());
     benchmark::DoNotOptimize(file);
   }
 }
 
 void BM_StationsFrom(benchmark::State& state) {
-  const SeatCounts seats{14, 60, 300};
+  const PerClass<int> seats{14, 60, 300};
   for (auto _ : state) {
-    std::string message;
-    const std::optional<AircraftFile> file = ReadAircraftFile(File(), message);
+    const Result<AircraftFile> file = ReadAircraftFile(File(), SystemFileSystem());
     if (!file) {
-      state.SkipWithError(message.c_str());
+      state.SkipWithError(file.message().c_str());
       break;
     }
-    std::string block = StationsBlock(*file, seats, message);
+    Result<std::string> block = StationsBlock(*file, seats);
     benchmark::DoNotOptimize(block);
   }
 }

@@ -13,9 +13,9 @@
 
 #include "FuzzCheck.h"
 #include "aircraftfile/AircraftFile.h"
-#include "aircraftfile/SheetWrites.h"
 #include "aircraftfile/StationsGuess.h"
 #include "aircraftfile/StationsPatch.h"
+#include "app/SheetWrites.h"
 #include "generation/RandomSource.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/StationPlan.h"
@@ -29,14 +29,15 @@ using balvestra::fuzz::Require;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace balvestra;
   if (size < 3) return 0;
-  const SeatCounts seats{data[0] % 20, data[1] % 50, data[2]};
+  const PerClass<int> seats{data[0] % 20, data[1] % 50, data[2]};
   const std::string bytes(reinterpret_cast<const char*>(data) + 3, size - 3);
   const AircraftFile file = ParseAircraftFile(bytes);
-  const StationsGuess guess = GuessStations(file, seats);
-  if (!guess.ok) {
-    Require(!guess.message.empty(), "a guess that is not ok says why");
+  const Result<StationsGuess> guessed = GuessStations(file, seats);
+  if (!guessed) {
+    Require(!guessed.message().empty(), "a guess that is not ok says why");
     return 0;
   }
+  const StationsGuess& guess = *guessed;
   // The block as the aircraft's section holds it: the first key wins.
   std::map<std::string, std::string, std::less<>> keys;
   for (const std::string& line : guess.lines) {
@@ -47,11 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(equals != std::string::npos, "a block line is a key and a value");
     keys.emplace(line.substr(0, equals), line.substr(equals + 1));
   }
-  const SeatCounts counted = guess.seats.value_or(SeatCounts{});
+  const PerClass<int> counted = guess.seats.value_or(PerClass<int>{});
   const PlanReading reading =
-      ReadStationPlan("Fuzz",
-                      {static_cast<double>(counted.first), static_cast<double>(counted.business),
-                       static_cast<double>(counted.coach)},
+      ReadStationPlan("Fuzz", counted.Map([](int n) { return static_cast<double>(n); }),
                       [&keys](std::string_view key) -> std::optional<std::string> {
                         const auto found = keys.find(key);
                         if (found == keys.end()) return std::nullopt;
@@ -66,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (reading.plan && !reading.plan->stations.empty()) {
     Mt64RandomSource draws([] { return std::uint64_t{1}; });
     const LoadSheet sheet = ComputeLoadSheet(reading, SheetLoad{"", {}, "station_load.0=0"}, draws);
-    const StationsPatch patch = PatchStations(file, SheetWrites(sheet));
-    Require(patch.ok, "the plan guessed from a file fits that file");
+    const Result<StationsPatch> patch = PatchStations(file, SheetWrites(sheet));
+    Require(patch.ok(), "the plan guessed from a file fits that file");
   }
   return 0;
 }

@@ -23,19 +23,19 @@ bool Figure(double value) { return std::isfinite(value) && value >= 0; }
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-  std::string fault;
-  const auto xml = balvestra::ReadXmlTexts(bytes, {"OFP/fuel/plan_takeoff"}, fault);
-  Require(xml.has_value() != !fault.empty(), "a document is read, or it has a fault", bytes);
+  const auto xml = balvestra::ReadXmlTexts(bytes, {"OFP/fuel/plan_takeoff"});
+  Require(xml.ok() || !xml.message().empty(), "a document is read, or it has a fault", bytes);
   if (xml) Require(!xml->root.empty(), "a document read has a root element", bytes);
 
-  const balvestra::FlightPlanReading reading = balvestra::ParseFlightPlan(bytes, "plan.xml");
-  if (!reading.plan) {
-    Require(reading.message.starts_with("Cannot use the flight plan \"plan.xml\": "),
-            "a refusal names the file", reading.message);
+  const balvestra::Result<balvestra::FlightPlan> reading =
+      balvestra::ParseFlightPlan(bytes, "plan.xml");
+  if (!reading) {
+    Require(reading.message().starts_with("Cannot use the flight plan \"plan.xml\": "),
+            "a refusal names the file", reading.message());
     return 0;
   }
-  Require(xml.has_value(), "a plan is a document", bytes);
-  const balvestra::FlightPlan& plan = *reading.plan;
+  Require(xml.ok(), "a plan is a document", bytes);
+  const balvestra::FlightPlan& plan = *reading;
   Require(plan.passengers >= 0, "passengers are not negative", bytes);
   Require(Figure(plan.cargo) && Figure(plan.takeoffFuel) && Figure(plan.landingFuel),
           "the figures are finite and not negative", bytes);

@@ -239,7 +239,7 @@ std::optional<std::string> CheckFind(const balvestra::IniFile& profile, const In
 
 void CheckReader(const fs::path& path, const Input& input,
                  const std::optional<std::string>& value) {
-  balvestra::IniReader reader(path);
+  balvestra::IniReader reader(balvestra::SystemFileSystem(), path);
   const std::string fallback = path.string();
   const std::string expected = value.value_or(fallback);
 

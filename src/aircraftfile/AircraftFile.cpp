@@ -16,7 +16,6 @@ namespace balvestra {
 namespace {
 
 using ascii::StartsWithIgnoringCase;
-using ascii::Trim;
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kSection = "WEIGHT_AND_BALANCE";
@@ -57,7 +56,7 @@ bool IsComment(std::string_view trimmed) {
 
 // The N of "station_load.N" or "station_name.N", when it is a whole number.
 std::optional<int> KeyIndex(std::string_view key, std::string_view prefix) {
-  const std::string_view digits = Trim(key.substr(prefix.size()));
+  const std::string_view digits = TrimBlanks(key.substr(prefix.size()));
   int index = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
   if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() || index < 0) {
@@ -68,10 +67,11 @@ std::optional<int> KeyIndex(std::string_view key, std::string_view prefix) {
 
 // The value of station_name.N = "Forward cabin" ; comment
 std::string_view NameValue(std::string_view value) {
-  value = Trim(value);
+  value = TrimBlanks(value);
   if (value.starts_with('"')) {
     const std::size_t close = value.find('"', 1);
-    return close == std::string_view::npos ? Trim(value.substr(1)) : value.substr(1, close - 1);
+    return close == std::string_view::npos ? TrimBlanks(value.substr(1))
+                                           : value.substr(1, close - 1);
   }
   std::size_t end = value.size();
   for (std::size_t i = 0; i < value.size(); ++i) {
@@ -80,14 +80,14 @@ std::string_view NameValue(std::string_view value) {
       break;
     }
   }
-  return Trim(value.substr(0, end));
+  return TrimBlanks(value.substr(0, end));
 }
 
 // A name field without the double quotes some files put around it:
 // station_load.0 = 170, -3.0, -1.2, 2.0, "Pilot", 1
 std::string Unquoted(std::string_view name) {
   if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
-    name = Trim(name.substr(1, name.size() - 2));
+    name = TrimBlanks(name.substr(1, name.size() - 2));
   }
   return std::string(name);
 }
@@ -102,7 +102,7 @@ std::string_view TrailingComment(std::string_view line) {
   for (; at < line.size(); ++at) {
     if (CommentAt(line, at)) {
       const std::size_t text = line.find_first_not_of(";/", at);
-      return text == std::string_view::npos ? std::string_view() : Trim(line.substr(text));
+      return text == std::string_view::npos ? std::string_view() : TrimBlanks(line.substr(text));
     }
   }
   return {};
@@ -110,8 +110,8 @@ std::string_view TrailingComment(std::string_view line) {
 
 // The number a figure's value starts with: "93000", "-1.5, 0, 0 ; comment".
 std::optional<double> LeadingNumber(std::string_view value) {
-  value = Trim(value);
-  if (value.starts_with('"')) value = Trim(value.substr(1));
+  value = TrimBlanks(value);
+  if (value.starts_with('"')) value = TrimBlanks(value.substr(1));
   std::size_t end = 0;
   while (end < value.size() &&
          (ascii::IsDigit(value[end]) || value[end] == '.' || value[end] == '-' ||
@@ -246,11 +246,11 @@ class Parser {
   }
 
   void Line(std::size_t at, std::string_view raw) {
-    const std::string_view trimmed = Trim(raw);
+    const std::string_view trimmed = TrimBlanks(raw);
     if (trimmed.starts_with('[')) {
       const std::size_t close = trimmed.find(']');
       if (close != std::string_view::npos) {
-        const std::string_view name = Trim(trimmed.substr(1, close - 1));
+        const std::string_view name = TrimBlanks(trimmed.substr(1, close - 1));
         inSection_ = ascii::EqualsIgnoringCase(name, kSection);
         inGeometry_ = ascii::EqualsIgnoringCase(name, kGeometry);
         file_.hasSection = file_.hasSection || inSection_;
@@ -267,7 +267,7 @@ class Parser {
     }
     const std::size_t equals = trimmed.find('=');
     if (equals == std::string_view::npos) return;
-    const std::string_view key = Trim(trimmed.substr(0, equals));
+    const std::string_view key = TrimBlanks(trimmed.substr(0, equals));
     for (const FigureKey& figure : kFigureKeys) {
       if (!ascii::EqualsIgnoringCase(key, figure.key)) continue;
       if (!ascii::EqualsIgnoringCase(figure.section, inSection_ ? kSection : kGeometry)) continue;
@@ -288,16 +288,13 @@ class Parser {
   }
 
   void Station(std::size_t at, std::string_view raw, std::optional<int> keyIndex) {
-    std::string why;
     std::string text = Decoded(raw);
-    const std::optional<StationLine> bytes = ParseStationLine(raw, &why);
+    const Result<StationLine> bytes = ParseStationLine(raw);
     // UTF-8 text is the bytes themselves: the fields stand where they stand.
-    std::optional<StationLine> line = !bytes ? std::nullopt
-                                      : file_.encoding == TextEncoding::kUtf8
-                                          ? bytes
-                                          : ParseStationLine(text, &why);
+    Result<StationLine> line =
+        bytes && file_.encoding != TextEncoding::kUtf8 ? ParseStationLine(text) : bytes;
     if (!line) {
-      file_.unreadable.push_back({keyIndex, std::move(text), std::move(why)});
+      file_.unreadable.push_back({keyIndex, std::move(text), line.message()});
       return;
     }
     FileStation station;
@@ -342,47 +339,36 @@ AircraftFile ParseAircraftFile(std::string bytes) {
   return file;
 }
 
-std::optional<AircraftFile> ReadAircraftFile(const std::filesystem::path& path, FileSystem& files,
-                                             std::string& message) {
+Result<AircraftFile> ReadAircraftFile(const std::filesystem::path& path, FileSystem& files) {
   const std::filesystem::path target = files.Resolve(path);
   FileRead read = files.Read(target, kMaxAircraftFileBytes);
-  switch (read.status) {
+  switch (read.status()) {
     case FileStatus::kOk:
       break;
     case FileStatus::kNotFound:
-      message = "There is no file " + QuotedPathText(path) + ".";
-      return std::nullopt;
+      return Fail("There is no file " + QuotedPathText(path) + ".");
     case FileStatus::kNotRegular:
-      message = QuotedPathText(path) +
-                " is not a file but a folder or a device. Choose the aircraft's aircraft.cfg or "
-                "flight_model.cfg.";
-      return std::nullopt;
+      return Fail(QuotedPathText(path) +
+                  " is not a file but a folder or a device. Choose the aircraft's aircraft.cfg or "
+                  "flight_model.cfg.");
     case FileStatus::kTooLarge:
-      message = QuotedPathText(path) + " is larger than " +
-                std::to_string(kMaxAircraftFileBytes >> 20) +
-                " MiB, far larger than an aircraft.cfg or flight_model.cfg. Is it the right file?";
-      return std::nullopt;
+      return Fail(
+          QuotedPathText(path) + " is larger than " + std::to_string(kMaxAircraftFileBytes >> 20) +
+          " MiB, far larger than an aircraft.cfg or flight_model.cfg. Is it the right file?");
     default:
-      message = "Cannot read " + QuotedPathText(path) + ": " + read.error + ".";
-      return std::nullopt;
+      return Fail("Cannot read " + QuotedPathText(path) + ": " + read.error + ".");
   }
   const std::string_view bytes = read.bytes;
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-    message = QuotedPathText(path) +
-              " is saved as UTF-16 text, which Balvestra does not read. Save it as UTF-8 in a "
-              "text editor first.";
-    return std::nullopt;
+    return Fail(QuotedPathText(path) +
+                " is saved as UTF-16 text, which Balvestra does not read. Save it as UTF-8 in a "
+                "text editor first.");
   }
   AircraftFile file = ParseAircraftFile(std::move(read.bytes));
   file.path = path;
   file.target = target;
   file.stamp = read.stamp;
   return file;
-}
-
-std::optional<AircraftFile> ReadAircraftFile(const std::filesystem::path& path,
-                                             std::string& message) {
-  return ReadAircraftFile(path, SystemFileSystem(), message);
 }
 
 }  // namespace balvestra

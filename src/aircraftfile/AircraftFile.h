@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Result.h"
 #include "loadsheet/StationLine.h"
 #include "platform/FileSystem.h"
 
@@ -101,12 +102,9 @@ inline constexpr std::size_t kMaxAircraftFileBytes = 16u << 20;
 // Reads the bytes of a file (no file access; path and stamp stay empty).
 AircraftFile ParseAircraftFile(std::string bytes);
 
-// Reads the file from disk through `files`. Nothing, with `message` saying
-// why for the user, when it does not exist, is no regular file, is larger than
+// Reads the file from disk through `files`. An error saying why for the user
+// when it does not exist, is no regular file, is larger than
 // kMaxAircraftFileBytes, cannot be read, or is saved as UTF-16.
-std::optional<AircraftFile> ReadAircraftFile(const std::filesystem::path& path, FileSystem& files,
-                                             std::string& message);
-std::optional<AircraftFile> ReadAircraftFile(const std::filesystem::path& path,
-                                             std::string& message);
+Result<AircraftFile> ReadAircraftFile(const std::filesystem::path& path, FileSystem& files);
 
 }  // namespace balvestra

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/Text.h"
+
 namespace balvestra::ascii {
 
 // Small text helpers for the aircraft's files, whose keys and names compare
-// by ASCII letters only.
+// by ASCII letters only. Their trims are core/Text.h's TrimBlanks.
 
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -16,12 +18,6 @@ constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c
 constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-constexpr std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 constexpr bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -6,8 +6,7 @@
 
 namespace balvestra {
 
-bool SaveFile(FileSystem& files, const std::filesystem::path& file, std::string content,
-              std::string& message) {
+Result<void> SaveFile(FileSystem& files, const std::filesystem::path& file, std::string content) {
   PendingReplace pending;
   // A bare name is in the current folder: the temporary file goes beside it
   // and that folder is synced.
@@ -19,39 +18,26 @@ bool SaveFile(FileSystem& files, const std::filesystem::path& file, std::string 
   }
   pending.file = files.Resolve(named);
   pending.content = std::move(content);
-  std::string error;
-  const FileStatus status = files.Stamp(pending.file, pending.stamp, error);
+  const FileRead look = files.Stamp(pending.file);
+  pending.stamp = look.stamp;
+  const FileStatus status = look.status();
   if (status == FileStatus::kNotFound) {
     pending.newFile = true;
   } else if (status == FileStatus::kNotRegular) {
-    message = "Cannot write " + QuotedPathText(file) +
-              ": it is a folder or something else that is not a file. Nothing was written.";
-    return false;
+    return Fail("Cannot write " + QuotedPathText(file) +
+                ": it is a folder or something else that is not a file. Nothing was written.");
   } else if (status == FileStatus::kOk && !pending.stamp.writable) {
-    message = "Cannot write " + QuotedPathText(file) + ": it is read-only. Nothing was written.";
-    return false;
+    return Fail("Cannot write " + QuotedPathText(file) + ": it is read-only. Nothing was written.");
   } else if (status != FileStatus::kOk) {
-    message = "Cannot write " + QuotedPathText(file) + ": " + error + ". Nothing was written.";
-    return false;
+    return Fail("Cannot write " + QuotedPathText(file) + ": " + look.error +
+                ". Nothing was written.");
   }
-  if (WriteTemporary(files, pending, message) && SyncBeforeCommit(files, pending, message) &&
-      Commit(files, pending, message)) {
-    return true;
-  }
+  Result<void> step = WriteTemporary(files, pending);
+  if (step) step = SyncBeforeCommit(files, pending);
+  if (step) step = Commit(files, pending);
+  if (step) return step;
   Discard(files, pending);
-  message += " Nothing was written.";
-  return false;
-}
-
-bool SavePdfStep(const std::string& bytes, const std::filesystem::path& start,
-                 IFileChooser& chooser, IMessageBox& messages, FileSystem& files) {
-  const std::optional<std::filesystem::path> chosen =
-      chooser.ChooseToSave(kSavePdfTitle, start, kPdfFilter);
-  if (!chosen) return false;
-  std::string message;
-  if (SaveFile(files, *chosen, bytes, message)) return true;
-  messages.Show(message, kAppTitle);
-  return false;
+  return Fail(step.message() + " Nothing was written.");
 }
 
 }  // namespace balvestra

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "dialogs/Dialogs.h"
+#include "core/Result.h"
 #include "platform/FileSystem.h"
 
 namespace balvestra {
@@ -14,18 +14,8 @@ namespace balvestra {
 // step. A file there is replaced only by that rename and keeps its owner and
 // mode; a link is followed to its file; a folder or anything else that is
 // not a regular file is refused. After a failure no temporary file is left
-// and a file there is as it was. False, with a message naming the file,
-// when it was not saved.
-bool SaveFile(FileSystem& files, const std::filesystem::path& file, std::string content,
-              std::string& message);
-
-inline constexpr const char* kSavePdfTitle = "Save the load sheet as PDF";
-inline constexpr const char* kPdfFilter = "PDF files (*.pdf)";
-
-// "Save as PDF...": the file chosen (starting at `start`) gets `bytes` by
-// SaveFile; a message box says why when it cannot. Nothing happens when the
-// chooser is cancelled. True when saved.
-bool SavePdfStep(const std::string& bytes, const std::filesystem::path& start,
-                 IFileChooser& chooser, IMessageBox& messages, FileSystem& files);
+// and a file there is as it was. An Error, naming the file, when it was not
+// saved.
+Result<void> SaveFile(FileSystem& files, const std::filesystem::path& file, std::string content);
 
 }  // namespace balvestra

@@ -48,15 +48,11 @@ std::optional<std::string> Unescaped(std::string_view text) {
   return plain;
 }
 
-std::filesystem::path PathOf(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 }  // namespace
 
 std::filesystem::path IntentPath(const std::filesystem::path& file) {
   const std::string name = PathText(file.filename()) + ".balvestra-intent";
-  return file.parent_path() / PathOf(name);
+  return file.parent_path() / PathFromUtf8(name);
 }
 
 std::string IntentText(const WriteIntent& intent) {
@@ -85,15 +81,15 @@ std::optional<WriteIntent> ParseIntent(std::string_view text) {
     const std::optional<std::string> value = Unescaped(line.substr(space + 1));
     if (!value) return std::nullopt;
     if (key == "file") {
-      intent.file = PathOf(*value);
+      intent.file = PathFromUtf8(*value);
     } else if (key == "backup") {
-      intent.backup = PathOf(*value);
+      intent.backup = PathFromUtf8(*value);
     } else if (key == "layout") {
-      intent.layouts.push_back({PathOf(*value), {}, {}});
+      intent.layouts.push_back({PathFromUtf8(*value), {}, {}});
     } else if (key == "entry" && !intent.layouts.empty()) {
       intent.layouts.back().entry = *value;
     } else if (key == "layout-backup" && !intent.layouts.empty()) {
-      intent.layouts.back().backup = PathOf(*value);
+      intent.layouts.back().backup = PathFromUtf8(*value);
     } else {
       return std::nullopt;
     }
@@ -102,21 +98,22 @@ std::optional<WriteIntent> ParseIntent(std::string_view text) {
   return intent;
 }
 
-bool WriteIntentRecord(FileSystem& files, const WriteIntent& intent, std::string& error) {
+Result<void> WriteIntentRecord(FileSystem& files, const WriteIntent& intent) {
   const std::filesystem::path record = IntentPath(intent.file);
   std::string ignored;
   // One left by a run cut off before its first rename says nothing any more.
   files.Remove(record, ignored);
   FileStatus status = FileStatus::kFailed;
+  std::string error;
   std::unique_ptr<WritableFile> file = files.CreateNew(record, 0, status, error);
-  if (!file) return false;
+  if (!file) return Fail(error);
   if (file->Write(IntentText(intent), error) && file->Sync(error) && file->Close(error) &&
       files.SyncFolder(record.parent_path(), error)) {
-    return true;
+    return {};
   }
   file.reset();
   files.Remove(record, ignored);
-  return false;
+  return Fail(error);
 }
 
 void RemoveIntentRecord(FileSystem& files, const std::filesystem::path& file) {

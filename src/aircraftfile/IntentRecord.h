@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Result.h"
 #include "platform/FileSystem.h"
 
 namespace balvestra {
@@ -32,8 +33,9 @@ std::filesystem::path IntentPath(const std::filesystem::path& file);
 std::string IntentText(const WriteIntent& intent);
 std::optional<WriteIntent> ParseIntent(std::string_view text);
 
-// Writes the record to disk (synced, with its folder). False with the reason.
-bool WriteIntentRecord(FileSystem& files, const WriteIntent& intent, std::string& error);
+// Writes the record to disk (synced, with its folder); an Error gives the
+// reason in short.
+Result<void> WriteIntentRecord(FileSystem& files, const WriteIntent& intent);
 // Removes it, and syncs its folder.
 void RemoveIntentRecord(FileSystem& files, const std::filesystem::path& file);
 

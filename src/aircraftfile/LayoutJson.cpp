@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "aircraftfile/AsciiText.h"
+#include "platform/FileSystem.h"
 
 namespace balvestra {
 namespace {
@@ -20,25 +21,18 @@ class Scanner {
  public:
   Scanner(std::string_view text, std::string_view path) : text_(text), path_(path) {}
 
-  LayoutScan Run() {
+  Result<std::vector<LayoutNumbers>> Run() {
     if (text_.starts_with("\xEF\xBB\xBF")) at_ = 3;
     Blanks();
-    if (!Peek('{')) return Fail("it does not begin with \"{\"");
-    if (!TopObject()) return Fail(why_);
+    if (!Peek('{')) return balvestra::Fail("it does not begin with \"{\"");
+    if (!TopObject()) return balvestra::Fail(why_);
     Blanks();
-    if (at_ != text_.size()) return Fail("there is more after its closing \"}\"");
-    if (!sawContent_) return Fail("it has no \"content\" list");
-    scan_.ok = true;
-    return scan_;
+    if (at_ != text_.size()) return balvestra::Fail("there is more after its closing \"}\"");
+    if (!sawContent_) return balvestra::Fail("it has no \"content\" list");
+    return std::move(entries_);
   }
 
  private:
-  LayoutScan Fail(std::string why) {
-    LayoutScan failed;
-    failed.why = std::move(why);
-    return failed;
-  }
-
   bool Error(std::string why) {
     if (why_.empty()) why_ = std::move(why) + " (at byte " + std::to_string(at_) + ")";
     return false;
@@ -134,7 +128,7 @@ class Scanner {
     if (!whole(sizes) || !whole(dates)) {
       return Error("the entry for \"" + *path + "\" has no single whole-number size and date");
     }
-    scan_.entries.push_back({sizes[0].at, sizes[0].length, dates[0].at, dates[0].length});
+    entries_.push_back({sizes[0].at, sizes[0].length, dates[0].at, dates[0].length});
     return true;
   }
 
@@ -309,12 +303,13 @@ class Scanner {
   std::size_t at_ = 0;
   bool sawContent_ = false;
   std::string why_;
-  LayoutScan scan_;
+  std::vector<LayoutNumbers> entries_;
 };
 
 }  // namespace
 
-LayoutScan ScanLayout(std::string_view json, std::string_view relativePath) {
+Result<std::vector<LayoutNumbers>> ScanLayout(std::string_view json,
+                                              std::string_view relativePath) {
   return Scanner(json, relativePath).Run();
 }
 
@@ -339,7 +334,6 @@ std::string WithLayoutNumbers(std::string_view json, const std::vector<LayoutNum
 }
 
 std::uint64_t FileTimeOf(std::int64_t unixNanoseconds) {
-  constexpr std::int64_t kUnixEpochInFileTime = 116444736000000000;
   const std::int64_t steps = unixNanoseconds / 100 + kUnixEpochInFileTime;
   return steps < 0 ? 0 : static_cast<std::uint64_t>(steps);
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Result.h"
+
 namespace balvestra {
 
 // layout.json of a Microsoft Flight Simulator package lists every file of the
@@ -26,17 +28,13 @@ struct LayoutNumbers {
   std::size_t dateLength = 0;
 };
 
-struct LayoutScan {
-  bool ok = false;
-  std::string why;                     // when !ok: how the text is not of that shape
-  std::vector<LayoutNumbers> entries;  // the entries for the path (none: not listed)
-};
-
 // Checks that `json` is JSON of the shape above (a UTF-8 byte-order mark may
 // come first) and finds the entries whose path is `relativePath` (forward
 // slashes; compared without regard to ASCII case, as on Windows). An entry for
-// the path must have whole-number "size" and "date", each once.
-LayoutScan ScanLayout(std::string_view json, std::string_view relativePath);
+// the path must have whole-number "size" and "date", each once. The entries
+// for the path (none: not listed), or an Error saying how the text is not of
+// that shape.
+Result<std::vector<LayoutNumbers>> ScanLayout(std::string_view json, std::string_view relativePath);
 
 // `json` with the numbers of those entries replaced.
 std::string WithLayoutNumbers(std::string_view json, const std::vector<LayoutNumbers>& entries,

@@ -11,13 +11,6 @@ namespace {
 // layout.json of a large scenery package runs to a few MiB.
 constexpr std::size_t kMaxLayoutBytes = 64u << 20;
 
-LoadWriteResult NotWritten(const AircraftFile& file, std::string message) {
-  LoadWriteResult result;
-  result.file = file.target;
-  result.message = std::move(message);
-  return result;
-}
-
 std::string Written(const LoadWriteResult& result, std::size_t stations,
                     const std::vector<std::string>& warnings) {
   std::string message =
@@ -42,11 +35,10 @@ std::string Written(const LoadWriteResult& result, std::size_t stations,
 // folder, a shared one).
 bool Trusted(FileSystem& files, const std::filesystem::path& folder, const FileStamp& layout) {
   if (layout.owner == files.UserId() || layout.owner == 0) return true;
-  FileStamp stamp;
-  std::string error;
-  const FileStatus status = files.Stamp(folder, stamp, error);
+  const FileRead look = files.Stamp(folder);
+  const FileStatus status = look.status();
   const bool openToAll = (status == FileStatus::kOk || status == FileStatus::kNotRegular) &&
-                         (stamp.permissions & 0002u) != 0;
+                         (look.stamp.permissions & 0002u) != 0;
   return !openToAll;
 }
 
@@ -63,20 +55,20 @@ std::optional<PackageLayout> NearestListing(FileSystem& files, const std::filesy
   for (;;) {
     const std::filesystem::path candidate = folder / "layout.json";
     FileRead read = files.Read(candidate, kMaxLayoutBytes);
-    if (read.status == FileStatus::kOk && Trusted(files, folder, read.stamp)) {
-      const std::u8string relative = file.lexically_relative(folder).generic_u8string();
-      std::string entry(relative.begin(), relative.end());
-      LayoutScan scan = ScanLayout(read.bytes, entry);
-      if (!scan.ok) {
-        warnings.push_back(PassedOver(
-            candidate,
-            "is not a layout.json as Microsoft Flight Simulator writes it (" + scan.why + ")"));
-      } else if (!scan.entries.empty()) {
+    if (read.ok() && Trusted(files, folder, read.stamp)) {
+      std::string entry = GenericPathText(file.lexically_relative(folder));
+      Result<std::vector<LayoutNumbers>> entries = ScanLayout(read.bytes, entry);
+      if (!entries) {
+        warnings.push_back(PassedOver(candidate,
+                                      "is not a layout.json as Microsoft Flight Simulator writes "
+                                      "it (" +
+                                          entries.message() + ")"));
+      } else if (!entries->empty()) {
         return PackageLayout{files.Resolve(candidate), std::move(entry), std::move(read.bytes),
-                             read.stamp, std::move(scan.entries)};
+                             read.stamp, std::move(*entries)};
       }
-    } else if (read.status != FileStatus::kOk && read.status != FileStatus::kNotFound &&
-               read.status != FileStatus::kNotRegular) {
+    } else if (!read.ok() && read.status() != FileStatus::kNotFound &&
+               read.status() != FileStatus::kNotRegular) {
       warnings.push_back(PassedOver(candidate, "cannot be read (" + read.error + ")"));
     }
     const std::filesystem::path parent = folder.parent_path();
@@ -96,24 +88,22 @@ std::filesystem::path Absolute(const std::filesystem::path& path) {
 
 // Puts the bytes a write replaced back, but only while the file is still as
 // that write left it: a change made since is never overwritten.
-bool PutBack(FileSystem& files, const PendingReplace& written, std::string_view original,
-             std::string& why) {
+Result<void> PutBack(FileSystem& files, const PendingReplace& written, std::string_view original) {
   PendingReplace undo;
   undo.file = written.file;
   undo.original = written.content;
   undo.stamp = written.temporaryStamp;
   undo.content = std::string(original);
-  if (!StillAsRead(files, undo, why)) {
-    why = QuotedPathText(written.file) +
-          " was changed again after Balvestra wrote it, and that change is kept.";
-    return false;
+  if (!StillAsRead(files, undo)) {
+    return Fail(QuotedPathText(written.file) +
+                " was changed again after Balvestra wrote it, and that change is kept.");
   }
-  if (WriteTemporary(files, undo, why) && SyncBeforeCommit(files, undo, why) &&
-      StillAsRead(files, undo, why) && Commit(files, undo, why)) {
-    return true;
-  }
-  Discard(files, undo);
-  return false;
+  Result<void> step = WriteTemporary(files, undo);
+  if (step) step = SyncBeforeCommit(files, undo);
+  if (step) step = StillAsRead(files, undo);
+  if (step) step = Commit(files, undo);
+  if (!step) Discard(files, undo);
+  return step;
 }
 
 }  // namespace
@@ -143,56 +133,50 @@ std::vector<PackageLayout> FindPackageLayouts(FileSystem& files, const std::file
   return layouts;
 }
 
-PreparedLoad PrepareLoad(const AircraftFile& file, const std::vector<StationWrite>& writes,
-                         FileSystem& files) {
-  PreparedLoad prepared;
-  StationsPatch patch = PatchStations(file, writes);
-  if (!patch.ok) {
-    prepared.message = std::move(patch.message);
-    return prepared;
-  }
+Result<PreparedLoad> PrepareLoad(const AircraftFile& file, const std::vector<StationWrite>& writes,
+                                 FileSystem& files) {
+  Result<StationsPatch> patch = PatchStations(file, writes);
+  if (!patch) return patch.error();
   // What the system tells first: a mark or a mount says more than "read-only".
-  prepared.message = WriteBlockedMessage(files, file.target, file.stamp);
-  if (!prepared.message.empty()) return prepared;
-  if (!file.stamp.writable) {
-    prepared.message = ReadOnlyMessage(file.path);
-    return prepared;
+  if (std::string blocked = WriteBlockedMessage(files, file.target, file.stamp); !blocked.empty()) {
+    return Fail(std::move(blocked));
   }
+  if (!file.stamp.writable) return Fail(ReadOnlyMessage(file.path));
+  PreparedLoad prepared;
   prepared.layouts = FindPackageLayouts(files, file.path, file.target, prepared.warnings);
   for (const PackageLayout& layout : prepared.layouts) {
     const std::string belongs = " It belongs to the package of " + QuotedPathText(file.path) +
                                 " and would have to change with it.";
-    if (!layout.stamp.writable) {
-      prepared.message = ReadOnlyMessage(layout.file, belongs);
-    } else {
-      prepared.message = WriteBlockedMessage(files, layout.file, layout.stamp);
-      if (!prepared.message.empty()) prepared.message.insert(0, "Its package's layout.json: ");
-    }
-    if (!prepared.message.empty()) {
-      prepared.layouts.clear();
-      return prepared;
+    if (!layout.stamp.writable) return Fail(ReadOnlyMessage(layout.file, belongs));
+    if (std::string blocked = WriteBlockedMessage(files, layout.file, layout.stamp);
+        !blocked.empty()) {
+      return Fail("Its package's layout.json: " + blocked);
     }
   }
-  prepared.content = std::move(patch.bytes);
-  prepared.stations = patch.stations;
+  prepared.content = std::move(patch->bytes);
+  prepared.stations = patch->stations;
   prepared.time = files.Now();
   prepared.backup = FreeBackupPath(files, file.target, prepared.time);
-  prepared.ok = true;
   return prepared;
 }
 
 namespace {
 
 // WriteLoad with the file's lock held.
-LoadWriteResult WriteLocked(const AircraftFile& file, const PreparedLoad& prepared,
-                            FileSystem& files) {
-  if (!prepared.ok) return NotWritten(file, prepared.message);
-  std::string message;
+Result<LoadWriteResult> WriteLocked(const AircraftFile& file, const PreparedLoad& prepared,
+                                    FileSystem& files) {
   std::vector<std::unique_ptr<FileLock>> layoutLocks;
   for (const PackageLayout& layout : prepared.layouts) {
-    layoutLocks.push_back(LockForWriting(files, layout.file, message));
-    if (!layoutLocks.back()) return NotWritten(file, message);
+    Result<std::unique_ptr<FileLock>> lock = LockForWriting(files, layout.file);
+    if (!lock) return lock.error();
+    layoutLocks.push_back(std::move(lock).value());
   }
+  // What the last step that failed said, for the message.
+  std::string message;
+  const auto done = [&message](Result<void> step) {
+    if (!step) message = step.message();
+    return step.ok();
+  };
 
   PendingReplace aircraft;
   aircraft.file = file.target;
@@ -206,18 +190,18 @@ LoadWriteResult WriteLocked(const AircraftFile& file, const PreparedLoad& prepar
     layouts[i].stamp = prepared.layouts[i].stamp;
   }
   const auto allAsRead = [&] {
-    if (!StillAsRead(files, aircraft, message)) return false;
+    if (!done(StillAsRead(files, aircraft))) return false;
     for (const PendingReplace& layout : layouts) {
-      if (!StillAsRead(files, layout, message)) return false;
+      if (!done(StillAsRead(files, layout))) return false;
     }
     return true;
   };
   // After a check: the message says all. After a failed step: what became of
   // the files.
-  const auto refuse = [&] {
+  const auto refuse = [&]() -> Result<LoadWriteResult> {
     Discard(files, aircraft);
     for (PendingReplace& layout : layouts) Discard(files, layout);
-    return NotWritten(file, message);
+    return Fail(message);
   };
   const auto fail = [&] {
     std::string names = QuotedPathText(aircraft.file);
@@ -233,8 +217,7 @@ LoadWriteResult WriteLocked(const AircraftFile& file, const PreparedLoad& prepar
   RemoveStaleTemporaries(files, aircraft.file);
   for (const PendingReplace& layout : layouts) RemoveStaleTemporaries(files, layout.file);
 
-  if (!MakeBackup(files, aircraft, prepared.time, message) ||
-      !WriteTemporary(files, aircraft, message)) {
+  if (!done(MakeBackup(files, aircraft, prepared.time)) || !done(WriteTemporary(files, aircraft))) {
     return fail();
   }
   for (std::size_t i = 0; i < layouts.size(); ++i) {
@@ -242,14 +225,14 @@ LoadWriteResult WriteLocked(const AircraftFile& file, const PreparedLoad& prepar
     layouts[i].content =
         WithLayoutNumbers(layouts[i].original, prepared.layouts[i].entries, aircraft.content.size(),
                           FileTimeOf(aircraft.temporaryStamp.modifiedNs));
-    if (!MakeBackup(files, layouts[i], prepared.time, message) ||
-        !WriteTemporary(files, layouts[i], message)) {
+    if (!done(MakeBackup(files, layouts[i], prepared.time)) ||
+        !done(WriteTemporary(files, layouts[i]))) {
       return fail();
     }
   }
-  if (!SyncBeforeCommit(files, aircraft, message)) return fail();
+  if (!done(SyncBeforeCommit(files, aircraft))) return fail();
   for (const PendingReplace& layout : layouts) {
-    if (!SyncBeforeCommit(files, layout, message)) return fail();
+    if (!done(SyncBeforeCommit(files, layout))) return fail();
   }
   if (!allAsRead()) return refuse();
 
@@ -258,36 +241,33 @@ LoadWriteResult WriteLocked(const AircraftFile& file, const PreparedLoad& prepar
     for (std::size_t i = 0; i < layouts.size(); ++i) {
       intent.layouts.push_back({layouts[i].file, prepared.layouts[i].entry, layouts[i].backup});
     }
-    std::string error;
-    if (!WriteIntentRecord(files, intent, error)) {
+    if (const Result<void> noted = WriteIntentRecord(files, intent); !noted) {
       message = "Cannot note beside " + QuotedPathText(aircraft.file) +
-                " what is about to change (" + error + ").";
+                " what is about to change (" + noted.message() + ").";
       return fail();
     }
   }
-  if (!Commit(files, aircraft, message)) {
+  if (!done(Commit(files, aircraft))) {
     RemoveIntentRecord(files, aircraft.file);
     return fail();
   }
 
   LoadWriteResult result;
-  result.written = true;
   result.file = aircraft.file;
   result.backup = aircraft.backup;
   for (std::size_t i = 0; i < layouts.size(); ++i) {
     PendingReplace& layout = layouts[i];
     // Checked once more right before its rename: another program's change
     // is never overwritten.
-    if (StillAsRead(files, layout, message) && Commit(files, layout, message)) continue;
+    if (done(StillAsRead(files, layout)) && done(Commit(files, layout))) continue;
     // Back out what was renamed so far, newest first, each only while it is
     // as this write left it.
-    std::string why;
-    bool undone = true;
+    Result<void> undone;
     for (std::size_t j = i; j-- > 0 && undone;) {
-      undone = PutBack(files, layouts[j], layouts[j].original, why);
+      undone = PutBack(files, layouts[j], layouts[j].original);
       if (undone) layouts[j].replaced = false;
     }
-    if (undone) undone = PutBack(files, aircraft, file.bytes, why);
+    if (undone) undone = PutBack(files, aircraft, file.bytes);
     if (undone) {
       aircraft.replaced = false;
       RemoveIntentRecord(files, aircraft.file);
@@ -301,7 +281,7 @@ LoadWriteResult WriteLocked(const AircraftFile& file, const PreparedLoad& prepar
                      ", but the package's layout.json " + QuotedPathText(layout.file) +
                      " could not be brought up to date: " + message + " " +
                      QuotedPathText(result.file) + " is new; " + QuotedPathText(layout.file) +
-                     " is as it was. Putting the file back was not safe: " + why +
+                     " is as it was. Putting the file back was not safe: " + undone.message() +
                      " The simulator may not load the package like this: copy the backup " +
                      QuotedPathText(result.backup) + " over " + QuotedPathText(result.file) +
                      " to undo the write.";
@@ -319,50 +299,45 @@ LoadWriteResult WriteLocked(const AircraftFile& file, const PreparedLoad& prepar
 
 }  // namespace
 
-LoadWriteResult WriteLoad(const AircraftFile& file, const PreparedLoad& prepared,
-                          FileSystem& files) {
-  if (!prepared.ok) return NotWritten(file, prepared.message);
+Result<LoadWriteResult> WriteLoad(const AircraftFile& file, const PreparedLoad& prepared,
+                                  FileSystem& files) {
   // The whole step, from the check that the files are as read to the last
   // rename, is one program's at a time.
-  std::string message;
-  const std::unique_ptr<FileLock> lock = LockForWriting(files, file.target, message);
-  if (!lock) return NotWritten(file, message);
+  const Result<std::unique_ptr<FileLock>> lock = LockForWriting(files, file.target);
+  if (!lock) return lock.error();
   return WriteLocked(file, prepared, files);
 }
 
-LoadWriteResult ApplyLoad(const std::filesystem::path& path,
-                          const std::vector<StationWrite>& writes, FileSystem& files) {
-  LoadWriteResult result;
-  result.file = path;
+Result<LoadWriteResult> ApplyLoad(const std::filesystem::path& path,
+                                  const std::vector<StationWrite>& writes, FileSystem& files) {
   // With nobody to ask in between, the lock is held from the read on: a
   // second run waits for the first and writes its load into the file as the
   // first left it.
   const std::filesystem::path target = files.Resolve(path);
-  std::string message;
-  const std::unique_ptr<FileLock> lock = LockForWriting(files, target, message);
+  const Result<std::unique_ptr<FileLock>> lock = LockForWriting(files, target);
   if (!lock) {
     // A check that fails says more than the lock that could not be made
     // (in a folder that does not allow new files, say).
-    std::string why;
-    const std::optional<AircraftFile> file = ReadAircraftFile(path, files, why);
-    if (!file) {
-      result.message = why + " Nothing was written.";
-    } else {
-      const PreparedLoad prepared = PrepareLoad(*file, writes, files);
-      result.file = file->target;
-      result.message = prepared.ok ? message : prepared.message;
-    }
-    return result;
+    const Result<AircraftFile> file = ReadAircraftFile(path, files);
+    if (!file) return Fail(file.message() + " Nothing was written.");
+    const Result<PreparedLoad> prepared = PrepareLoad(*file, writes, files);
+    return prepared ? lock.error() : prepared.error();
   }
   const std::string finished = FinishInterruptedWriteLocked(files, target);
-  const std::optional<AircraftFile> file = ReadAircraftFile(path, files, message);
-  if (!file) {
-    result.message = message + " Nothing was written.";
-  } else {
-    result = WriteLocked(*file, PrepareLoad(*file, writes, files), files);
+  const Result<AircraftFile> file = ReadAircraftFile(path, files);
+  Result<LoadWriteResult> result = Fail(file ? "" : file.message() + " Nothing was written.");
+  if (file) {
+    const Result<PreparedLoad> prepared = PrepareLoad(*file, writes, files);
+    result = prepared ? WriteLocked(*file, *prepared, files) : prepared.error();
   }
-  if (!finished.empty()) result.message.insert(0, finished + "\n");
+  if (finished.empty()) return result;
+  if (!result) return Fail(finished + "\n" + result.message());
+  result->message.insert(0, finished + "\n");
   return result;
+}
+
+const std::string& WriteMessage(const Result<LoadWriteResult>& result) {
+  return result ? result->message : result.message();
 }
 
 }  // namespace balvestra

@@ -9,6 +9,7 @@
 #include "aircraftfile/AircraftFile.h"
 #include "aircraftfile/LayoutJson.h"
 #include "aircraftfile/StationsPatch.h"
+#include "core/Result.h"
 #include "platform/FileSystem.h"
 
 namespace balvestra {
@@ -25,7 +26,7 @@ namespace balvestra {
 //                record (IntentRecord.h) stands between the two renames.
 // ApplyLoad does both at once, for balvestra-cli, after finishing a write an
 // earlier run was cut off in. Any failure leaves every file byte for byte as
-// it was and no file behind; the message says why.
+// it was and no file behind; its Error says why.
 
 // A package's layout.json that lists the file, read and checked.
 struct PackageLayout {
@@ -37,8 +38,6 @@ struct PackageLayout {
 };
 
 struct PreparedLoad {
-  bool ok = false;
-  std::string message;                 // when !ok: why nothing can be written
   std::string content;                 // the aircraft's file as it is to be
   std::size_t stations = 0;            // station lines given a new weight
   LocalTime time;                      // when the load was prepared; names the backups
@@ -49,11 +48,12 @@ struct PreparedLoad {
   std::vector<std::string> warnings;
 };
 
+// A load written into the file (the layout.json files may still have failed:
+// the message says so).
 struct LoadWriteResult {
-  bool written = false;
-  std::string message;           // for the user, whether written or not
+  std::string message;           // for the user
   std::filesystem::path file;    // the file written (links followed)
-  std::filesystem::path backup;  // its backup, when written
+  std::filesystem::path backup;  // its backup
   bool layoutUpdated = false;
   std::vector<std::filesystem::path> layouts;        // layout.json files brought up to date
   std::vector<std::filesystem::path> layoutBackups;  // and their backups
@@ -70,11 +70,12 @@ std::vector<PackageLayout> FindPackageLayouts(FileSystem& files, const std::file
                                               const std::filesystem::path& target,
                                               std::vector<std::string>& warnings);
 
-PreparedLoad PrepareLoad(const AircraftFile& file, const std::vector<StationWrite>& writes,
-                         FileSystem& files = SystemFileSystem());
+// An Error: why nothing can be written.
+Result<PreparedLoad> PrepareLoad(const AircraftFile& file, const std::vector<StationWrite>& writes,
+                                 FileSystem& files);
 
-LoadWriteResult WriteLoad(const AircraftFile& file, const PreparedLoad& prepared,
-                          FileSystem& files = SystemFileSystem());
+Result<LoadWriteResult> WriteLoad(const AircraftFile& file, const PreparedLoad& prepared,
+                                  FileSystem& files);
 
 // Finishes a write into the file at `path` that an earlier run was cut off
 // in between its two renames (IntentRecord.h), and says what was done, for
@@ -82,8 +83,10 @@ LoadWriteResult WriteLoad(const AircraftFile& file, const PreparedLoad& prepared
 std::string FinishInterruptedWrite(FileSystem& files, const std::filesystem::path& path);
 
 // Finishes an interrupted write, reads the file, prepares and writes.
-LoadWriteResult ApplyLoad(const std::filesystem::path& path,
-                          const std::vector<StationWrite>& writes,
-                          FileSystem& files = SystemFileSystem());
+Result<LoadWriteResult> ApplyLoad(const std::filesystem::path& path,
+                                  const std::vector<StationWrite>& writes, FileSystem& files);
+
+// What to tell the user of a write, whether it was made or not.
+const std::string& WriteMessage(const Result<LoadWriteResult>& result);
 
 }  // namespace balvestra

@@ -24,7 +24,7 @@ std::string TwoDigits(int value) {
 
 std::filesystem::path Beside(const std::filesystem::path& file, std::string_view end) {
   const std::string name = PathText(file.filename()) + std::string(end);
-  return file.parent_path() / std::filesystem::path(std::u8string(name.begin(), name.end()));
+  return file.parent_path() / PathFromUtf8(name);
 }
 
 // Creates `path`, writes `bytes` into it, gives it the owner, mode and
@@ -80,16 +80,14 @@ std::filesystem::path BackupPath(const std::filesystem::path& file, const LocalT
                      TwoDigits(time.minute) + TwoDigits(time.second);
   if (number > 1) name.append("-").append(std::to_string(number));
   name += ".bak";
-  return file.parent_path() / std::filesystem::path(std::u8string(name.begin(), name.end()));
+  return file.parent_path() / PathFromUtf8(name);
 }
 
 std::filesystem::path FreeBackupPath(FileSystem& files, const std::filesystem::path& file,
                                      const LocalTime& time) {
   for (int number = 1; number < kMaxNameTries; ++number) {
     const std::filesystem::path backup = BackupPath(file, time, number);
-    FileStamp ignored;
-    std::string error;
-    if (files.Stamp(backup, ignored, error) == FileStatus::kNotFound) return backup;
+    if (files.Stamp(backup).status() == FileStatus::kNotFound) return backup;
   }
   return BackupPath(file, time);
 }
@@ -101,24 +99,23 @@ bool IsUnfinishedName(const std::filesystem::path& name) {
 
 std::filesystem::path LockPath(const std::filesystem::path& file) { return Beside(file, kLockEnd); }
 
-std::unique_ptr<FileLock> LockForWriting(FileSystem& files, const std::filesystem::path& file,
-                                         std::string& message) {
+Result<std::unique_ptr<FileLock>> LockForWriting(FileSystem& files,
+                                                 const std::filesystem::path& file) {
   FileStatus status = FileStatus::kFailed;
   std::string error;
   std::unique_ptr<FileLock> lock = files.Lock(LockPath(file), kLockWait, status, error);
   if (lock) return lock;
   if (status == FileStatus::kBusy) {
-    message = QuotedPathText(file) +
-              " is being written by another Balvestra; try again. Nothing was written.";
-  } else if (status == FileStatus::kNotFound) {
-    message =
-        QuotedPathText(file) + " is no longer there: was it moved or deleted? Nothing was written.";
-  } else {
-    message = "Cannot lock " + QuotedPathText(file) + " for writing: the lock file " +
-              QuotedPathText(LockPath(file)) + " cannot be made beside it (" + error +
-              "). Nothing was written.";
+    return Fail(QuotedPathText(file) +
+                " is being written by another Balvestra; try again. Nothing was written.");
   }
-  return nullptr;
+  if (status == FileStatus::kNotFound) {
+    return Fail(QuotedPathText(file) +
+                " is no longer there: was it moved or deleted? Nothing was written.");
+  }
+  return Fail("Cannot lock " + QuotedPathText(file) + " for writing: the lock file " +
+              QuotedPathText(LockPath(file)) + " cannot be made beside it (" + error +
+              "). Nothing was written.");
 }
 
 void RemoveStaleTemporaries(FileSystem& files, const std::filesystem::path& file) {
@@ -186,41 +183,35 @@ std::string ReadOnlyMessage(const std::filesystem::path& file, std::string_view 
          std::string(more) + " Nothing was written.";
 }
 
-bool StillAsRead(FileSystem& files, const PendingReplace& pending, std::string& message) {
+Result<void> StillAsRead(FileSystem& files, const PendingReplace& pending) {
   const FileRead now = files.Read(pending.file, pending.original.size() + 1);
-  if (now.status == FileStatus::kNotFound) {
-    message = QuotedPathText(pending.file) +
-              " is no longer there: was it moved or deleted? Nothing was written.";
-    return false;
+  if (now.status() == FileStatus::kNotFound) {
+    return Fail(QuotedPathText(pending.file) +
+                " is no longer there: was it moved or deleted? Nothing was written.");
   }
-  if (now.status != FileStatus::kOk && now.status != FileStatus::kTooLarge) {
-    message = "Cannot read " + QuotedPathText(pending.file) +
-              " again before writing: " + now.error + ". Nothing was written.";
-    return false;
+  if (!now.ok() && now.status() != FileStatus::kTooLarge) {
+    return Fail("Cannot read " + QuotedPathText(pending.file) +
+                " again before writing: " + now.error + ". Nothing was written.");
   }
   // Size, time and identity first; the bytes too, as a change within the
   // clock's resolution keeps the time.
-  if (now.status == FileStatus::kTooLarge || !SameVersion(now.stamp, pending.stamp) ||
+  if (now.status() == FileStatus::kTooLarge || !SameVersion(now.stamp, pending.stamp) ||
       now.bytes != pending.original) {
-    message = QuotedPathText(pending.file) +
-              " was changed on disk after Balvestra read it, by another program or the "
-              "simulator: choose the file again to write the load into it as it is now. Nothing "
-              "was written.";
-    return false;
+    return Fail(QuotedPathText(pending.file) +
+                " was changed on disk after Balvestra read it, by another program or the "
+                "simulator: choose the file again to write the load into it as it is now. Nothing "
+                "was written.");
   }
   if (!now.stamp.writable) {
-    message = ReadOnlyMessage(pending.file);
-    return false;
+    return Fail(ReadOnlyMessage(pending.file));
   }
   if (now.stamp.links > 1) {
-    message = WriteBlockedMessage(files, pending.file, now.stamp);
-    return false;
+    return Fail(WriteBlockedMessage(files, pending.file, now.stamp));
   }
-  return true;
+  return {};
 }
 
-bool MakeBackup(FileSystem& files, PendingReplace& pending, const LocalTime& time,
-                std::string& message) {
+Result<void> MakeBackup(FileSystem& files, PendingReplace& pending, const LocalTime& time) {
   for (int number = 1; number < kMaxNameTries; ++number) {
     const std::filesystem::path backup = BackupPath(pending.file, time, number);
     std::string error;
@@ -229,22 +220,19 @@ bool MakeBackup(FileSystem& files, PendingReplace& pending, const LocalTime& tim
                                            pending.stamp.permissions & 01777u, true, error);
     if (status == FileStatus::kExists) continue;
     if (status != FileStatus::kOk) {
-      message = "Cannot make the backup " + QuotedPathText(backup) + ": " + error + ".";
-      return false;
+      return Fail("Cannot make the backup " + QuotedPathText(backup) + ": " + error + ".");
     }
     pending.backup = backup;
-    return true;
+    return {};
   }
-  message = "Cannot find a free name for the backup of " + QuotedPathText(pending.file) + ".";
-  return false;
+  return Fail("Cannot find a free name for the backup of " + QuotedPathText(pending.file) + ".");
 }
 
-bool WriteTemporary(FileSystem& files, PendingReplace& pending, std::string& message) {
+Result<void> WriteTemporary(FileSystem& files, PendingReplace& pending) {
   const std::string prefix = PathText(pending.file.filename()) + std::string(kUnfinished);
   for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
     const std::string name = prefix + TemporaryToken() + std::string(kTemporaryEnd);
-    const std::filesystem::path temporary =
-        pending.file.parent_path() / std::filesystem::path(std::u8string(name.begin(), name.end()));
+    const std::filesystem::path temporary = pending.file.parent_path() / PathFromUtf8(name);
     std::string error;
     // Created without the setuid and setgid bits, which it only gets once it
     // has the file's owner and group.
@@ -253,52 +241,46 @@ bool WriteTemporary(FileSystem& files, PendingReplace& pending, std::string& mes
         pending.newFile ? 0u : pending.stamp.permissions & 01777u, false, error);
     if (status == FileStatus::kExists) continue;
     if (status != FileStatus::kOk) {
-      message =
-          "Cannot write the new content of " + QuotedPathText(pending.file) + ": " + error + ".";
-      return false;
+      return Fail("Cannot write the new content of " + QuotedPathText(pending.file) + ": " + error +
+                  ".");
     }
     pending.temporary = temporary;
     // Read back: what takes the file's place is what was meant, byte for byte.
     const FileRead back = files.Read(temporary, pending.content.size() + 1);
-    if (back.status != FileStatus::kOk) {
-      message = "Cannot check the new content of " + QuotedPathText(pending.file) + ": " +
-                back.error + ".";
-      return false;
+    if (!back.ok()) {
+      return Fail("Cannot check the new content of " + QuotedPathText(pending.file) + ": " +
+                  back.error + ".");
     }
     if (back.bytes != pending.content) {
-      message = "The new content of " + QuotedPathText(pending.file) +
-                " did not read back as it was written: is the disk failing?";
-      return false;
+      return Fail("The new content of " + QuotedPathText(pending.file) +
+                  " did not read back as it was written: is the disk failing?");
     }
     pending.temporaryStamp = back.stamp;
-    return true;
+    return {};
   }
-  message =
-      "Cannot find a free name for a temporary file beside " + QuotedPathText(pending.file) + ".";
-  return false;
+  return Fail("Cannot find a free name for a temporary file beside " +
+              QuotedPathText(pending.file) + ".");
 }
 
-bool SyncBeforeCommit(FileSystem& files, const PendingReplace& pending, std::string& message) {
+Result<void> SyncBeforeCommit(FileSystem& files, const PendingReplace& pending) {
   std::string error;
-  if (files.SyncFolder(pending.file.parent_path(), error)) return true;
-  message =
-      "Cannot save the folder of " + QuotedPathText(pending.file) + " to disk: " + error + ".";
-  return false;
+  if (files.SyncFolder(pending.file.parent_path(), error)) return {};
+  return Fail("Cannot save the folder of " + QuotedPathText(pending.file) + " to disk: " + error +
+              ".");
 }
 
-bool Commit(FileSystem& files, PendingReplace& pending, std::string& message) {
+Result<void> Commit(FileSystem& files, PendingReplace& pending) {
   std::string error;
   if (!files.Replace(pending.temporary, pending.file, error)) {
-    message =
-        "Cannot replace " + QuotedPathText(pending.file) + " with its new content: " + error + ".";
-    return false;
+    return Fail("Cannot replace " + QuotedPathText(pending.file) +
+                " with its new content: " + error + ".");
   }
   pending.replaced = true;
   pending.temporary.clear();
   // The rename is done; should the folder fail to sync, the system still
   // writes it out in its own time.
   files.SyncFolder(pending.file.parent_path(), error);
-  return true;
+  return {};
 }
 
 void Discard(FileSystem& files, PendingReplace& pending) {

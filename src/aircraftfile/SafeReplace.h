@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Result.h"
 #include "platform/FileSystem.h"
 
 namespace balvestra {
@@ -26,9 +27,9 @@ namespace balvestra {
 // A process killed between 3 and 4 leaves the file intact and its temporary
 // file behind; RemoveStaleTemporaries, run under the lock before every write,
 // clears those.
-// Messages are sentences for the user; those of StillAsRead end in "Nothing was
-// written.", the others only say what failed, for the caller to say what
-// became of the files.
+// Each step's Error is a sentence for the user; those of StillAsRead end in
+// "Nothing was written.", the others only say what failed, for the caller to
+// say what became of the files.
 struct PendingReplace {
   std::filesystem::path file;  // the file to replace (links already followed)
   std::string_view original;   // its bytes as read
@@ -57,10 +58,10 @@ bool IsUnfinishedName(const std::filesystem::path& name);
 std::filesystem::path LockPath(const std::filesystem::path& file);
 // How long a write waits for another program's write of the same file.
 inline constexpr std::chrono::milliseconds kLockWait{10'000};
-// The lock on `file`; nothing, with the message, when another program holds
-// it for longer than kLockWait or it cannot be taken.
-std::unique_ptr<FileLock> LockForWriting(FileSystem& files, const std::filesystem::path& file,
-                                         std::string& message);
+// The lock on `file`; an Error when another program holds it for longer than
+// kLockWait or it cannot be taken.
+Result<std::unique_ptr<FileLock>> LockForWriting(FileSystem& files,
+                                                 const std::filesystem::path& file);
 
 // Removes the temporary files of `file` that earlier runs left behind: with
 // the file's lock held, no other run is writing it.
@@ -69,16 +70,15 @@ void RemoveStaleTemporaries(FileSystem& files, const std::filesystem::path& file
 // written."; empty when nothing is seen to stand in the way.
 std::string WriteBlockedMessage(FileSystem& files, const std::filesystem::path& file,
                                 const FileStamp& stamp);
-bool StillAsRead(FileSystem& files, const PendingReplace& pending, std::string& message);
+Result<void> StillAsRead(FileSystem& files, const PendingReplace& pending);
 // "FILE is read-only: ...`more` Nothing was written."
 std::string ReadOnlyMessage(const std::filesystem::path& file, std::string_view more = "");
-bool MakeBackup(FileSystem& files, PendingReplace& pending, const LocalTime& time,
-                std::string& message);
-bool WriteTemporary(FileSystem& files, PendingReplace& pending, std::string& message);
+Result<void> MakeBackup(FileSystem& files, PendingReplace& pending, const LocalTime& time);
+Result<void> WriteTemporary(FileSystem& files, PendingReplace& pending);
 // Syncs the folder so that the backup and temporary file are listed on disk
 // before the file is replaced.
-bool SyncBeforeCommit(FileSystem& files, const PendingReplace& pending, std::string& message);
-bool Commit(FileSystem& files, PendingReplace& pending, std::string& message);
+Result<void> SyncBeforeCommit(FileSystem& files, const PendingReplace& pending);
+Result<void> Commit(FileSystem& files, PendingReplace& pending);
 // Removes the temporary file, and the backup unless the file was replaced.
 void Discard(FileSystem& files, PendingReplace& pending);
 

@@ -9,20 +9,18 @@
 
 #include "aircraftfile/AsciiText.h"
 #include "aircraftfile/StationNames.h"
+#include "core/LargestRemainder.h"
 #include "loadsheet/SheetNumbers.h"
 
 namespace balvestra {
 namespace {
 
-enum Cabin { kFirst = 0, kBusiness = 1, kCoach = 2 };
-constexpr std::array<std::string_view, 3> kClassNames = {"First", "Business", "Coach"};
-
 // Where a class's seats go when it has none of its own stations or seats.
-constexpr std::array<std::array<Cabin, 2>, 3> kNearest = {{
-    {kBusiness, kCoach},  // First
-    {kFirst, kCoach},     // Business
-    {kBusiness, kFirst},  // Coach
-}};
+constexpr PerClass<std::array<SeatClass, 2>> kNearest = {
+    {SeatClass::Business, SeatClass::Coach},  // First
+    {SeatClass::First, SeatClass::Coach},     // Business
+    {SeatClass::Business, SeatClass::First},  // Coach
+};
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -71,10 +69,7 @@ std::vector<int> Apportion(int total, const std::vector<std::int64_t>& weights) 
     remainders[i] = total * weights[i] % sum;
     given += shares[i];
   }
-  std::vector<std::size_t> order(weights.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+  const std::vector<std::size_t> order = LargestRemainderOrder(remainders);
   for (std::size_t i = 0; given < total; ++i, ++given) ++shares[order[i % order.size()]];
   return shares;
 }
@@ -89,8 +84,8 @@ struct Slot {
   std::string kind;             // for a left-out use: what the station is
   std::optional<int> statedSeats;
   StatedMax max;
-  Cabin cabin = kCoach;
-  std::array<int, 3> seats{};
+  SeatClass cabin = SeatClass::Coach;
+  PerClass<int> seats;
   bool fixed = false;
   bool freight = false;  // a cabin of an aircraft without seats: it takes the cargo
 };
@@ -173,7 +168,7 @@ bool TakesPassengers(const Slot& slot) {
 
 // Shares `seats` over `hosts` by their stated max when each states one, else
 // as evenly as whole seats allow (the remainder one each to the first).
-void ShareSeats(const std::vector<Slot*>& hosts, Cabin cabin, int seats) {
+void ShareSeats(const std::vector<Slot*>& hosts, SeatClass cabin, int seats) {
   if (hosts.empty() || seats <= 0) return;
   const bool byMax =
       std::all_of(hosts.begin(), hosts.end(), [](const Slot* slot) { return slot->max.pounds; });
@@ -192,9 +187,8 @@ void ShareSeats(const std::vector<Slot*>& hosts, Cabin cabin, int seats) {
 
 class Guesser {
  public:
-  Guesser(const AircraftFile& file, const SeatCounts& seats) : file_(file) {
-    section_ = {std::max(seats.first, 0), std::max(seats.business, 0), std::max(seats.coach, 0)};
-  }
+  Guesser(const AircraftFile& file, const PerClass<int>& seats)
+      : file_(file), section_(seats.Map([](int n) { return std::max(n, 0); })) {}
 
   StationsGuess Run() {
     StationsGuess guess;
@@ -203,12 +197,11 @@ class Guesser {
     SeatPassengers();
     SetHolds();
     for (Slot& slot : slots_) {
-      if (slot.station != nullptr && slot.seats == std::array<int, 3>{} && !IsHold(slot)) {
+      if (slot.station != nullptr && slot.seats == PerClass<int>{} && !IsHold(slot)) {
         slot.fixed = true;
       }
     }
     Emit(guess);
-    guess.ok = true;
     return guess;
   }
 
@@ -230,16 +223,16 @@ class Guesser {
       if (!TakesPassengers(slot)) continue;
       switch (slot.use) {
         case StationUse::kFirst:
-          slot.cabin = kFirst;
+          slot.cabin = SeatClass::First;
           break;
         case StationUse::kBusiness:
-          slot.cabin = kBusiness;
+          slot.cabin = SeatClass::Business;
           break;
         case StationUse::kPremium:
-          slot.cabin = businessCabin ? kCoach : kBusiness;
+          slot.cabin = businessCabin ? SeatClass::Coach : SeatClass::Business;
           break;
         default:
-          slot.cabin = kCoach;
+          slot.cabin = SeatClass::Coach;
           break;
       }
     }
@@ -253,16 +246,16 @@ class Guesser {
   }
 
   void SeatPassengers() {
-    std::array<std::vector<Slot*>, 3> stated;
-    std::array<std::vector<Slot*>, 3> unstated;
+    PerClass<std::vector<Slot*>> stated;
+    PerClass<std::vector<Slot*>> unstated;
     for (Slot& slot : slots_) {
       if (!TakesPassengers(slot)) continue;
       (slot.statedSeats ? stated : unstated)[slot.cabin].push_back(&slot);
     }
-    const bool anySeats = section_[kFirst] + section_[kBusiness] + section_[kCoach] > 0;
+    const bool anySeats = section_.Sum() > 0;
     // A class without seats in the section and without stated seats: its
     // cabins take the nearest class that has seats.
-    for (const Cabin cabin : {kFirst, kBusiness, kCoach}) {
+    for (const SeatClass cabin : kSeatClasses) {
       if (section_[cabin] > 0 || !stated[cabin].empty() || unstated[cabin].empty()) continue;
       if (!anySeats) {
         // A freighter's main deck keeps the names of the cabin it was.
@@ -270,7 +263,7 @@ class Guesser {
         freighter_ = freighter_ || !unstated[cabin].empty();
         continue;
       }
-      const Cabin nearest =
+      const SeatClass nearest =
           section_[kNearest[cabin][0]] > 0 ? kNearest[cabin][0] : kNearest[cabin][1];
       for (Slot* slot : unstated[cabin]) slot->cabin = nearest;
       unstated[nearest].insert(unstated[nearest].end(), unstated[cabin].begin(),
@@ -279,7 +272,7 @@ class Guesser {
                        [](const Slot* a, const Slot* b) { return a->index < b->index; });
       unstated[cabin].clear();
     }
-    for (const Cabin cabin : {kFirst, kBusiness, kCoach}) {
+    for (const SeatClass cabin : kSeatClasses) {
       int given = 0;
       for (Slot* slot : stated[cabin]) {
         slot->seats[cabin] = *slot->statedSeats;
@@ -294,9 +287,9 @@ class Guesser {
     // the nearest class that has some, but never at a station whose seats
     // its name states: that one is full with its own. Without such a
     // station the class keeps no seats, and the seat lines say so.
-    for (const Cabin cabin : {kFirst, kBusiness, kCoach}) {
+    for (const SeatClass cabin : kSeatClasses) {
       if (section_[cabin] == 0 || !stated[cabin].empty() || !unstated[cabin].empty()) continue;
-      for (const Cabin nearest : kNearest[cabin]) {
+      for (const SeatClass nearest : kNearest[cabin]) {
         if (unstated[nearest].empty()) continue;
         ShareSeats(unstated[nearest], cabin, section_[cabin]);
         break;
@@ -306,7 +299,7 @@ class Guesser {
 
   void SetHolds() {
     for (const Slot& slot : slots_) {
-      if (slot.station != nullptr && slot.seats != std::array<int, 3>{}) passengers_ = true;
+      if (slot.station != nullptr && slot.seats != PerClass<int>{}) passengers_ = true;
     }
     std::vector<Slot*> holds;
     for (Slot& slot : slots_) {
@@ -335,14 +328,12 @@ class Guesser {
     PlannedStation planned;
     const FileStation& station = *slot.station;
     planned.index = slot.index;
-    planned.line = std::string(ascii::Trim(station.line.text));
+    planned.line = std::string(TrimBlanks(station.line.text));
     planned.name = station.name;
     planned.typeCode = station.line.typeCode;
     planned.weight = station.line.weight;
     planned.longitudinal = station.line.longitudinal;
-    planned.first = slot.seats[kFirst];
-    planned.business = slot.seats[kBusiness];
-    planned.coach = slot.seats[kCoach];
+    planned.seats = slot.seats;
     planned.premium = slot.use == StationUse::kPremium;
     planned.statedSeats = slot.statedSeats;
     planned.fixed = slot.fixed;
@@ -363,7 +354,7 @@ class Guesser {
 
   void Emit(StationsGuess& guess) {
     std::vector<std::string> stationLines;
-    std::array<int, 3> totals{};
+    PerClass<int> totals;
     for (const Slot& slot : slots_) {
       if (slot.station == nullptr) {
         const std::string note = Key(slot.index) + ": left out (" + slot.why + ")";
@@ -372,7 +363,7 @@ class Guesser {
         continue;
       }
       PlannedStation planned = Planned(slot);
-      for (const Cabin cabin : {kFirst, kBusiness, kCoach}) totals[cabin] += slot.seats[cabin];
+      for (const SeatClass cabin : kSeatClasses) totals[cabin] += slot.seats[cabin];
       std::vector<std::string> comments;
       if (planned.fixed &&
           (planned.kind == "unknown" || planned.kind.find(' ') != std::string::npos)) {
@@ -407,7 +398,7 @@ class Guesser {
     for (const UnreadableStation& bad : file_.unreadable) {
       if (bad.index) continue;
       const std::string note =
-          "a station_load line left out, " + bad.why + ": " + OneLine(ascii::Trim(bad.text));
+          "a station_load line left out, " + bad.why + ": " + OneLine(TrimBlanks(bad.text));
       stationLines.push_back("; " + note);
       guess.notes.push_back(note);
     }
@@ -422,26 +413,26 @@ class Guesser {
       guess.notes.push_back(note);
     }
     if (passengers_) {
-      guess.seats = SeatCounts{totals[kFirst], totals[kBusiness], totals[kCoach]};
+      guess.seats = totals;
       guess.lines.push_back(
           "; The seats of these stations, in place of the section's First=, Business= and Coach=:");
-      for (const Cabin cabin : {kFirst, kBusiness, kCoach}) {
+      for (const SeatClass cabin : kSeatClasses) {
         if (totals[cabin] != section_[cabin]) {
-          const std::string note = std::string(kClassNames[cabin]) + ": the stations have " +
+          const std::string note = std::string(SeatClassName(cabin)) + ": the stations have " +
                                    std::to_string(totals[cabin]) + " seats, the section " +
                                    std::to_string(section_[cabin]);
           guess.lines.push_back("; " + note);
           guess.notes.push_back(note);
         }
-        guess.lines.push_back(std::string(kClassNames[cabin]) + "=" +
+        guess.lines.push_back(std::string(SeatClassName(cabin)) + "=" +
                               std::to_string(totals[cabin]));
       }
-    } else if (section_[kFirst] + section_[kBusiness] + section_[kCoach] > 0) {
+    } else if (section_.Sum() > 0) {
       std::string seats;
-      for (const Cabin cabin : {kFirst, kBusiness, kCoach}) {
+      for (const SeatClass cabin : kSeatClasses) {
         if (section_[cabin] == 0) continue;
         if (!seats.empty()) seats += "+";
-        seats += std::string(kClassNames[cabin]) + " " + std::to_string(section_[cabin]);
+        seats += std::string(SeatClassName(cabin)) + " " + std::to_string(section_[cabin]);
       }
       const std::string note = "no station is named for passengers: give the " + seats +
                                " seats to stations by hand, or set First=0, Business=0 and "
@@ -559,7 +550,7 @@ class Guesser {
   }
 
   const AircraftFile& file_;
-  std::array<int, 3> section_{};
+  PerClass<int> section_;
   std::vector<Slot> slots_;
   std::vector<std::string> notes_;
   std::map<const Slot*, int> holdTenths_;
@@ -570,11 +561,10 @@ class Guesser {
 
 std::string SeatsText(const PlannedStation& station) {
   std::string text;
-  const std::array<int, 3> seats = {station.first, station.business, station.coach};
-  for (const Cabin cabin : {kFirst, kBusiness, kCoach}) {
-    if (seats[cabin] == 0) continue;
+  for (const SeatClass cabin : kSeatClasses) {
+    if (station.seats[cabin] == 0) continue;
     if (!text.empty()) text += "+";
-    text += std::string(kClassNames[cabin]) + " " + std::to_string(seats[cabin]);
+    text += std::string(SeatClassName(cabin)) + " " + std::to_string(station.seats[cabin]);
   }
   return text;
 }
@@ -600,9 +590,12 @@ std::string PlannedStation::CarriesKind() const {
   if (baggage) return "baggage";
   if (cargo) return "cargo";
   if (premium) return "premium";
-  const int classes = (first > 0 ? 1 : 0) + (business > 0 ? 1 : 0) + (coach > 0 ? 1 : 0);
+  const int classes = seats.Map([](int n) { return n > 0 ? 1 : 0; }).Sum();
   if (classes > 1) return "passengers";
-  return first > 0 ? "first" : business > 0 ? "business" : "coach";
+  for (const SeatClass seatClass : kSeatClasses) {
+    if (seats[seatClass] > 0) return std::string(SeatClassWord(seatClass));
+  }
+  return std::string(SeatClassWord(SeatClass::Coach));
 }
 
 std::optional<MeanChord> MeanAerodynamicChord(double area, double span, double rootChord,
@@ -623,26 +616,22 @@ std::optional<MeanChord> MeanAerodynamicChord(double area, double span, double r
   return mac;
 }
 
-StationsGuess GuessStations(const AircraftFile& file, const SeatCounts& seatCounts) {
-  StationsGuess guess;
+Result<StationsGuess> GuessStations(const AircraftFile& file, const PerClass<int>& seatCounts) {
   if (!file.hasSection) {
-    guess.message = QuotedPathText(file.path) +
-                    " has no [WEIGHT_AND_BALANCE] section, so it names no stations. Choose the "
-                    "aircraft.cfg (FSX, Prepar3D) or flight_model.cfg (Microsoft Flight "
-                    "Simulator) in the aircraft's folder.";
-    return guess;
+    return Fail(QuotedPathText(file.path) +
+                " has no [WEIGHT_AND_BALANCE] section, so it names no stations. Choose the "
+                "aircraft.cfg (FSX, Prepar3D) or flight_model.cfg (Microsoft Flight "
+                "Simulator) in the aircraft's folder.");
   }
   if (file.stations.empty() && file.unreadable.empty()) {
-    guess.message = "The [WEIGHT_AND_BALANCE] section of " + QuotedPathText(file.path) +
-                    " has no station_load lines, so there are no stations to plan.";
-    return guess;
+    return Fail("The [WEIGHT_AND_BALANCE] section of " + QuotedPathText(file.path) +
+                " has no station_load lines, so there are no stations to plan.");
   }
   return Guesser(file, seatCounts).Run();
 }
 
 std::string BlockText(const StationsGuess& guess, std::string_view newline) {
   std::string text;
-  if (!guess.ok) return text;
   for (const std::string& line : guess.lines) {
     text += line;
     text += newline;
@@ -650,11 +639,11 @@ std::string BlockText(const StationsGuess& guess, std::string_view newline) {
   return text;
 }
 
-std::string StationsBlock(const AircraftFile& file, const SeatCounts& seats, std::string& message,
-                          std::string_view newline) {
-  const StationsGuess guess = GuessStations(file, seats);
-  message = guess.message;
-  return BlockText(guess, newline);
+Result<std::string> StationsBlock(const AircraftFile& file, const PerClass<int>& seats,
+                                  std::string_view newline) {
+  const Result<StationsGuess> guess = GuessStations(file, seats);
+  if (!guess) return guess.error();
+  return BlockText(*guess, newline);
 }
 
 }  // namespace balvestra

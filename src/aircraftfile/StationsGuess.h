@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "aircraftfile/AircraftFile.h"
+#include "core/Result.h"
+#include "core/SeatClass.h"
 
 namespace balvestra {
 
@@ -17,24 +19,15 @@ namespace balvestra {
 // user reviews the block and pastes it into the aircraft's section; nothing
 // here writes Configs.ini.
 
-// An aircraft's seats per class, as its Configs.ini section gives them.
-struct SeatCounts {
-  int first = 0;
-  int business = 0;
-  int coach = 0;
-};
-
 // One StationK line of the plan.
 struct PlannedStation {
   int index = 0;     // N of station_load.N
   std::string line;  // the station's line as it stands in the file (UTF-8, trimmed)
   std::string name;  // as AircraftFile gives it
   std::optional<int> typeCode;
-  double weight = 0;        // lbs, as the file gives it
-  double longitudinal = 0;  // ft
-  int first = 0;            // seats of each class at this station
-  int business = 0;
-  int coach = 0;
+  double weight = 0;               // lbs, as the file gives it
+  double longitudinal = 0;         // ft
+  PerClass<int> seats;             // seats of each class at this station
   bool premium = false;            // a premium economy cabin, counted in Business or Coach
   std::optional<int> statedSeats;  // as its name or comment states them
   bool baggage = false;
@@ -44,7 +37,7 @@ struct PlannedStation {
   std::string kind;       // for a Fixed station: "pilot", "crew", ..., or "unknown"
   std::optional<int> maxPounds;
 
-  int Seats() const { return first + business + coach; }
+  int Seats() const { return seats.Sum(); }
   // "Business 12", "First 4+Coach 50", "Baggage 33.4 max 4650", "Fixed",
   // "Coach 4+Baggage 100", "Cargo max 20000".
   std::string Carries() const;
@@ -68,12 +61,10 @@ struct GuessedFigures {
 };
 
 struct StationsGuess {
-  bool ok = false;
-  std::string message;                   // when !ok: why there is no block
   std::vector<PlannedStation> stations;  // Station1, Station2, ... in this order
   // The seats per class the stations give; unset when no station takes
   // passengers (the block then has no seat lines).
-  std::optional<SeatCounts> seats;
+  std::optional<PerClass<int>> seats;
   GuessedFigures figures;
   std::vector<std::string> notes;  // the block's comments, without "; "
   std::vector<std::string> lines;  // the block's lines, without line endings
@@ -116,17 +107,17 @@ struct StationsGuess {
 //   [AIRPLANE_GEOMETRY]; the MAC is an estimate and stays a commented-out
 //   line to check. A figure that cannot be read gets a comment saying what
 //   to add.
-// Not ok, with a message, when the file has no [WEIGHT_AND_BALANCE] section or
-// the section has no station_load lines.
-StationsGuess GuessStations(const AircraftFile& file, const SeatCounts& seats);
+// An error when the file has no [WEIGHT_AND_BALANCE] section or the section
+// has no station_load lines.
+Result<StationsGuess> GuessStations(const AircraftFile& file, const PerClass<int>& seats);
 
 // The block's lines joined by `newline` ("\n" or "\r\n"), one after the last
-// line too; "" when the guess is not ok.
+// line too.
 std::string BlockText(const StationsGuess& guess, std::string_view newline = "\n");
 
-// The two in one: the block for the file, or "" with `message` set.
-std::string StationsBlock(const AircraftFile& file, const SeatCounts& seats, std::string& message,
-                          std::string_view newline = "\n");
+// The two in one: the block for the file, or why there is none.
+Result<std::string> StationsBlock(const AircraftFile& file, const PerClass<int>& seats,
+                                  std::string_view newline = "\n");
 
 // The mean aerodynamic chord of a straight-tapered wing and the longitudinal
 // arm of its leading edge, from the wing's area, span, root chord, the arm of

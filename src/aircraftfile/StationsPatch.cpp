@@ -11,7 +11,7 @@
 namespace balvestra {
 namespace {
 
-std::string Shown(std::string_view line) { return std::string(ascii::Trim(line)); }
+std::string Shown(std::string_view line) { return std::string(TrimBlanks(line)); }
 
 std::string Key(int index) { return "station_load." + std::to_string(index); }
 
@@ -66,15 +66,14 @@ class Checker {
   explicit Checker(const AircraftFile& file) : file_(file) {}
 
   void Check(const StationWrite& write) {
-    std::string why;
-    const std::optional<StationLine> plan = ParseStationLine(write.planLine, &why);
+    const Result<StationLine> plan = ParseStationLine(write.planLine);
     if (!plan) {
-      Problem("The plan's line \"" + Shown(write.planLine) + "\" is not a station line: " + why +
-              ".");
+      Problem("The plan's line \"" + Shown(write.planLine) +
+              "\" is not a station line: " + plan.message() + ".");
       return;
     }
     const std::string key = Key(plan->index);
-    const std::optional<StationLine> updated = ParseStationLine(write.newLine, &why);
+    const Result<StationLine> updated = ParseStationLine(write.newLine);
     if (!updated || updated->index != plan->index ||
         WithoutWeight(*updated) != WithoutWeight(*plan)) {
       Problem("The new line for " + key + " does not match the plan's line:\n  plan: " +
@@ -162,29 +161,25 @@ class Checker {
 
 }  // namespace
 
-StationsPatch PatchStations(const AircraftFile& file, const std::vector<StationWrite>& writes) {
-  StationsPatch patch;
-  if (writes.empty()) {
-    patch.message = kNoPlanMessage;
-    return patch;
-  }
+Result<StationsPatch> PatchStations(const AircraftFile& file,
+                                    const std::vector<StationWrite>& writes) {
+  if (writes.empty()) return Fail(kNoPlanMessage);
   if (!file.hasSection) {
-    patch.message = "Nothing was written: \"" + PathText(file.path) +
-                    "\" has no [WEIGHT_AND_BALANCE] section, so it is not the aircraft.cfg or "
-                    "flight_model.cfg that the station plan of this aircraft was made from.";
-    return patch;
+    return Fail("Nothing was written: \"" + PathText(file.path) +
+                "\" has no [WEIGHT_AND_BALANCE] section, so it is not the aircraft.cfg or "
+                "flight_model.cfg that the station plan of this aircraft was made from.");
   }
   Checker checker(file);
   for (const StationWrite& write : writes) checker.Check(write);
   if (!checker.Problems().empty()) {
-    patch.message = "Nothing was written into \"" + PathText(file.path) +
-                    "\": its stations do not match the station plan of this aircraft in "
-                    "Configs.ini. Is it the file of another aircraft, or was it changed since "
-                    "the plan was made?";
-    for (const std::string& problem : checker.Problems()) patch.message += "\n\n" + problem;
-    return patch;
+    std::string message = "Nothing was written into \"" + PathText(file.path) +
+                          "\": its stations do not match the station plan of this aircraft in "
+                          "Configs.ini. Is it the file of another aircraft, or was it changed "
+                          "since the plan was made?";
+    for (const std::string& problem : checker.Problems()) message += "\n\n" + problem;
+    return Fail(std::move(message));
   }
-  patch.ok = true;
+  StationsPatch patch;
   patch.bytes = checker.Patched();
   patch.stations = checker.Count();
   return patch;

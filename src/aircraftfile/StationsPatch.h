@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "aircraftfile/AircraftFile.h"
+#include "core/Result.h"
 
 namespace balvestra {
 
@@ -28,8 +29,6 @@ struct StationWrite {
 };
 
 struct StationsPatch {
-  bool ok = false;
-  std::string message;       // when !ok: why nothing can be written, for the user
   std::string bytes;         // the whole file with the new weights
   std::size_t stations = 0;  // station lines given a new weight
 };
@@ -40,14 +39,15 @@ struct StationsPatch {
 // (WithoutWeight, leading and trailing blanks ignored). When one does not
 // (another aircraft's file, a line changed since the plan was made, a station
 // missing or listed twice), the file has no [WEIGHT_AND_BALANCE] section, or
-// the list is empty (an aircraft without a plan),
-// the patch is not ok and the message says which station differs and how,
-// showing both lines.
+// the list is empty (an aircraft without a plan), the error says for the user
+// why nothing can be written: which station differs and how, showing both
+// lines.
 //
 // Each weight is replaced in place with the new weight written with the file's
 // own decimals (WithWeight of the file's line), so every other byte stays as
 // it was: other lines, comments, blank lines, line endings, the byte-order
 // mark and the encoding (a Windows-1252 file stays Windows-1252).
-StationsPatch PatchStations(const AircraftFile& file, const std::vector<StationWrite>& writes);
+Result<StationsPatch> PatchStations(const AircraftFile& file,
+                                    const std::vector<StationWrite>& writes);
 
 }  // namespace balvestra

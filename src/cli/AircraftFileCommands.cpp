@@ -7,10 +7,11 @@
 #include <string>
 
 #include "aircraftfile/AircraftFile.h"
-#include "aircraftfile/FileSteps.h"
 #include "aircraftfile/LoadWrite.h"
-#include "aircraftfile/SheetWrites.h"
 #include "aircraftfile/StationsGuess.h"
+#include "app/FileSteps.h"
+#include "app/SheetWrites.h"
+#include "cli/ClassJson.h"
 #include "cli/ExitCodes.h"
 #include "cli/TextLines.h"
 #include "config/IniReader.h"
@@ -39,34 +40,27 @@ std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
   for (std::size_t i = 0; i < guess.stations.size(); ++i) {
     const PlannedStation& station = guess.stations[i];
     const int seats = station.Seats();
-    stations.push_back(
-        {{"key", "Station" + std::to_string(i + 1)},
-         {"index", station.index},
-         {"name", station.name},
-         {"type_code", station.typeCode ? Json(*station.typeCode) : Json(nullptr)},
-         {"carries", station.CarriesKind()},
-         {"plan", station.Carries()},
-         {"seats", seats > 0 ? Json(seats) : Json(nullptr)},
-         {"classes",
-          {{"first", station.first}, {"business", station.business}, {"coach", station.coach}}},
-         {"baggage_percent",
-          station.baggage ? Number(station.baggageTenths / 10.0) : Json(nullptr)},
-         {"max", station.maxPounds ? Json(*station.maxPounds) : Json(nullptr)},
-         {"weight", Number(station.weight)},
-         {"arm", Number(station.longitudinal)},
-         {"line", station.line}});
+    stations.push_back({{"key", "Station" + std::to_string(i + 1)},
+                        {"index", station.index},
+                        {"name", station.name},
+                        {"type_code", station.typeCode ? Json(*station.typeCode) : Json(nullptr)},
+                        {"carries", station.CarriesKind()},
+                        {"plan", station.Carries()},
+                        {"seats", seats > 0 ? Json(seats) : Json(nullptr)},
+                        {"classes", ClassJson(station.seats)},
+                        {"baggage_percent",
+                         station.baggage ? Number(station.baggageTenths / 10.0) : Json(nullptr)},
+                        {"max", station.maxPounds ? Json(*station.maxPounds) : Json(nullptr)},
+                        {"weight", Number(station.weight)},
+                        {"arm", Number(station.longitudinal)},
+                        {"line", station.line}});
   }
   const GuessedFigures& figures = guess.figures;
   Json limits = nullptr;
   if (figures.cgForwardLimit && figures.cgAftLimit) {
     limits = Json::array({Number(*figures.cgForwardLimit), Number(*figures.cgAftLimit)});
   }
-  Json seats = nullptr;
-  if (guess.seats) {
-    seats = {{"first", guess.seats->first},
-             {"business", guess.seats->business},
-             {"coach", guess.seats->coach}};
-  }
+  const Json seats = guess.seats ? ClassJson(*guess.seats) : Json(nullptr);
   Json document{{"aircraft", aircraft},
                 {"file", source.file ? Json(PathText(*source.file)) : Json(nullptr)}};
   if (!source.simulator.empty()) {
@@ -88,45 +82,44 @@ std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
   return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  IniReader reader(options.configFile);
+int PrintStationsBlock(const CliOptions& options, FileSystem& files, std::ostream& out,
+                       std::ostream& err) {
+  IniReader reader(files, options.configFile);
   int exitCode = kExitDone;
   const std::optional<ChosenAircraft> chosen = ChooseListed(reader, options, err, exitCode);
   if (!chosen) return exitCode;
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(options.stationsFrom, message);
+  const Result<AircraftFile> file = ReadAircraftFile(options.stationsFrom, files);
   if (!file) {
-    err << WithLineFeeds(message) << '\n';
+    err << WithLineFeeds(file.message()) << '\n';
     return kExitLoadFailed;
   }
-  const SeatCounts seats = WholeSeatCounts(chosen->state);
-  const StationsGuess guess = GuessStations(*file, seats);
-  if (!guess.ok) {
-    err << WithLineFeeds(guess.message) << '\n';
+  const Result<StationsGuess> guess = GuessStations(*file, WholeSeatCounts(chosen->state));
+  if (!guess) {
+    err << WithLineFeeds(guess.message()) << '\n';
     return kExitLoadFailed;
   }
   if (options.format == OutputFormat::Json) {
-    out << GuessJson(guess, chosen->listedName, GuessSource{options.stationsFrom, {}, {}});
+    out << GuessJson(*guess, chosen->listedName, GuessSource{options.stationsFrom, {}, {}});
   } else {
-    out << BlockText(guess);
+    out << BlockText(*guess);
   }
   return kExitDone;
 }
 
-int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::ostream& err,
-                std::optional<WrittenFiles>& written) {
+int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, FileSystem& files,
+                std::ostream& err, std::optional<WrittenFiles>& written) {
   written.reset();
   if (const std::string reason = NothingToWriteReason(load.sheet); !reason.empty()) {
     err << reason << '\n';
     return kExitLoadFailed;
   }
-  const LoadWriteResult result = ApplyLoad(file, SheetWrites(load.sheet));
-  err << WithLineFeeds(result.message) << '\n';
-  if (!result.written) return kExitLoadFailed;
+  const Result<LoadWriteResult> result = ApplyLoad(file, SheetWrites(load.sheet), files);
+  err << WithLineFeeds(WriteMessage(result)) << '\n';
+  if (!result) return kExitLoadFailed;
   // A path with a line break in it is quoted and escaped: it stays on its line.
-  err << "backup " << PathLineText(result.backup) << '\n';
-  written = WrittenFiles{result.file, result.backup, result.layoutBackups};
-  for (const std::filesystem::path& backup : result.layoutBackups) {
+  err << "backup " << PathLineText(result->backup) << '\n';
+  written = WrittenFiles{result->file, result->backup, result->layoutBackups};
+  for (const std::filesystem::path& backup : result->layoutBackups) {
     err << "layout backup " << PathLineText(backup) << '\n';
   }
   return kExitDone;

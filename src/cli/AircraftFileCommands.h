@@ -6,6 +6,7 @@
 #include "aircraftfile/StationsGuess.h"
 #include "cli/CliOptions.h"
 #include "cli/LoadBuilder.h"
+#include "platform/FileSystem.h"
 
 namespace balvestra::cli {
 
@@ -13,7 +14,8 @@ namespace balvestra::cli {
 // from the file for the aircraft's seats, for the user to review and paste
 // into its section of Configs.ini (nothing writes Configs.ini). The exit
 // status; the reason for a failure goes to `err`.
-int PrintStationsBlock(const CliOptions& options, std::ostream& out, std::ostream& err);
+int PrintStationsBlock(const CliOptions& options, FileSystem& files, std::ostream& out,
+                       std::ostream& err);
 
 // Where a guess came from: the file read, or a running simulator's stations.
 struct GuessSource {
@@ -33,7 +35,7 @@ std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
 // What was done goes to `err`, the backup's path on a line of its own
 // ("backup PATH"); kExitLoadFailed when nothing was written. `written` gets
 // what was written.
-int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, std::ostream& err,
-                std::optional<WrittenFiles>& written);
+int ApplyToFile(const BuiltLoad& load, const std::filesystem::path& file, FileSystem& files,
+                std::ostream& err, std::optional<WrittenFiles>& written);
 
 }  // namespace balvestra::cli

@@ -13,6 +13,7 @@
 #include "config/ConfigLookup.h"
 #include "config/FirstStart.h"
 #include "http/HttpClient.h"
+#include "platform/FileSystem.h"
 #include "platform/ProgramFolder.h"
 
 namespace balvestra::cli {
@@ -25,12 +26,15 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   const ParsedCommandLine parsed = ParseCommandLine(argc, argv, out, err);
   if (!parsed.options) return parsed.exitCode;
   CliOptions options = *parsed.options;
+  // The one place the command line reaches the real disk; everything below
+  // takes it as a parameter.
+  FileSystem& files = SystemFileSystem();
   if (options.configFile.empty()) {
     options.configFile = DefaultConfigFile(argc > 0 ? argv[0] : "");
     // A fresh portable folder gets its Configs.ini from the shipped list.
     const std::filesystem::path folder = options.configFile.parent_path();
-    const std::string failed = FirstStartMessage(ProvideConfigFile(folder), folder);
-    if (!failed.empty()) err << failed << '\n';
+    const Result<FirstStartOutcome> provided = ProvideConfigFile(folder, files);
+    if (!provided) err << provided.message() << '\n';
   }
   // A missing key reads as the file's path: a relative one could read as a
   // number ("--config 250").
@@ -39,7 +43,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   if (!error) options.configFile = std::move(absolute);
 
   if (options.list) {
-    const ListingResult listing = ListCatalogue(options, err);
+    const ListingResult listing = ListCatalogue(options, files, err);
     if (listing.exitCode != kExitDone) return listing.exitCode;
     out << FormatListing(listing.aircraft, options.format);
     return kExitDone;
@@ -47,10 +51,10 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   if (options.stationsFromSim) {
     http::SocketHttpTransport transport(options.stationsFromSim->host,
                                         options.stationsFromSim->port);
-    return PrintSimStationsBlock(options, transport, out, err);
+    return PrintSimStationsBlock(options, files, transport, out, err);
   }
-  if (!options.stationsFrom.empty()) return PrintStationsBlock(options, out, err);
-  const LoadResult result = BuildLoad(options, err);
+  if (!options.stationsFrom.empty()) return PrintStationsBlock(options, files, out, err);
+  const LoadResult result = BuildLoad(options, files, err);
   if (!result.load) return result.exitCode;
   const BuiltLoad& load = *result.load;
   const bool refused = options.strict && load.warned;
@@ -75,7 +79,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     if (refused) {
       err << "Nothing was written: the load has warnings (--strict).\n";
     } else {
-      applied = ApplyToFile(load, options.applyTo, err, *written);
+      applied = ApplyToFile(load, options.applyTo, files, err, *written);
     }
   }
   out << FormatLoad(load, options.format, options.units, written,
@@ -88,7 +92,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   // to repeat the load.
   if (options.format == OutputFormat::Csv && !options.seed) err << "seed " << load.seed << '\n';
   if (!options.pdf.empty()) {
-    const int pdfWritten = WriteSheetPdf(load, options.units, options.pdf, SystemFileSystem(), err);
+    const int pdfWritten = WriteSheetPdf(load, options.units, options.pdf, files, err);
     if (pdfWritten != kExitDone) return pdfWritten;
   }
   if (refused) return kExitWarned;

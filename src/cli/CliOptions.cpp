@@ -12,7 +12,7 @@
 #include "core/Conversions.h"
 #include "generation/LoadProfile.h"
 #include "loadsheet/FuelAmount.h"
-#include "platform/Utf8Path.h"
+#include "platform/PathText.h"
 
 #ifndef BALVESTRA_CLI_VERSION
 #error "BALVESTRA_CLI_VERSION must be defined by the build"
@@ -323,14 +323,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         std::tuple{pdfOption, &pdf, &options.pdf}}) {
     if (option->count() == 0 || (option == stationsFromOption && stationsFromSim)) continue;
     if (text->empty()) return Refuse(err, option->get_name() + " needs a file name");
-    *path = platform::PathFromUtf8(*text);
+    *path = PathFromUtf8(*text);
   }
   if (loadWanted && options.aircraft.empty()) {
     return Refuse(err, "--aircraft needs the name of an aircraft type");
   }
   if (configOption->count() > 0) {
     if (configFile.empty()) return Refuse(err, "--config needs a file name");
-    options.configFile = platform::PathFromUtf8(configFile);
+    options.configFile = PathFromUtf8(configFile);
   }
   const std::optional<std::string> profile = ParseProfile(options.profile);
   if (!profile) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/LoadOfState.h"
+#include "app/RunCaptions.h"
 #include "cli/AircraftPick.h"
 #include "cli/ExitCodes.h"
 #include "cli/TextLines.h"
@@ -15,10 +17,10 @@
 #include "flightplan/FlightPlan.h"
 #include "flightplan/PlanAircraft.h"
 #include "generation/GenerationRun.h"
+#include "generation/LoadProfile.h"
 #include "generation/RandomSource.h"
 #include "generation/SeatAssignment.h"
 #include "generation/StandardWeights.h"
-#include "loadsheet/LoadOfState.h"
 #include "loadsheet/SheetNumbers.h"
 #include "loadsheet/StationPlan.h"
 #include "platform/FileSystem.h"
@@ -31,9 +33,9 @@ namespace {
 constexpr int kJsonExactBits = 53;
 
 // The window's advice names its box; a script is told of --pax.
-std::vector<std::string> CliRunMessages(const GenerationResult& run, const CliOptions& options,
-                                        const std::string& maximum) {
-  if (run.outcome != RunOutcome::TooMany) return run.messages;
+std::vector<std::string> CliRunMessages(const GenerationResult& run, const RunCaptions& captions,
+                                        const CliOptions& options, const std::string& maximum) {
+  if (run.outcome != RunOutcome::TooMany) return captions.messages;
   if (options.pax) {
     return {kTooManyPassengers, "Give --pax a count no larger than the aircraft's " + maximum +
                                     " seats (--list shows them)."};
@@ -78,52 +80,46 @@ std::optional<AircraftListing> ListOrReport(IniReader& reader, const CliOptions&
 // A plan whose stations the load can be spread over; its problems are told
 // when the aircraft is loaded, not in the listing.
 bool HasUsablePlan(IniReader& reader, const std::string& section, const std::string& name,
-                   const ClassCounts& seats) {
+                   const PerClass<double>& seats) {
   const PlanReading reading = ReadStationPlan(
-      name, {seats.first, seats.business, seats.coach},
-      [&reader, &section](std::string_view key) { return reader.Find(section, key); });
+      name, seats, [&reader, &section](std::string_view key) { return reader.Find(section, key); });
   return reading.plan && !reading.plan->stations.empty() && reading.problems.empty();
 }
 
-ClassCounts SeatCounts(const LoadState& state) {
-  return {SeatsOf(state, ClassCode::First), SeatsOf(state, ClassCode::Business),
-          SeatsOf(state, ClassCode::Coach)};
-}
-
-BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
-                        const CliOptions& options, const std::string& aircraft,
-                        const PlanReading& plan, std::uint64_t seed) {
+BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationRequest& request,
+                        const GenerationResult& run, const CliOptions& options,
+                        const std::string& aircraft, const PlanReading& plan, std::uint64_t seed) {
   BuiltLoad load;
   load.seed = seed;
   load.aircraft = aircraft;
   load.profile = options.profile;
-  load.seats = SeatCounts(state);
-  load.occupied = {static_cast<double>(state.FirstOccupied),
-                   static_cast<double>(state.BusinessOccupied),
-                   static_cast<double>(state.CoachOccupied)};
+  load.seats = SeatsOf(state);
+  for (const SeatClass seatClass : kSeatClasses) {
+    load.occupied[seatClass] = static_cast<double>(state.Occupied(seatClass));
+  }
   load.manifest = run.manifest;
   // The run writes slot n for the n-th line of the manifest.
   for (std::size_t line = 1; line <= load.manifest.size(); ++line) {
     const auto slot = static_cast<long long>(line);
     if (!PassengerSlots<LooseValue>::Contains(slot)) break;
     load.passengers.push_back(
-        {state.PaxNumbers[slot].NumberOrZero(), static_cast<ClassCode>(state.PaxClasses[slot]),
+        {state.PaxNumbers[slot].NumberOrZero(), SeatClassOfCode(state.PaxClasses[slot]),
          state.PaxWeights[slot].NumberOrZero(), state.PaxCarryOns[slot].NumberOrZero(),
          static_cast<double>(state.PaxBaggages[slot])});
   }
-  load.distribution = run.distribution;
-  load.passengersCaption = run.passengersCaption;
-  load.totalCaptions = run.totals;
-  load.totals = TotalsOf(state);
+  const RunCaptions captions = CaptionsOf(run, request, state, aircraft);
+  load.distribution = captions.distribution;
+  load.passengersCaption = captions.passengers;
+  load.totalCaptions = captions.totals;
+  load.totals = run.totals;
   load.entryLine = EntryLine(state, options.station);
   // The seat draws have a source of their own: the manifest is the same with
   // or without a plan, and the same seed gives the same station figures.
-  Mt64RandomSource seatDraws([seed] { return SeatDrawSeed(seed); });
   SheetLoad sheetLoad = SheetLoadOf(state, load.manifest.size(), options.profile, load.entryLine);
   sheetLoad.fuel = options.fuel;
   sheetLoad.tripFuel = options.tripFuel;
   sheetLoad.cargo = options.cargo;
-  load.sheet = ComputeLoadSheet(plan, sheetLoad, seatDraws);
+  load.sheet = SheetOf(plan, sheetLoad, SeatDrawSeed(seed));
   return load;
 }
 
@@ -131,15 +127,14 @@ BuiltLoad MakeBuiltLoad(const LoadState& state, const GenerationResult& run,
 // the options with its passengers and fuel; nothing, with the reason on
 // `err`, when the plan cannot be used.
 std::optional<FlightPlan> PlanFor(const ChosenAircraft& chosen, CliOptions& options,
-                                  std::ostream& err) {
-  FlightPlanReading reading = ReadFlightPlan(options.flightPlan, SystemFileSystem());
-  if (!reading.plan) {
-    Report({reading.message}, err);
+                                  FileSystem& files, std::ostream& err) {
+  Result<FlightPlan> reading = ReadFlightPlan(options.flightPlan, files);
+  if (!reading) {
+    Report({reading.message()}, err);
     return std::nullopt;
   }
-  const FlightPlan& plan = *reading.plan;
-  const ClassCounts seats = SeatCounts(chosen.state);
-  const double allSeats = seats.first + seats.business + seats.coach;
+  const FlightPlan& plan = *reading;
+  const double allSeats = SeatsOf(chosen.state).Sum();
   if (plan.passengers > allSeats) {
     Report({"Cannot use the flight plan " + QuotedPathText(options.flightPlan) + ": it is for " +
             std::to_string(plan.passengers) + " passengers, but " + chosen.listedName + " has " +
@@ -157,15 +152,15 @@ std::optional<FlightPlan> PlanFor(const ChosenAircraft& chosen, CliOptions& opti
   options.cargo = plan.cargo;
   options.fuel = plan.takeoffFuel;
   options.tripFuel = plan.TripFuel();
-  return std::move(reading.plan);
+  return std::move(*reading);
 }
 
 }  // namespace
 
 std::uint64_t CliClockSeed() { return ClockSeed() >> (64 - kJsonExactBits); }
 
-ListingResult ListCatalogue(const CliOptions& options, std::ostream& err) {
-  IniReader reader(options.configFile);
+ListingResult ListCatalogue(const CliOptions& options, FileSystem& files, std::ostream& err) {
+  IniReader reader(files, options.configFile);
   const IniReader::Batch batch(reader);
   const std::optional<AircraftListing> listing = ListOrReport(reader, options, err);
   if (!listing) return {kExitLoadFailed, {}};
@@ -173,16 +168,15 @@ ListingResult ListCatalogue(const CliOptions& options, std::ostream& err) {
   // Entry k of the list is the Name of section k + 1.
   for (std::size_t entry = 0; entry < listing->names.size(); ++entry) {
     const std::string section = SectionName(static_cast<int>(entry) + 1);
-    ClassCounts seats;
-    for (auto [key, count] :
-         {std::pair{"First", &seats.first}, std::pair{"Business", &seats.business},
-          std::pair{"Coach", &seats.coach}}) {
+    PerClass<double> seats;
+    for (const SeatClass seatClass : kSeatClasses) {
+      const std::string_view key = SeatClassName(seatClass);
       const std::optional<std::string> text = ReadConfig(reader, section, key);
       if (!text) {
-        ReportEmptyValue(options.configFile, {section, key}, err);
+        ReportEmptyValue(options.configFile, {section, std::string(key)}, err);
         return {kExitLoadFailed, {}};
       }
-      *count = LeadingValue(*text);
+      seats[seatClass] = LeadingValue(*text);
     }
     result.aircraft.push_back({listing->names[entry], seats,
                                HasUsablePlan(reader, section, listing->names[entry], seats)});
@@ -223,16 +217,15 @@ std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& 
   return std::nullopt;
 }
 
-
-LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
+LoadResult BuildLoad(const CliOptions& asked, FileSystem& files, std::ostream& err) {
   CliOptions options = asked;
-  IniReader reader(options.configFile);
+  IniReader reader(files, options.configFile);
   int exitCode = kExitDone;
   std::optional<ChosenAircraft> chosen = ChooseListed(reader, options, err, exitCode);
   if (!chosen) return {exitCode, std::nullopt};
   std::optional<FlightPlan> flightPlan;
   if (!options.flightPlan.empty()) {
-    flightPlan = PlanFor(*chosen, options, err);
+    flightPlan = PlanFor(*chosen, options, files, err);
     if (!flightPlan) return {kExitLoadFailed, std::nullopt};
   }
   LoadState& state = chosen->state;
@@ -243,14 +236,16 @@ LoadResult BuildLoad(const CliOptions& asked, std::ostream& err) {
   Report(plan.problems, err, "Warning: ");
   const std::uint64_t seed = options.seed ? *options.seed : CliClockSeed();
   Mt64RandomSource random([seed] { return seed; });
-  const GenerationRequest request{options.pax.value_or(""), choice.maximum, options.profile, name};
+  // CliOptions took the profile's name in any case and gave its own.
+  const GenerationRequest request{options.pax.value_or(""), choice.maximum,
+                                  ProfileFromName(options.profile)};
   GenerationResult run = Generate(state, request, random);
-  Report(CliRunMessages(run, options, choice.maximum), err);
+  Report(CliRunMessages(run, CaptionsOf(run, request, state, name), options, choice.maximum), err);
   if (run.outcome != RunOutcome::Placed) return {kExitLoadFailed, std::nullopt};
   if (const std::optional<StandardPassenger> standard = StandardPassengerOf(options.paxWeights)) {
     ApplyStandardWeights(state, *standard, run);
   }
-  BuiltLoad load = MakeBuiltLoad(state, run, options, name, plan, seed);
+  BuiltLoad load = MakeBuiltLoad(state, request, run, options, name, plan, seed);
   load.flightPlan = std::move(flightPlan);
   const bool cargoUnloaded = options.cargo > 0 && !load.sheet.planned;
   if (cargoUnloaded) {

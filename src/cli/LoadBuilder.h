@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/RunCaptions.h"
 #include "cli/CliOptions.h"
 #include "config/Catalogue.h"
 #include "config/IniReader.h"
 #include "core/LoadState.h"
+#include "core/SeatClass.h"
 #include "core/Totals.h"
 #include "flightplan/FlightPlan.h"
 #include "generation/GenerationRun.h"
@@ -18,23 +20,17 @@
 
 namespace balvestra::cli {
 
-struct ClassCounts {
-  double first = 0;
-  double business = 0;
-  double coach = 0;
-};
-
 struct ListedAircraft {
   std::string name;
   // The leading values of the seat texts, as the seat assignment reads them.
-  ClassCounts seats;
+  PerClass<double> seats;
   // Its section has keys of a station plan.
   bool plan = false;
 };
 
 struct PlacedPassenger {
   double number = 0;
-  ClassCode seatClass = ClassCode::None;
+  std::optional<SeatClass> seatClass;  // nothing for a slot never written
   double weight = 0;
   double carryOn = 0;
   double baggage = 0;
@@ -45,8 +41,8 @@ struct BuiltLoad {
   std::uint64_t seed = 0;
   std::string aircraft;  // the chosen text, as cboAircraft shows it
   std::string profile;
-  ClassCounts seats;
-  ClassCounts occupied;
+  PerClass<double> seats;
+  PerClass<double> occupied;
   std::vector<std::string> manifest;  // the lines of lstPaxs
   std::vector<PlacedPassenger> passengers;
   std::string distribution;  // lblVerteilung, CR LF between lines
@@ -89,7 +85,7 @@ struct LoadResult {
 
 // The aircraft of options.configFile in section order, each with the seats of
 // its own section. Configuration messages go to `err`.
-ListingResult ListCatalogue(const CliOptions& options, std::ostream& err);
+ListingResult ListCatalogue(const CliOptions& options, FileSystem& files, std::ostream& err);
 
 // An aircraft of Configs.ini chosen as the main window chooses it.
 struct ChosenAircraft {
@@ -117,6 +113,6 @@ std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& 
 // --pax. With options.flightPlan the plan's passengers board and its fuel is
 // loaded; a plan that cannot be read or has more passengers than the aircraft
 // has seats makes no load.
-LoadResult BuildLoad(const CliOptions& options, std::ostream& err);
+LoadResult BuildLoad(const CliOptions& options, FileSystem& files, std::ostream& err);
 
 }  // namespace balvestra::cli

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "cli/ClassJson.h"
 #include "cli/TextLines.h"
 #include "core/Conversions.h"
 #include "loadsheet/SheetNumbers.h"
@@ -28,11 +29,7 @@ Json JsonNumber(double value) {
   return value;
 }
 
-Json JsonClassCounts(const ClassCounts& counts) {
-  return Json{{"first", JsonNumber(counts.first)},
-              {"business", JsonNumber(counts.business)},
-              {"coach", JsonNumber(counts.coach)}};
-}
+Json JsonClassCounts(const PerClass<double>& counts) { return ClassJson(counts, JsonNumber); }
 
 double RoundToHundredths(double value) { return std::round(value * 100.0) / 100.0; }
 
@@ -203,7 +200,7 @@ std::string KilogramLine(const PlacedPassenger& passenger) {
          " -- Weight: " + WeightFigure(passenger.weight, WeightUnit::Kilograms) +
          " -- Carry-On: " + WeightFigure(passenger.carryOn, WeightUnit::Kilograms) +
          " -- Baggage: " + WeightFigure(passenger.baggage, WeightUnit::Kilograms) +
-         " -- Class: " + std::to_string(static_cast<int>(passenger.seatClass));
+         " -- Class: " + std::to_string(CodeOf(passenger.seatClass));
 }
 
 // The five totals as the window captions them, or in kilograms.
@@ -245,20 +242,9 @@ std::string SimulatorText(const sim::SimReport& report, const LoadSheet& sheet, 
   return text;
 }
 
-std::string_view ClassName(ClassCode code) {
-  switch (code) {
-    case ClassCode::First:
-      return "first";
-    case ClassCode::Business:
-      return "business";
-    case ClassCode::Coach:
-      return "coach";
-    case ClassCode::None:
-      break;
-  }
-  return "none";
+std::string_view ClassName(std::optional<SeatClass> seatClass) {
+  return seatClass ? SeatClassWord(*seatClass) : "none";
 }
-
 
 std::string FormatText(const BuiltLoad& load, WeightUnit units) {
   std::string text = "seed " + std::to_string(load.seed) + "\n";
@@ -386,10 +372,10 @@ std::string FormatListing(const std::vector<ListedAircraft>& aircraft, OutputFor
   if (format == OutputFormat::Json) {
     Json list = Json::array();
     for (const ListedAircraft& entry : aircraft) {
-      const ClassCounts& seats = entry.seats;
+      const PerClass<double>& seats = entry.seats;
       list.push_back({{"name", entry.name},
                       {"seats", JsonClassCounts(seats)},
-                      {"max", JsonNumber(seats.first + seats.business + seats.coach)},
+                      {"max", JsonNumber(seats.Sum())},
                       {"plan", entry.plan}});
     }
     return Json{{"aircraft", std::move(list)}}.dump(2, ' ', false, Json::error_handler_t::replace) +
@@ -398,20 +384,18 @@ std::string FormatListing(const std::vector<ListedAircraft>& aircraft, OutputFor
   if (format == OutputFormat::Csv) {
     std::string csv = "name,first,business,coach,max,plan\n";
     for (const ListedAircraft& entry : aircraft) {
-      const ClassCounts& seats = entry.seats;
+      const PerClass<double>& seats = entry.seats;
       csv += CsvField(entry.name) + "," + PlainText(seats.first) + "," + PlainText(seats.business) +
-             "," + PlainText(seats.coach) + "," +
-             PlainText(seats.first + seats.business + seats.coach) + "," +
+             "," + PlainText(seats.coach) + "," + PlainText(seats.Sum()) + "," +
              (entry.plan ? "true" : "false") + "\n";
     }
     return csv;
   }
   std::string text;
   for (const ListedAircraft& entry : aircraft) {
-    const ClassCounts& seats = entry.seats;
+    const PerClass<double>& seats = entry.seats;
     text += entry.name + "\t" + PlainText(seats.first) + "\t" + PlainText(seats.business) + "\t" +
-            PlainText(seats.coach) + "\t" + PlainText(seats.first + seats.business + seats.coach) +
-            "\n";
+            PlainText(seats.coach) + "\t" + PlainText(seats.Sum()) + "\n";
   }
   return text;
 }

@@ -12,7 +12,7 @@
 namespace balvestra::cli {
 
 // "first", "business", "coach"; "none" for a slot without a class.
-std::string_view ClassName(ClassCode code);
+std::string_view ClassName(std::optional<SeatClass> seatClass);
 
 // The seed line, the manifest, the seat distribution, the six totals of the
 // window and the lines to paste (the station lines of an aircraft with

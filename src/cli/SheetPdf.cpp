@@ -34,10 +34,10 @@ SheetHeader HeaderOf(const BuiltLoad& load, const LocalTime& today) {
 
 int WriteSheetPdf(const BuiltLoad& load, WeightUnit unit, const std::filesystem::path& file,
                   FileSystem& files, std::ostream& err) {
-  std::string message;
-  if (!SaveFile(files, file, LoadTrimSheetPdf(load.sheet, HeaderOf(load, files.Now()), unit),
-                message)) {
-    err << message << '\n';
+  const Result<void> saved =
+      SaveFile(files, file, LoadTrimSheetPdf(load.sheet, HeaderOf(load, files.Now()), unit));
+  if (!saved) {
+    err << saved.message() << '\n';
     return kExitLoadFailed;
   }
   return kExitDone;

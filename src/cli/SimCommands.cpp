@@ -8,12 +8,13 @@
 #include <thread>
 
 #include "aircraftfile/AircraftFile.h"
-#include "aircraftfile/FileSteps.h"
 #include "aircraftfile/StationsGuess.h"
 #include "cli/AircraftFileCommands.h"
+#include "app/FileSteps.h"
 #include "cli/ExitCodes.h"
 #include "cli/TextLines.h"
 #include "config/IniReader.h"
+#include "core/Text.h"
 #include "loadsheet/SheetNumbers.h"
 #include "sim/Boarding.h"
 #include "sim/FlightGearLink.h"
@@ -35,9 +36,7 @@ std::string FieldText(const std::string& name) {
         byte < 0x20 || byte == 0x7F || c == ',' || c == ';' || c == '|' || c == '"' || c == '/';
     field += breaks ? ' ' : c;
   }
-  const std::size_t first = field.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return field.substr(first, field.find_last_not_of(' ') - first + 1);
+  return std::string(Trim(field, " "));
 }
 
 std::string Number(double value, int decimals) {
@@ -109,9 +108,9 @@ std::optional<sim::SimReport> SendToSimulator(const BuiltLoad& load, const sim::
   return report;
 }
 
-int PrintSimStationsBlock(const CliOptions& options, http::HttpTransport& transport,
-                          std::ostream& out, std::ostream& err) {
-  IniReader reader(options.configFile);
+int PrintSimStationsBlock(const CliOptions& options, FileSystem& files,
+                          http::HttpTransport& transport, std::ostream& out, std::ostream& err) {
+  IniReader reader(files, options.configFile);
   int exitCode = kExitDone;
   const std::optional<ChosenAircraft> chosen = ChooseListed(reader, options, err, exitCode);
   if (!chosen) return exitCode;
@@ -122,8 +121,15 @@ int PrintSimStationsBlock(const CliOptions& options, http::HttpTransport& transp
     err << message << '\n';
     return kExitLoadFailed;
   }
+  const auto noStations = [&options, &err] {
+    err << "FlightGear at " << options.stationsFromSim->Address()
+        << " has no payload stations to plan (/payload/weight[N]).\n";
+    return kExitLoadFailed;
+  };
   const AircraftFile file = ParseAircraftFile(StationLines(*stations));
-  StationsGuess guess = GuessStations(file, WholeSeatCounts(chosen->state));
+  Result<StationsGuess> guessed = GuessStations(file, WholeSeatCounts(chosen->state));
+  if (!guessed) return noStations();
+  StationsGuess& guess = *guessed;
   // Each station gets FlightGear's own max-lb as its limit.
   std::size_t planned = 0;
   for (std::string& line : guess.lines) {
@@ -164,11 +170,7 @@ int PrintSimStationsBlock(const CliOptions& options, http::HttpTransport& transp
     return std::find(guess.lines.begin(), guess.lines.end(), "; " + note) == guess.lines.end();
   });
   const std::string block = BlockText(guess);
-  if (block.empty()) {
-    err << "FlightGear at " << options.stationsFromSim->Address()
-        << " has no payload stations to plan (/payload/weight[N]).\n";
-    return kExitLoadFailed;
-  }
+  if (block.empty()) return noStations();
   if (options.format == OutputFormat::Json) {
     out << GuessJson(guess, chosen->listedName,
                      GuessSource{std::nullopt, "FlightGear", options.stationsFromSim->Address()});

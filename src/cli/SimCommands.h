@@ -6,6 +6,7 @@
 #include "cli/CliOptions.h"
 #include "cli/LoadBuilder.h"
 #include "http/HttpClient.h"
+#include "platform/FileSystem.h"
 #include "sim/SimLoad.h"
 #include "sim/SimTarget.h"
 
@@ -26,7 +27,7 @@ std::optional<sim::SimReport> SendToSimulator(const BuiltLoad& load, const sim::
 // --stations-from flightgear[:HOST:PORT] --aircraft NAME: a StationK= block
 // made from the running aircraft's payload stations, for the aircraft's
 // section of Configs.ini. The exit status.
-int PrintSimStationsBlock(const CliOptions& options, http::HttpTransport& transport,
-                          std::ostream& out, std::ostream& err);
+int PrintSimStationsBlock(const CliOptions& options, FileSystem& files,
+                          http::HttpTransport& transport, std::ostream& out, std::ostream& err);
 
 }  // namespace balvestra::cli

@@ -10,6 +10,7 @@
 #include "config/ConfigLookup.h"
 #include "config/ConfigMessages.h"
 #include "core/Conversions.h"
+#include "core/Result.h"
 #include "core/Utf8.h"
 
 namespace balvestra {
@@ -17,10 +18,6 @@ namespace {
 
 constexpr std::string_view kMiscSection = "Misc";
 constexpr std::string_view kCountKey = "NumOfAircraft";
-
-// The seat keys of an aircraft section, in the order they are read.
-constexpr std::pair<ClassCode, std::string_view> kSeatKeys[] = {
-    {ClassCode::First, "First"}, {ClassCode::Business, "Business"}, {ClassCode::Coach, "Coach"}};
 
 // The aircraft sections a count covers: sections 1, 2, ... while the section
 // number is at most the count, held in single precision.
@@ -65,29 +62,12 @@ AircraftCountProblem DiagnoseCount(IniReader& reader) {
   return AircraftCountProblem::NotANumber;
 }
 
-// [Misc] NumOfAircraft as read, and the sections it covers.
-struct CountLookup {
-  bool ended = false;                       // the value could not be read
-  std::optional<CoveredSections> sections;  // nothing when the count is unusable
-  std::string text;                         // the value as read
-  std::string problem;                      // why it is unusable
-};
-
-CountLookup LookUpAircraftCount(IniReader& reader) {
-  CountLookup result;
-  std::optional<std::string> value = ReadConfig(reader, kMiscSection, kCountKey);
-  if (!value) {
-    result.ended = true;
-    return result;
-  }
-  result.text = std::move(*value);
-  const std::optional<double> requested = StrictNumber(result.text);
-  if (!requested) {
-    result.problem = AircraftCountMessage(DiagnoseCount(reader), reader.PathText(), result.text);
-    return result;
-  }
-  result.sections = SectionsCoveredBy(*requested);
-  return result;
+// The sections [Misc] NumOfAircraft covers, `text` as read; an error names the
+// file and why the count cannot be used.
+Result<CoveredSections> SectionsOfCount(IniReader& reader, const std::string& text) {
+  const std::optional<double> requested = StrictNumber(text);
+  if (!requested) return Fail(AircraftCountMessage(DiagnoseCount(reader), reader.PathText(), text));
+  return SectionsCoveredBy(*requested);
 }
 
 // A seat count as written, when it is not a plain whole number of 0 or more:
@@ -129,17 +109,18 @@ std::string ListedName(std::string name) {
 AircraftListing ListAircraft(IniReader& reader) {
   const IniReader::Batch batch(reader);
   AircraftListing listing;
-  const CountLookup count = LookUpAircraftCount(reader);
-  if (count.ended) {
+  const std::optional<std::string> count = ReadConfig(reader, kMiscSection, kCountKey);
+  if (!count) {
     listing.emptyValue = EmptyValue{std::string(kMiscSection), std::string(kCountKey)};
     return listing;
   }
-  if (!count.sections) {
-    listing.messages.push_back(count.problem);
+  const Result<CoveredSections> sections = SectionsOfCount(reader, *count);
+  if (!sections) {
+    listing.messages.push_back(sections.message());
     return listing;
   }
-  listing.names.reserve(static_cast<std::size_t>(count.sections->count));
-  for (int section = 1; section <= count.sections->count; ++section) {
+  listing.names.reserve(static_cast<std::size_t>(sections->count));
+  for (int section = 1; section <= sections->count; ++section) {
     std::optional<std::string> name = ReadConfig(reader, SectionName(section), "Name");
     // The names read before a value that cannot be read are still listed.
     if (!name) {
@@ -148,9 +129,8 @@ AircraftListing ListAircraft(IniReader& reader) {
     }
     listing.names.push_back(ListedName(std::move(*name)));
   }
-  if (count.sections->capped) {
-    listing.messages.push_back(
-        AircraftLimitMessage(reader.PathText(), count.text, kMaxListedAircraft));
+  if (sections->capped) {
+    listing.messages.push_back(AircraftLimitMessage(reader.PathText(), *count, kMaxListedAircraft));
   }
   return listing;
 }
@@ -163,12 +143,13 @@ AircraftChoice ChooseAircraft(LoadState& state, IniReader& reader, const std::st
     choice.emptyValue = EmptyValue{std::move(section), std::string(key)};
     return choice;
   };
-  const CountLookup count = LookUpAircraftCount(reader);
-  if (count.ended) return ended(std::string(kMiscSection), kCountKey);
+  const std::optional<std::string> count = ReadConfig(reader, kMiscSection, kCountKey);
+  if (!count) return ended(std::string(kMiscSection), kCountKey);
   state.AircraftName = chosen;
-  if (!count.sections) {
+  const Result<CoveredSections> sections = SectionsOfCount(reader, *count);
+  if (!sections) {
     choice.outcome = ChooseOutcome::ConfigError;
-    choice.messages = {count.problem};
+    choice.messages = {sections.message()};
     return choice;
   }
 
@@ -177,7 +158,7 @@ AircraftChoice ChooseAircraft(LoadState& state, IniReader& reader, const std::st
   const std::size_t chosenLength = CharacterCount(chosen);
   std::optional<int> match;
   std::string matchedName;
-  for (int section = 1; section <= count.sections->count; ++section) {
+  for (int section = 1; section <= sections->count; ++section) {
     std::optional<std::string> read = ReadConfig(reader, SectionName(section), "Name");
     if (!read) return ended(SectionName(section), "Name");
     std::string name = ListedName(std::move(*read));
@@ -189,14 +170,16 @@ AircraftChoice ChooseAircraft(LoadState& state, IniReader& reader, const std::st
     if (equal) break;
   }
   if (!match) {
-    for (const ClassCode code : kSeatClasses) state.SeatText(code) = LooseValue();
+    for (const SeatClass seatClass : kSeatClasses) state.SeatText(seatClass) = LooseValue();
     choice.outcome = ChooseOutcome::NoMatch;
     choice.messages = {GoneMessage(chosen, reader.PathText())};
     return choice;
   }
 
   std::vector<std::string> odd;
-  for (const auto& [code, key] : kSeatKeys) {
+  // The seat keys of an aircraft section are the classes' names, read in their order.
+  for (const SeatClass seatClass : kSeatClasses) {
+    const std::string_view key = SeatClassName(seatClass);
     const std::string section = SectionName(*match);
     std::optional<std::string> seats = ReadConfig(reader, section, key);
     if (!seats) return ended(section, key);
@@ -204,10 +187,12 @@ AircraftChoice ChooseAircraft(LoadState& state, IniReader& reader, const std::st
     if (reader.Find(section, key)) {
       if (auto reading = OddSeatCount(key, *seats)) odd.push_back(std::move(*reading));
     }
-    state.SeatText(code) = std::move(*seats);
+    state.SeatText(seatClass) = std::move(*seats);
   }
   double maximum = 0;
-  for (const ClassCode code : kSeatClasses) maximum += LeadingValue(state.SeatText(code).AsText());
+  for (const SeatClass seatClass : kSeatClasses) {
+    maximum += LeadingValue(state.SeatText(seatClass).AsText());
+  }
   choice.outcome = ChooseOutcome::Matched;
   choice.maximum = PlainText(maximum);
   choice.section = SectionName(*match);

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 
-#include "platform/FileCommit.h"
-#include "platform/FileSystem.h"
+#include "config/IniReader.h"
 #include "platform/Process.h"
 
 namespace balvestra {
@@ -15,23 +15,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SystemCommitSteps final : public ICommitSteps {
- public:
-  std::error_code FlushToDisk(const fs::path& file) override { return platform::FlushToDisk(file); }
-  std::error_code MoveWithoutReplacing(const fs::path& from, const fs::path& to) override {
-    return platform::MoveWithoutReplacing(from, to);
-  }
-};
-
 // Anything at all under that name counts, a broken link included: whatever
-// the user put there is theirs.
-bool NameIsTaken(const fs::path& path, std::error_code& error) {
-  const fs::file_status status = fs::symlink_status(path, error);
-  if (status.type() == fs::file_type::not_found) {
-    error.clear();
-    return false;
+// the user put there is theirs. Empty: the name is free; else why it cannot
+// be told.
+std::optional<bool> NameIsTaken(FileSystem& files, const fs::path& path, std::string& error) {
+  const FileRead look = files.Stamp(path);
+  if (look.problem == FileProblem::Missing) return false;
+  if (look.problem == FileProblem::NotPermitted || look.problem == FileProblem::ReadFailed) {
+    error = look.error;
+    return std::nullopt;
   }
-  return !error;
+  return true;
 }
 
 constexpr std::string_view kTemporaryStart = "Configs.ini.tmp-";
@@ -51,11 +45,9 @@ fs::path TemporaryNameIn(const fs::path& folder) {
 
 // Removes the temporary files of starts that were cut off: those whose
 // process has ended. Another program starting at the same moment keeps its own.
-void RemoveLeftoverCopies(const fs::path& folder) {
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
+void RemoveLeftoverCopies(FileSystem& files, const fs::path& folder) {
+  for (const fs::path& entry : files.ListFolder(folder)) {
+    const std::string name = PathText(entry);
     if (!name.starts_with(kTemporaryStart)) continue;
     const std::string_view rest = std::string_view(name).substr(kTemporaryStart.size());
     std::uint64_t id = 0;
@@ -65,69 +57,82 @@ void RemoveLeftoverCopies(const fs::path& folder) {
       continue;
     }
     if (id == platform::CurrentProcessId() || platform::ProcessRunning(id)) continue;
-    std::error_code ignored;
-    if (entry->is_regular_file(ignored) || entry->is_symlink(ignored))
-      fs::remove(entry->path(), ignored);
+    // A file or a link goes; a folder of that name stays (the system refuses).
+    std::string ignored;
+    files.Remove(folder / entry, ignored);
   }
 }
 
-FirstStartResult Failure(std::error_code error) { return {FirstStartOutcome::Failed, error}; }
+// The reason of a system error as the middle of a sentence.
+std::string ReasonOf(std::error_code error) {
+  std::string reason = error.message();
+  if (!reason.empty())
+    reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+  return reason;
+}
+
+Error Failure(const fs::path& programFolder, const std::string& reason) {
+  return Fail("Cannot make Configs.ini in " + QuotedPathText(programFolder) +
+              " from the shipped Configs.ini.new: " +
+              (reason.empty() ? "the system did not say why" : reason) +
+              ". Copy Configs.ini.new to Configs.ini there by hand, or start Balvestra from a "
+              "folder you may write to.");
+}
+
+// Writes `bytes` into the new file `temporary` with `permissions`; the
+// reason when it cannot, and then no file of that name is left that this
+// made.
+std::optional<std::string> WriteCopy(FileSystem& files, const fs::path& temporary,
+                                     const std::string& bytes, std::uint32_t permissions) {
+  FileStatus status = FileStatus::kFailed;
+  std::string error;
+  std::unique_ptr<WritableFile> copy = files.CreateNew(temporary, permissions, status, error);
+  // A file that had the name already is not ours.
+  if (!copy) return error;
+  if (copy->Write(bytes, error) && copy->Close(error)) return std::nullopt;
+  copy.reset();
+  std::string ignored;
+  files.Remove(temporary, ignored);
+  return error;
+}
 
 }  // namespace
 
-FirstStartResult ProvideConfigFile(const fs::path& programFolder) {
-  SystemCommitSteps steps;
-  return ProvideConfigFile(programFolder, steps);
-}
-
-FirstStartResult ProvideConfigFile(const fs::path& programFolder, ICommitSteps& steps) {
+Result<FirstStartOutcome> ProvideConfigFile(const fs::path& programFolder, FileSystem& files) {
   const fs::path config = programFolder / "Configs.ini";
   const fs::path shipped = programFolder / kShippedConfigName;
 
-  RemoveLeftoverCopies(programFolder);
-  std::error_code error;
-  if (NameIsTaken(config, error)) return {FirstStartOutcome::AlreadyThere, {}};
-  if (error) return Failure(error);
-  if (!NameIsTaken(shipped, error)) {
-    if (error) return Failure(error);
-    return {FirstStartOutcome::NothingShipped, {}};
-  }
+  RemoveLeftoverCopies(files, programFolder);
+  std::string why;
+  const std::optional<bool> installed = NameIsTaken(files, config, why);
+  if (!installed) return Failure(programFolder, why);
+  if (*installed) return FirstStartOutcome::AlreadyThere;
+  const std::optional<bool> shippedThere = NameIsTaken(files, shipped, why);
+  if (!shippedThere) return Failure(programFolder, why);
+  if (!*shippedThere) return FirstStartOutcome::NothingShipped;
 
-  // copy_file without options creates the temporary file exclusively and
-  // fails on anything that is not a readable regular file.
+  // Only a readable regular file is copied; the copy is a new file of its own.
+  const FileRead list = files.Read(shipped, kMaxIniFileBytes);
+  if (!list.ok()) return Failure(programFolder, list.error);
   const fs::path temporary = TemporaryNameIn(programFolder);
-  if (!fs::copy_file(shipped, temporary, fs::copy_options::none, error)) {
-    if (!error) error = std::make_error_code(std::errc::io_error);
-    // A copy that broke off half-way goes; a file that had the name already is not ours.
-    std::error_code ignored;
-    if (error != std::errc::file_exists) fs::remove(temporary, ignored);
-    return Failure(error);
-  }
   // The copy takes the permissions of Configs.ini.new; the user must be able
   // to edit the list all the same.
-  fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
-                  error);
-  if (!error) error = steps.FlushToDisk(temporary);
-  if (!error) error = steps.MoveWithoutReplacing(temporary, config);
+  const std::uint32_t permissions =
+      list.stamp.permissions != 0 ? list.stamp.permissions | 0600u : 0;
+  if (const std::optional<std::string> failed =
+          WriteCopy(files, temporary, list.bytes, permissions)) {
+    return Failure(programFolder, *failed);
+  }
+  std::error_code error = files.FlushToDisk(temporary);
+  if (!error) error = files.MoveWithoutReplacing(temporary, config);
 
-  std::error_code ignored;
-  fs::remove(temporary, ignored);
+  std::string ignored;
+  files.Remove(temporary, ignored);
   // Configs.ini appeared meanwhile, most likely made by the other program
   // started at the same moment: it stands as it is.
-  if (error == std::errc::file_exists) return {FirstStartOutcome::AlreadyThere, {}};
-  if (error) return Failure(error);
-  return {FirstStartOutcome::Provided, {}};
-}
-
-std::string FirstStartMessage(const FirstStartResult& result, const fs::path& programFolder) {
-  if (result.outcome != FirstStartOutcome::Failed) return {};
-  std::string reason = result.error ? result.error.message() : "the system did not say why";
-  if (!reason.empty())
-    reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-  return "Cannot make Configs.ini in " + QuotedPathText(programFolder) +
-         " from the shipped Configs.ini.new: " + reason +
-         ". Copy Configs.ini.new to Configs.ini there by hand, or start Balvestra from a folder "
-         "you may write to.";
+  if (error == std::errc::file_exists) return FirstStartOutcome::AlreadyThere;
+  if (error) return Failure(programFolder, ReasonOf(error));
+  return FirstStartOutcome::Provided;
 }
 
 }  // namespace balvestra

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
-#include <system_error>
+
+#include "core/Result.h"
+#include "platform/FileSystem.h"
 
 // The portable archives carry the shipped aircraft list as Configs.ini.new
 // and no Configs.ini, so that unpacking a newer version over an older folder
@@ -17,39 +18,21 @@ enum class FirstStartOutcome {
   AlreadyThere,    // Configs.ini exists (as a file, a folder or a link, even a broken one)
   NothingShipped,  // neither Configs.ini nor Configs.ini.new is there
   Provided,        // Configs.ini was made as a copy of Configs.ini.new
-  Failed,          // it could not be made; the folder holds what it held before
-};
-
-struct FirstStartResult {
-  FirstStartOutcome outcome = FirstStartOutcome::Failed;
-  std::error_code error;  // why it failed; empty otherwise
-};
-
-// The two steps of the copy that only the operating system can do; the tests
-// replace them to make them fail.
-class ICommitSteps {
- public:
-  virtual ~ICommitSteps() = default;
-  virtual std::error_code FlushToDisk(const std::filesystem::path& file) = 0;
-  // Fails with std::errc::file_exists, and replaces nothing, when `to` exists.
-  virtual std::error_code MoveWithoutReplacing(const std::filesystem::path& from,
-                                               const std::filesystem::path& to) = 0;
 };
 
 // Copies Configs.ini.new of `programFolder` to Configs.ini there when the
 // folder has no Configs.ini. The copy is written to a temporary file in the
 // same folder, flushed to the disk and then given its name, never over a file
 // that has it, so a half-written Configs.ini can never appear. After a
-// failure no temporary file is left, and the program goes on without
-// Configs.ini as it would without this step. A start that was cut off may
+// failure no temporary file is left (the folder holds what it held before),
+// and the program goes on without Configs.ini as it would without this step;
+// the Error is a sentence saying where Configs.ini was to be made, why it
+// could not be and what the user can do. A start that was cut off may
 // have left its temporary file, Configs.ini.tmp-PID-...: the next start
-// removes those whose process has ended.
-FirstStartResult ProvideConfigFile(const std::filesystem::path& programFolder);
-FirstStartResult ProvideConfigFile(const std::filesystem::path& programFolder, ICommitSteps& steps);
-
-// For a failed result, a sentence saying where Configs.ini was to be made,
-// why it could not be and what the user can do; empty otherwise.
-std::string FirstStartMessage(const FirstStartResult& result,
-                              const std::filesystem::path& programFolder);
+// removes those whose process has ended. Every step goes through `files`:
+// the look at the two names, the read, the new file, FlushToDisk and
+// MoveWithoutReplacing.
+Result<FirstStartOutcome> ProvideConfigFile(const std::filesystem::path& programFolder,
+                                            FileSystem& files);
 
 }  // namespace balvestra

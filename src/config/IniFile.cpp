@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "config/IniText.h"
+#include "core/Text.h"
 
 namespace balvestra {
 namespace {
@@ -23,10 +24,10 @@ struct Span {
   std::string_view view() const { return {begin, size()}; }
 };
 
-Span TrimBlanks(Span span) {
-  while (span.begin < span.end && (*span.begin == ' ' || *span.begin == '\t')) ++span.begin;
-  while (span.end > span.begin && (span.end[-1] == ' ' || span.end[-1] == '\t')) --span.end;
-  return span;
+// The span without blanks at either end.
+Span WithoutBlanks(Span span) {
+  const std::string_view kept = TrimBlanks(span.view());
+  return {kept.data(), kept.data() + kept.size()};
 }
 
 Span Unquote(Span value) {
@@ -107,14 +108,14 @@ IniFile IniFile::FromText(std::string decoded) {
   Section* current = nullptr;
 
   ForEachLine(text, [&](Span line) {
-    line = TrimBlanks(line);
+    line = WithoutBlanks(line);
     if (line.empty() || *line.begin == ';') return;
     if (*line.begin == '[') {
       const char* close = line.end;
       while (close > line.begin && close[-1] != ']') --close;
       if (close == line.begin) return;  // no ']'
       const std::string_view name =
-          FoldInto(TrimBlanks({line.begin + 1, close - 1}).view(), namesEnd);
+          FoldInto(WithoutBlanks({line.begin + 1, close - 1}).view(), namesEnd);
       const auto [section, added] =
           file.sections_.try_emplace(name, Section{.firstEntry = file.entries_.size()});
       current = added ? &section->second : nullptr;
@@ -123,9 +124,9 @@ IniFile IniFile::FromText(std::string decoded) {
     }
     const auto* equals = static_cast<const char*>(std::memchr(line.begin, '=', line.size()));
     if (equals == nullptr || current == nullptr) return;
-    const std::string_view key = FoldInto(TrimBlanks({line.begin, equals}).view(), namesEnd);
+    const std::string_view key = FoldInto(WithoutBlanks({line.begin, equals}).view(), namesEnd);
     namesEnd += key.size();
-    const Span value = Unquote(TrimBlanks({equals + 1, line.end}));
+    const Span value = Unquote(WithoutBlanks({equals + 1, line.end}));
     file.entries_.push_back({.key = key, .value = value.view()});
     ++current->entryCount;
   });

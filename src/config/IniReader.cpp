@@ -30,17 +30,12 @@ IniFileState StateOf(FileProblem problem) {
   return IniFileState::Unreadable;
 }
 
-// UTF-8 on every system (a path's narrow form on Windows is the ANSI code
-// page, which cannot hold every folder name).
-std::string Utf8Text(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 }  // namespace
 
-IniReader::IniReader(std::filesystem::path file)
-    : path_(std::move(file)), pathText_(Utf8Text(path_)) {}
+// The path text is UTF-8 on every system (a path's narrow form on Windows is
+// the ANSI code page, which cannot hold every folder name).
+IniReader::IniReader(FileSystem& files, std::filesystem::path file)
+    : files_(files), path_(std::move(file)), pathText_(balvestra::PathText(path_)) {}
 
 void IniReader::Forget(IniFileState state) {
   state_ = state;
@@ -51,7 +46,7 @@ void IniReader::Forget(IniFileState state) {
 void IniReader::Refresh() {
   if (checkedInBatch_) return;
   checkedInBatch_ = batchDepth_ > 0;
-  const RegularFileStatus status = StatRegularFile(path_);
+  const FileRead status = files_.Stamp(path_);
   if (status.problem) return Forget(StateOf(*status.problem));
   if (status.stamp.size > kMaxIniFileBytes) return Forget(IniFileState::TooLarge);
   if (stamp_ == status.stamp) return;
@@ -59,7 +54,7 @@ void IniReader::Refresh() {
   // The old parse goes first, so that two never share the memory.
   Forget(IniFileState::Readable);
   try {
-    FileContent content = ReadRegularFile(path_, kMaxIniFileBytes);
+    FileRead content = files_.Read(path_, kMaxIniFileBytes);
     if (content.problem) return Forget(StateOf(*content.problem));
     parsed_ = IniFile::ParseOwned(std::move(content.bytes));
     // The stamp is that of the file read, taken before reading it: a change

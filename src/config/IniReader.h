@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "config/IniFile.h"
-#include "platform/FileAccess.h"
+#include "platform/FileSystem.h"
 
 namespace balvestra {
 
@@ -30,7 +30,7 @@ enum class IniFileState {
 // so that no file can take the program's memory or time.
 inline constexpr std::uint64_t kMaxIniFileBytes = 64ull * 1024 * 1024;
 
-// Looks values up in one INI file on disk. Every lookup checks the file
+// Looks values up in one INI file on disk, read through `files`. Every lookup checks the file
 // afresh, so an edit is seen by the next lookup; the parse is reused while
 // the file keeps its size, modification time and identity. The file is never
 // held open between lookups, and never written; opening and reading it never
@@ -38,7 +38,7 @@ inline constexpr std::uint64_t kMaxIniFileBytes = 64ull * 1024 * 1024;
 // kMaxIniFileBytes or one that does not fit in memory is refused as well.
 class IniReader {
  public:
-  explicit IniReader(std::filesystem::path file);
+  IniReader(FileSystem& files, std::filesystem::path file);
 
   const std::filesystem::path& Path() const { return path_; }
   // The path as text, the fallback of every lookup.
@@ -84,6 +84,7 @@ class IniReader {
   // Drops the last parse: lookups find nothing until the file can be read.
   void Forget(IniFileState state);
 
+  FileSystem& files_;
   std::filesystem::path path_;
   std::string pathText_;
   std::optional<FileStamp> stamp_;

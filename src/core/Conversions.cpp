@@ -8,84 +8,11 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/DecimalNumber.h"
 #include "core/Text.h"
 
 namespace balvestra {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Length of the longest prefix of `text` that reads as a decimal number
-// (sign, digits, optional fraction, optional exponent); 0 when there is none.
-std::size_t NumberPrefixLength(std::string_view text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    const std::size_t exponentStart = j;
-    while (j < text.size() && IsDigit(text[j])) ++j;
-    if (j > exponentStart) i = j;
-  }
-  return i;
-}
-
-// Decimal order of magnitude of a number text matching the grammar (no sign):
-// the power of ten of its first significant digit. Only called for numbers a
-// double cannot hold, so it tells overflow from underflow.
-long long OrderOfMagnitude(std::string_view number) {
-  const auto exponentAt = number.find_first_of("eE");
-  const std::string_view mantissa = number.substr(0, exponentAt);
-  long long exponent = 0;
-  if (exponentAt != std::string_view::npos) {
-    std::size_t i = exponentAt + 1;
-    const bool negative = i < number.size() && number[i] == '-';
-    if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
-    for (; i < number.size(); ++i) {
-      exponent = std::min<long long>(exponent * 10 + (number[i] - '0'), 1'000'000'000LL);
-    }
-    if (negative) exponent = -exponent;
-  }
-  const auto point = mantissa.find('.');
-  const std::string_view whole = mantissa.substr(0, point);
-  const std::string_view fraction =
-      point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
-  const auto firstWhole = whole.find_first_not_of('0');
-  if (firstWhole != std::string_view::npos) {
-    return exponent + static_cast<long long>(whole.size() - firstWhole) - 1;
-  }
-  const auto firstFraction = fraction.find_first_not_of('0');
-  if (firstFraction == std::string_view::npos) return 0;
-  return exponent - static_cast<long long>(firstFraction) - 1;
-}
-
-// Parses a text already known to match the number grammar. Locale-independent.
-// Returns nothing when the magnitude is beyond a double; numbers too small for
-// one read as 0.
-std::optional<double> ParseNumber(std::string_view number) {
-  bool negative = false;
-  if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
-    negative = number.front() == '-';
-    number.remove_prefix(1);
-  }
-  double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    // from_chars reports both overflow and underflow.
-    if (OrderOfMagnitude(number) > 0) return std::nullopt;
-    value = 0;
-  } else if (error != std::errc{} || end != number.data() + number.size()) {
-    return std::nullopt;
-  }
-  return negative ? -value : value;
-}
 
 std::string GroupThousands(std::string_view digits) {
   std::string grouped;
@@ -100,10 +27,7 @@ std::string GroupThousands(std::string_view digits) {
 // |value| in fixed notation with `decimals` places, rounded on its exact
 // binary value.
 std::string FixedDigits(double value, int decimals) {
-  std::array<char, 400> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                    std::chars_format::fixed, decimals);
-  return std::string(buffer.data(), result.ptr);
+  return FixedDecimals(std::fabs(value), decimals);
 }
 
 bool AllZeros(std::string_view digits) {
@@ -145,10 +69,10 @@ double LeadingValue(std::string_view text) {
   for (char c : text) {
     if (c != ' ' && c != '\t' && c != '\n') compact += c;
   }
-  const std::size_t length = NumberPrefixLength(compact);
+  const std::size_t length = DecimalNumberLength(compact);
   if (length == 0) return 0;
   const std::string_view number(compact.data(), length);
-  if (auto value = ParseNumber(number)) return *value;
+  if (auto value = DecimalNumberValue(number, TinyNumbers::ReadAsZero)) return *value;
   // Too large for a double: saturate rather than fail, this rule never fails.
   return number.front() == '-' ? std::numeric_limits<double>::lowest()
                                : std::numeric_limits<double>::max();
@@ -156,8 +80,7 @@ double LeadingValue(std::string_view text) {
 
 std::optional<double> StrictNumber(std::string_view text) {
   const std::string_view trimmed = TrimBlanks(text);
-  if (trimmed.empty() || NumberPrefixLength(trimmed) != trimmed.size()) return std::nullopt;
-  return ParseNumber(trimmed);
+  return DecimalNumber(trimmed, TinyNumbers::ReadAsZero);
 }
 
 double RoundHalfEven(double value) {

@@ -9,25 +9,24 @@ struct ClassFields {
   std::int16_t LoadState::*occupied;
 };
 
-ClassFields FieldsOf(ClassCode code) {
-  switch (code) {
-    case ClassCode::First:
-      return {&LoadState::FirstSeats, &LoadState::FirstOccupied};
-    case ClassCode::Business:
-      return {&LoadState::BusinessSeats, &LoadState::BusinessOccupied};
-    case ClassCode::Coach:
-      return {&LoadState::CoachSeats, &LoadState::CoachOccupied};
-    case ClassCode::None:
-      break;
-  }
-  throw std::invalid_argument("no seat class");
-}
+constexpr PerClass<ClassFields> kClassFields{
+    {&LoadState::FirstSeats, &LoadState::FirstOccupied},
+    {&LoadState::BusinessSeats, &LoadState::BusinessOccupied},
+    {&LoadState::CoachSeats, &LoadState::CoachOccupied}};
+
+ClassFields FieldsOf(SeatClass seatClass) { return kClassFields[seatClass]; }
 
 }  // namespace
 
-LooseValue& LoadState::SeatText(ClassCode code) { return this->*FieldsOf(code).seats; }
-const LooseValue& LoadState::SeatText(ClassCode code) const { return this->*FieldsOf(code).seats; }
-std::int16_t& LoadState::Occupied(ClassCode code) { return this->*FieldsOf(code).occupied; }
-std::int16_t LoadState::Occupied(ClassCode code) const { return this->*FieldsOf(code).occupied; }
+LooseValue& LoadState::SeatText(SeatClass seatClass) { return this->*FieldsOf(seatClass).seats; }
+const LooseValue& LoadState::SeatText(SeatClass seatClass) const {
+  return this->*FieldsOf(seatClass).seats;
+}
+std::int16_t& LoadState::Occupied(SeatClass seatClass) {
+  return this->*FieldsOf(seatClass).occupied;
+}
+std::int16_t LoadState::Occupied(SeatClass seatClass) const {
+  return this->*FieldsOf(seatClass).occupied;
+}
 
 }  // namespace balvestra

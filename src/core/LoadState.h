@@ -6,16 +6,11 @@
 #include <string>
 
 #include "core/LooseValue.h"
+#include "core/SeatClass.h"
 
 namespace balvestra {
 
 inline constexpr int kMaxPassengers = 1000;
-
-// ClassCode as stored per slot: 0 means the slot was never written.
-enum class ClassCode : std::uint8_t { None = 0, First = 1, Business = 2, Coach = 3 };
-
-inline constexpr ClassCode kSeatClasses[] = {ClassCode::First, ClassCode::Business,
-                                             ClassCode::Coach};
 
 // Passenger slots are addressed 1..1000. Any other number is refused with
 // std::out_of_range instead of touching memory that is not there.
@@ -55,15 +50,14 @@ struct LoadState {
   PassengerSlots<LooseValue> PaxWeights;
   PassengerSlots<LooseValue> PaxCarryOns;
   PassengerSlots<std::int16_t> PaxBaggages;
-  PassengerSlots<std::uint8_t> PaxClasses;
+  PassengerSlots<std::uint8_t> PaxClasses;  // CodeOf a SeatClass; SeatClassOfCode reads it
   std::string AircraftName;
 
-  // The seat text and the occupied count of a class; ClassCode::None has
-  // neither and throws std::invalid_argument.
-  LooseValue& SeatText(ClassCode code);
-  const LooseValue& SeatText(ClassCode code) const;
-  std::int16_t& Occupied(ClassCode code);
-  std::int16_t Occupied(ClassCode code) const;
+  // The seat text and the occupied count of a class.
+  LooseValue& SeatText(SeatClass seatClass);
+  const LooseValue& SeatText(SeatClass seatClass) const;
+  std::int16_t& Occupied(SeatClass seatClass);
+  std::int16_t Occupied(SeatClass seatClass) const;
 };
 
 }  // namespace balvestra

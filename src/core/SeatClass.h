@@ -29,6 +29,11 @@ constexpr std::optional<SeatClass> SeatClassOfCode(std::uint8_t code) {
 
 constexpr std::uint8_t CodeOf(SeatClass seatClass) { return static_cast<std::uint8_t>(seatClass); }
 
+// The code a slot stores for a class, 0 for none.
+constexpr std::uint8_t CodeOf(std::optional<SeatClass> seatClass) {
+  return seatClass ? CodeOf(*seatClass) : std::uint8_t{0};
+}
+
 // "First", "Business", "Coach": as captions and the seat keys spell them.
 constexpr std::string_view SeatClassName(SeatClass seatClass) {
   switch (seatClass) {
@@ -64,10 +69,14 @@ struct PerClass {
   T coach{};
 
   constexpr T& operator[](SeatClass seatClass) {
-    return seatClass == SeatClass::First ? first : seatClass == SeatClass::Business ? business : coach;
+    return seatClass == SeatClass::First      ? first
+           : seatClass == SeatClass::Business ? business
+                                              : coach;
   }
   constexpr const T& operator[](SeatClass seatClass) const {
-    return seatClass == SeatClass::First ? first : seatClass == SeatClass::Business ? business : coach;
+    return seatClass == SeatClass::First      ? first
+           : seatClass == SeatClass::Business ? business
+                                              : coach;
   }
 
   constexpr T Sum() const { return first + business + coach; }

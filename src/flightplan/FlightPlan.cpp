@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Conversions.h"
+#include "core/Text.h"
 #include "flightplan/XmlTexts.h"
 
 namespace balvestra {
@@ -29,12 +30,6 @@ constexpr std::string_view kPassengers = "OFP/weights/pax_count";
 constexpr std::string_view kCargo = "OFP/weights/cargo";
 constexpr std::string_view kZfw = "OFP/weights/est_zfw";
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-  return text;
-}
-
 // "<fuel><plan_takeoff>" for "OFP/fuel/plan_takeoff".
 std::string Tags(std::string_view path) {
   std::string tags;
@@ -51,10 +46,11 @@ class PlanReader {
  public:
   explicit PlanReader(const XmlTexts& xml) : xml_(xml) {}
 
-  std::optional<FlightPlan> Read(std::string& fault) {
+  // The plan, or what is wrong with it as the end of a sentence.
+  Result<FlightPlan> Read() {
     FlightPlan plan;
     const std::optional<std::string_view> units = Text(kUnits);
-    if (!units) return Missing(kUnits, fault);
+    if (!units) return Missing(kUnits);
     std::string lower(*units);
     for (char& c : lower) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -64,40 +60,37 @@ class PlanReader {
     } else if (lower == "kgs" || lower == "kg") {
       plan.kilograms = true;
     } else {
-      fault = "its units " + Tags(kUnits) + " are \"" + std::string(*units) +
-              "\", which are neither lbs nor kgs";
-      return std::nullopt;
+      return Fail("its units " + Tags(kUnits) + " are \"" + std::string(*units) +
+                  "\", which are neither lbs nor kgs");
     }
     kilograms_ = plan.kilograms;
 
-    const std::optional<double> passengers = Figure(kPassengers, kMostPassengers, fault);
-    if (!fault.empty()) return std::nullopt;
-    if (!passengers) return Missing(kPassengers, fault);
+    const Result<double> passengers = Required(kPassengers, Figure(kPassengers, kMostPassengers));
+    if (!passengers) return passengers.error();
     if (*passengers != std::floor(*passengers)) {
-      fault = Tags(kPassengers) + " is not a whole number of passengers";
-      return std::nullopt;
+      return Fail(Tags(kPassengers) + " is not a whole number of passengers");
     }
     plan.passengers = static_cast<int>(*passengers);
 
-    const std::optional<double> takeoff = Weight(kTakeoff, fault);
-    if (!fault.empty()) return std::nullopt;
-    if (!takeoff) return Missing(kTakeoff, fault);
-    const std::optional<double> landing = Weight(kLanding, fault);
-    if (!fault.empty()) return std::nullopt;
-    if (!landing) return Missing(kLanding, fault);
+    const Result<double> takeoff = Required(kTakeoff, Weight(kTakeoff));
+    if (!takeoff) return takeoff.error();
+    const Result<double> landing = Required(kLanding, Weight(kLanding));
+    if (!landing) return landing.error();
     if (*landing > *takeoff) {
-      fault = "its landing fuel " + Tags(kLanding) + " is more than its take-off fuel " +
-              Tags(kTakeoff);
-      return std::nullopt;
+      return Fail("its landing fuel " + Tags(kLanding) + " is more than its take-off fuel " +
+                  Tags(kTakeoff));
     }
     plan.takeoffFuel = *takeoff;
     plan.landingFuel = *landing;
-    plan.cargo = Weight(kCargo, fault).value_or(0);
-    if (!fault.empty()) return std::nullopt;
-    plan.zfw = Weight(kZfw, fault);
-    if (!fault.empty()) return std::nullopt;
-    plan.rampFuel = Weight(kRamp, fault);
-    if (!fault.empty()) return std::nullopt;
+    const Result<std::optional<double>> cargo = Weight(kCargo);
+    if (!cargo) return cargo.error();
+    plan.cargo = cargo->value_or(0);
+    const Result<std::optional<double>> zfw = Weight(kZfw);
+    if (!zfw) return zfw.error();
+    plan.zfw = *zfw;
+    const Result<std::optional<double>> ramp = Weight(kRamp);
+    if (!ramp) return ramp.error();
+    plan.rampFuel = *ramp;
 
     plan.flightNumber = Word(kAirline) + Word(kFlightNumber);
     plan.origin = Word(kOrigin);
@@ -111,7 +104,7 @@ class PlanReader {
   std::optional<std::string_view> Text(std::string_view path) const {
     const auto found = xml_.texts.find(path);
     if (found == xml_.texts.end()) return std::nullopt;
-    const std::string_view text = Trim(found->second);
+    const std::string_view text = TrimControlsAndSpaces(found->second);
     if (text.empty()) return std::nullopt;
     return text;
   }
@@ -125,94 +118,87 @@ class PlanReader {
     return word;
   }
 
-  static std::optional<FlightPlan> Missing(std::string_view path, std::string& fault) {
-    fault =
-        "it has no " + Tags(path) + "; is it an OFP of the online flight planner, saved as XML?";
-    return std::nullopt;
+  static Error Missing(std::string_view path) {
+    return Fail("it has no " + Tags(path) +
+                "; is it an OFP of the online flight planner, saved as XML?");
   }
 
-  // A number from 0 to `most`; nothing when the plan has none, with `fault`
-  // set when it is not such a number.
-  std::optional<double> Figure(std::string_view path, double most, std::string& fault) const {
+  // A figure the plan must have.
+  static Result<double> Required(std::string_view path,
+                                 const Result<std::optional<double>>& figure) {
+    if (!figure) return figure.error();
+    if (!*figure) return Missing(path);
+    return **figure;
+  }
+
+  // A number from 0 to `most`; nothing when the plan has none, an error when
+  // it is not such a number.
+  Result<std::optional<double>> Figure(std::string_view path, double most) const {
     const std::optional<std::string_view> text = Text(path);
-    if (!text) return std::nullopt;
+    if (!text) return std::optional<double>();
     const std::optional<double> number = StrictNumber(*text);
     if (!number) {
-      fault = Tags(path) + " is \"" + std::string(text->substr(0, 40)) + "\", not a number";
-    } else if (*number < 0) {
-      fault = Tags(path) + " is negative (" + std::string(text->substr(0, 40)) + ")";
-    } else if (*number > most) {
-      fault = Tags(path) + " is " + std::string(text->substr(0, 40)) +
-              ", more than any aircraft carries";
-    } else {
-      return number;
+      return Fail(Tags(path) + " is \"" + std::string(text->substr(0, 40)) + "\", not a number");
     }
-    return std::nullopt;
+    if (*number < 0) {
+      return Fail(Tags(path) + " is negative (" + std::string(text->substr(0, 40)) + ")");
+    }
+    if (*number > most) {
+      return Fail(Tags(path) + " is " + std::string(text->substr(0, 40)) +
+                  ", more than any aircraft carries");
+    }
+    return number;
   }
 
   // A weight in the plan's units, as pounds.
-  std::optional<double> Weight(std::string_view path, std::string& fault) const {
-    const std::optional<double> weight = Figure(path, kMostWeight, fault);
-    if (!weight) return std::nullopt;
-    return kilograms_ ? *weight * kPoundsPerKilogram : *weight;
+  Result<std::optional<double>> Weight(std::string_view path) const {
+    Result<std::optional<double>> weight = Figure(path, kMostWeight);
+    if (weight && *weight && kilograms_) **weight *= kPoundsPerKilogram;
+    return weight;
   }
 
   const XmlTexts& xml_;
   bool kilograms_ = false;
 };
 
-std::string Refused(const std::string& fileName, const std::string& fault) {
-  return "Cannot use the flight plan \"" + fileName + "\": " + fault + ".";
+Error Refused(const std::string& fileName, const std::string& fault) {
+  return Fail("Cannot use the flight plan \"" + fileName + "\": " + fault + ".");
 }
 
 }  // namespace
 
-FlightPlanReading ParseFlightPlan(std::string_view bytes, const std::string& fileName) {
+Result<FlightPlan> ParseFlightPlan(std::string_view bytes, const std::string& fileName) {
   static const std::vector<std::string_view> kWanted = {
       kUnits, kAirline, kFlightNumber, kOrigin,     kDestination, kAircraftType, kAircraftName,
       kRamp,  kTakeoff, kLanding,      kPassengers, kCargo,       kZfw};
-  FlightPlanReading reading;
-  std::string fault;
-  const std::optional<XmlTexts> xml = ReadXmlTexts(bytes, kWanted, fault);
-  if (!xml) {
-    reading.message = Refused(fileName, "it is not a flight plan in XML: " + fault);
-    return reading;
-  }
+  const Result<XmlTexts> xml = ReadXmlTexts(bytes, kWanted);
+  if (!xml) return Refused(fileName, "it is not a flight plan in XML: " + xml.message());
   if (xml->root != "OFP") {
-    reading.message = Refused(fileName,
-                              "it is not a flight plan of the online flight planner (its "
-                              "root element is <" +
-                                  xml->root.substr(0, 40) + ">, not <OFP>)");
-    return reading;
+    return Refused(fileName,
+                   "it is not a flight plan of the online flight planner (its root element is <" +
+                       xml->root.substr(0, 40) + ">, not <OFP>)");
   }
-  reading.plan = PlanReader(*xml).Read(fault);
-  if (!reading.plan) reading.message = Refused(fileName, fault);
-  return reading;
+  Result<FlightPlan> plan = PlanReader(*xml).Read();
+  if (!plan) return Refused(fileName, plan.message());
+  return plan;
 }
 
-FlightPlanReading ReadFlightPlan(const std::filesystem::path& path, FileSystem& files) {
+Result<FlightPlan> ReadFlightPlan(const std::filesystem::path& path, FileSystem& files) {
   const std::string name = PathText(path);
   FileRead read = files.Read(files.Resolve(path), kMaxFlightPlanBytes);
-  FlightPlanReading reading;
-  switch (read.status) {
+  switch (read.status()) {
     case FileStatus::kOk:
       return ParseFlightPlan(read.bytes, name);
     case FileStatus::kNotFound:
-      reading.message = "There is no file " + QuotedPathText(path) + ".";
-      break;
+      return Fail("There is no file " + QuotedPathText(path) + ".");
     case FileStatus::kNotRegular:
-      reading.message = Refused(name, "it is not a file but a folder or a device");
-      break;
+      return Refused(name, "it is not a file but a folder or a device");
     case FileStatus::kTooLarge:
-      reading.message =
-          Refused(name, "it is larger than " + std::to_string(kMaxFlightPlanBytes >> 20) +
-                            " MiB, far larger than any flight plan");
-      break;
+      return Refused(name, "it is larger than " + std::to_string(kMaxFlightPlanBytes >> 20) +
+                               " MiB, far larger than any flight plan");
     default:
-      reading.message = Refused(name, "it cannot be read: " + read.error);
-      break;
+      return Refused(name, "it cannot be read: " + read.error);
   }
-  return reading;
 }
 
 }  // namespace balvestra

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Result.h"
 #include "platform/FileSystem.h"
 
 namespace balvestra {
@@ -36,22 +37,16 @@ struct FlightPlan {
   double TripFuel() const { return takeoffFuel - landingFuel; }
 };
 
-// The plan, or a message for the user naming the file and what is wrong.
-struct FlightPlanReading {
-  std::optional<FlightPlan> plan;
-  std::string message;
-};
-
 // The largest file read: a long flight's plan is well under 1 MiB.
 inline constexpr std::size_t kMaxFlightPlanBytes = 16u << 20;
 
-// Reads a plan from its bytes; `fileName` names the file in the message.
-// Nothing when it is not such a plan, its units are neither lbs nor kgs, a
+// Reads a plan from its bytes. An error for the user, naming `fileName` and
+// what is wrong, when it is not such a plan, its units are neither lbs nor kgs, a
 // figure is missing, negative, not a number or beyond any aircraft, or the
 // landing fuel is more than the take-off fuel.
-FlightPlanReading ParseFlightPlan(std::string_view bytes, const std::string& fileName);
+Result<FlightPlan> ParseFlightPlan(std::string_view bytes, const std::string& fileName);
 
 // Reads the plan from disk through `files`, at most kMaxFlightPlanBytes.
-FlightPlanReading ReadFlightPlan(const std::filesystem::path& path, FileSystem& files);
+Result<FlightPlan> ReadFlightPlan(const std::filesystem::path& path, FileSystem& files);
 
 }  // namespace balvestra

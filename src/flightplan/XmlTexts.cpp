@@ -70,10 +70,9 @@ class Reader {
   Reader(std::string_view bytes, const std::vector<std::string_view>& wanted)
       : text_(bytes), wanted_(wanted) {}
 
-  std::optional<XmlTexts> Run(std::string& fault) {
+  Result<XmlTexts> Run() {
     if (text_.starts_with("\xFF\xFE") || text_.starts_with("\xFE\xFF")) {
-      fault = "it is saved as UTF-16 text, not as UTF-8";
-      return std::nullopt;
+      return Fail("it is saved as UTF-16 text, not as UTF-8");
     }
     if (text_.starts_with(kUtf8Bom)) at_ = kUtf8Bom.size();
     while (fault_.empty() && at_ < text_.size()) Step();
@@ -81,10 +80,7 @@ class Reader {
       fault_ = "it ends inside the element <" + open_.back() + ">: the file is cut short";
     }
     if (fault_.empty() && result_.root.empty()) fault_ = "it holds no XML element";
-    if (!fault_.empty()) {
-      fault = fault_;
-      return std::nullopt;
-    }
+    if (!fault_.empty()) return Fail(fault_);
     return std::move(result_);
   }
 
@@ -354,10 +350,8 @@ class Reader {
 
 }  // namespace
 
-std::optional<XmlTexts> ReadXmlTexts(std::string_view bytes,
-                                     const std::vector<std::string_view>& wanted,
-                                     std::string& fault) {
-  return Reader(bytes, wanted).Run(fault);
+Result<XmlTexts> ReadXmlTexts(std::string_view bytes, const std::vector<std::string_view>& wanted) {
+  return Reader(bytes, wanted).Run();
 }
 
 }  // namespace balvestra

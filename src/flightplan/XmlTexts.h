@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Result.h"
+
 namespace balvestra {
 
 // The texts of a few elements of an XML document, found by their path from
@@ -25,12 +27,10 @@ inline constexpr std::size_t kMaxXmlDepth = 256;
 // comments, CDATA sections and processing instructions. It reads no document
 // type: a <!DOCTYPE or <!ENTITY is refused, so are entity references other
 // than the five predefined ones (&lt; &gt; &amp; &quot; &apos;) and numeric
-// character references. Nothing, with `fault` saying in a few words what is
-// wrong ("it ends inside the element <fuel>"), when the document is not
-// well-formed in what it reads, is nested deeper than kMaxXmlDepth or is
-// saved as UTF-16. Never fails otherwise, whatever the bytes.
-std::optional<XmlTexts> ReadXmlTexts(std::string_view bytes,
-                                     const std::vector<std::string_view>& wanted,
-                                     std::string& fault);
+// character references. An error saying in a few words what is wrong ("it
+// ends inside the element <fuel>") when the document is not well-formed in
+// what it reads, is nested deeper than kMaxXmlDepth or is saved as UTF-16.
+// Never fails otherwise, whatever the bytes.
+Result<XmlTexts> ReadXmlTexts(std::string_view bytes, const std::vector<std::string_view>& wanted);
 
 }  // namespace balvestra

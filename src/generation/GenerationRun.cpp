@@ -8,7 +8,6 @@
 
 #include "core/Conversions.h"
 #include "core/Totals.h"
-#include "core/Utf8.h"
 #include "generation/LoadProfile.h"
 #include "generation/Manifest.h"
 #include "generation/SeatAssignment.h"
@@ -16,30 +15,22 @@
 namespace balvestra {
 namespace {
 
-// A message quotes at most this many characters of what the user typed.
-constexpr std::size_t kQuotedTextLimit = 40;
-
-std::string Quoted(std::string_view text) {
-  const std::string_view shown = FirstCharacters(text, kQuotedTextLimit);
-  return shown.size() == text.size() ? std::string(text) : std::string(shown) + "...";
-}
-
 void ResetCountsAndTotals(LoadState& state) {
   state.TotalPaxWeight = 0.0;
   state.TotalCarryOn = 0.0;
   state.TotalBaggage = 0;
-  for (const ClassCode code : kSeatClasses) state.Occupied(code) = 0;
+  for (const SeatClass seatClass : kSeatClasses) state.Occupied(seatClass) = 0;
 }
 
 // The count as typed, or the profile's count rule over the maximum. Nothing
 // when the run has to stop here; `refusal` then says why, unless no profile
 // has been chosen yet.
-std::optional<LooseValue> ChooseCount(const GenerationRequest& request,
-                                      std::optional<LoadProfile> profile, IRandomSource& random,
-                                      std::string& refusal) {
+std::optional<LooseValue> ChooseCount(const GenerationRequest& request, IRandomSource& random,
+                                      RunRefusal& refusal) {
+  const std::optional<LoadProfile>& profile = request.profile;
   if (!request.typedCount.empty()) {
     if (!StrictNumber(request.typedCount)) {
-      refusal = CountNotANumberMessage(request.typedCount);
+      refusal = RunRefusal::CountNotANumber;
       return std::nullopt;
     }
     return LooseValue(request.typedCount);
@@ -47,7 +38,7 @@ std::optional<LooseValue> ChooseCount(const GenerationRequest& request,
   if (!profile) return std::nullopt;
   const std::optional<double> m = StrictNumber(request.maximum);
   if (!m) {
-    refusal = MaximumNotANumberMessage(request.maximum);
+    refusal = RunRefusal::MaximumNotANumber;
     return std::nullopt;
   }
   return LooseValue(PassengerCount(*profile, *m, random));
@@ -60,8 +51,8 @@ std::optional<LooseValue> ChooseCount(const GenerationRequest& request,
 bool WouldPassLastSlot(const LoadState& state, float limit) {
   if (!(limit >= kMaxPassengers + 1)) return false;
   double seats = 0;
-  for (const ClassCode code : kSeatClasses) {
-    const double classSeats = SeatsOf(state, code);
+  for (const SeatClass seatClass : kSeatClasses) {
+    const double classSeats = SeatsOf(state, seatClass);
     if (!(classSeats >= 0) || classSeats != std::floor(classSeats)) return true;
     seats += classSeats;
   }
@@ -73,8 +64,9 @@ std::int16_t ToInt16(std::int32_t value) {
       value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
-void StorePassenger(LoadState& state, int slot, const DrawnPassenger& passenger, ClassCode code) {
-  state.PaxClasses[slot] = static_cast<std::uint8_t>(code);
+void StorePassenger(LoadState& state, int slot, const DrawnPassenger& passenger,
+                    SeatClass seatClass) {
+  state.PaxClasses[slot] = CodeOf(seatClass);
   state.PaxNumbers[slot] = static_cast<double>(slot);
   state.PaxWeights[slot] = passenger.weight;
   state.PaxCarryOns[slot] = passenger.carryOn;
@@ -88,13 +80,13 @@ bool PlacePassengers(LoadState& state, IRandomSource& random, LoadProfile profil
   // The counter is held in single precision, as the count's limit is.
   for (float number = 1; number <= limit; number += 1) {
     const DrawnPassenger passenger = DrawPassenger(profile, random);
-    const std::optional<ClassCode> code = SeatPassenger(state, random);
-    if (!code) return false;
+    const std::optional<SeatClass> seatClass = SeatPassenger(state, random);
+    if (!seatClass) return false;
     // Whole and within 1..1000: WouldPassLastSlot ruled out anything beyond.
     const int slot = static_cast<int>(number);
-    StorePassenger(state, slot, passenger, *code);
+    StorePassenger(state, slot, passenger, *seatClass);
     manifest.push_back(MakeLine(static_cast<double>(number), passenger.weight, passenger.carryOn,
-                                passenger.baggage, static_cast<int>(*code)));
+                                passenger.baggage, CodeOf(*seatClass)));
     state.TotalPaxWeight = state.TotalPaxWeight.NumberOrZero() + passenger.weight;
     state.TotalCarryOn = state.TotalCarryOn.NumberOrZero() + passenger.carryOn;
     state.TotalBaggage += passenger.baggage;
@@ -111,89 +103,31 @@ GenerationResult Generate(LoadState& state, const GenerationRequest& request,
   random.Reseed();
   if (request.typedCount.empty() && request.maximum.empty()) return result;
 
-  const std::optional<LoadProfile> profile = ProfileFromName(request.profileName);
-  std::string refusal;
-  const std::optional<LooseValue> count = ChooseCount(request, profile, random, refusal);
+  const std::optional<LooseValue> count = ChooseCount(request, random, result.refusal);
   if (!count) {
-    if (!refusal.empty()) {
-      result.outcome = RunOutcome::Refused;
-      result.messages.push_back(refusal);
-    }
+    if (result.refusal != RunRefusal::None) result.outcome = RunOutcome::Refused;
     return result;
   }
   // ChooseCount only hands over numbers.
   const float limit = CountLimit(*count).value_or(0.0f);
   if (WouldPassLastSlot(state, limit)) {
     result.outcome = RunOutcome::Refused;
-    result.messages.emplace_back(kAtMostThousandPassengers);
+    result.refusal = RunRefusal::MoreThanTheSlots;
     return result;
   }
 
   state.PaxCount = *count;
-  result.passengersCaption = state.PaxCount.AsText();
+  result.passengers = state.PaxCount;
   // A typed count with no profile chosen yet still needs weights: the Random
   // rules give them.
-  if (!PlacePassengers(state, random, profile.value_or(LoadProfile::Random), limit,
+  if (!PlacePassengers(state, random, request.profile.value_or(LoadProfile::Random), limit,
                        result.manifest)) {
     result.outcome = RunOutcome::TooMany;
-    result.messages = {kTooManyPassengers, kCheckSpecificPax};
     return result;
   }
   result.outcome = RunOutcome::Placed;
-  result.distribution = DistributionText(state, request.aircraftText);
-  result.totals = TotalCaptionsOf(state);
+  result.totals = TotalsOf(state);
   return result;
-}
-
-std::string DistributionText(const LoadState& state, const std::string& aircraftText) {
-  const auto seats = [&state](ClassCode code) { return PlainText(SeatsOf(state, code)); };
-  const auto occupied = [&state](ClassCode code) {
-    return PlainText(static_cast<double>(state.Occupied(code)));
-  };
-  const std::string lines[] = {
-      aircraftText,
-      "",
-      "Available Seats:",
-      "First: " + seats(ClassCode::First),
-      "Business: " + seats(ClassCode::Business),
-      "Coach: " + seats(ClassCode::Coach),
-      "",
-      "Seats Occupied:",
-      "First: " + occupied(ClassCode::First),
-      "Business: " + occupied(ClassCode::Business),
-      "Coach: " + occupied(ClassCode::Coach),
-  };
-  std::string text;
-  for (const std::string& line : lines) {
-    if (&line != &lines[0]) text += "\r\n";
-    text += line;
-  }
-  return text;
-}
-
-std::string PoundsCaption(double pounds) { return FormatPattern(pounds, kPatternPounds) + " lbs"; }
-
-std::string TotalCaption(double pounds) {
-  const std::string digits = FormatPattern(pounds, kPatternPounds);
-  return (digits.empty() ? "0" : digits) + " lbs";
-}
-
-TotalCaptions TotalCaptionsOf(const LoadState& state) {
-  const LoadTotals totals = TotalsOf(state);
-  return {TotalCaption(totals.passengerWeight), TotalCaption(totals.carryOn),
-          TotalCaption(totals.baggage), TotalCaption(totals.cabinPayload),
-          TotalCaption(totals.totalPayload)};
-}
-
-std::string CountNotANumberMessage(std::string_view typed) {
-  return "The passenger count in \"Specific # of PAX:\" must be a number, such as 120.\r\nIt now "
-         "reads: " +
-         Quoted(typed);
-}
-
-std::string MaximumNotANumberMessage(std::string_view maximum) {
-  return "The maximum number of passengers must be a number to draw a load.\r\nIt now reads: " +
-         Quoted(maximum);
 }
 
 }  // namespace balvestra

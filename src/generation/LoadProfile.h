@@ -13,9 +13,6 @@ enum class LoadProfile { Random, Weekend, Vacation, Business };
 inline constexpr LoadProfile kLoadProfiles[] = {LoadProfile::Random, LoadProfile::Weekend,
                                                 LoadProfile::Vacation, LoadProfile::Business};
 
-// What the main window holds until a profile is chosen.
-inline constexpr std::string_view kNoProfileChosen = "LOADTYPE";
-
 // Exactly "Random", "Weekend", "Vacation" or "Business"; anything else is none.
 std::optional<LoadProfile> ProfileFromName(std::string_view name);
 std::string_view ProfileName(LoadProfile profile);

@@ -3,24 +3,14 @@
 #include <chrono>
 #include <utility>
 
+#include "core/SplitMix64.h"
+
 namespace balvestra {
-namespace {
-
-constexpr std::uint64_t kGoldenGamma = 0x9E3779B97F4A7C15ULL;
-
-// splitmix64 finaliser: spreads the few changing bits of a clock reading over
-// the whole seed.
-std::uint64_t SplitMix64(std::uint64_t x) {
-  x += kGoldenGamma;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-  return x ^ (x >> 31);
-}
-
-}  // namespace
 
 std::uint64_t ClockSeed() {
-  // Two calls within one clock tick must still differ, hence the counter.
+  // Two calls within one clock tick must still differ, hence the counter;
+  // splitmix64 spreads the few changing bits of a clock reading over the
+  // whole seed.
   static std::uint64_t callCount = 0;
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   const auto nanoseconds =

@@ -9,8 +9,8 @@ namespace balvestra {
 namespace {
 
 bool AllFull(const LoadState& state) {
-  for (const ClassCode code : kSeatClasses) {
-    if (!ClassIsFull(state, code)) return false;
+  for (const SeatClass seatClass : kSeatClasses) {
+    if (!ClassIsFull(state, seatClass)) return false;
   }
   return true;
 }
@@ -24,31 +24,36 @@ std::uint8_t DrawClass(IRandomSource& random) {
 }
 
 // 1 in 20 First, 3 in 20 Business, 16 in 20 Coach.
-ClassCode ClassOfDraw(std::uint8_t d) {
-  if (d == 0) return ClassCode::First;
-  if (d <= 3) return ClassCode::Business;
-  return ClassCode::Coach;
+SeatClass ClassOfDraw(std::uint8_t d) {
+  if (d == 0) return SeatClass::First;
+  if (d <= 3) return SeatClass::Business;
+  return SeatClass::Coach;
 }
 
 }  // namespace
 
-double SeatsOf(const LoadState& state, ClassCode code) {
-  return LeadingValue(state.SeatText(code).AsText());
+double SeatsOf(const LoadState& state, SeatClass seatClass) {
+  return LeadingValue(state.SeatText(seatClass).AsText());
 }
 
-bool ClassIsFull(const LoadState& state, ClassCode code) {
-  const std::int16_t occupied = state.Occupied(code);
+PerClass<double> SeatsOf(const LoadState& state) {
+  return {SeatsOf(state, SeatClass::First), SeatsOf(state, SeatClass::Business),
+          SeatsOf(state, SeatClass::Coach)};
+}
+
+bool ClassIsFull(const LoadState& state, SeatClass seatClass) {
+  const std::int16_t occupied = state.Occupied(seatClass);
   // A count that cannot go up any more takes nobody else.
   if (occupied == std::numeric_limits<std::int16_t>::max()) return true;
-  return static_cast<double>(occupied) == SeatsOf(state, code);
+  return static_cast<double>(occupied) == SeatsOf(state, seatClass);
 }
 
-std::optional<ClassCode> SeatPassenger(LoadState& state, IRandomSource& random) {
+std::optional<SeatClass> SeatPassenger(LoadState& state, IRandomSource& random) {
   while (!AllFull(state)) {
-    const ClassCode code = ClassOfDraw(DrawClass(random));
-    if (ClassIsFull(state, code)) continue;
-    ++state.Occupied(code);
-    return code;
+    const SeatClass seatClass = ClassOfDraw(DrawClass(random));
+    if (ClassIsFull(state, seatClass)) continue;
+    ++state.Occupied(seatClass);
+    return seatClass;
   }
   return std::nullopt;
 }

@@ -69,7 +69,7 @@ void ApplyStandardWeights(LoadState& state, const StandardPassenger& standard,
     state.TotalBaggage += standard.baggage;
     run.manifest[line - 1] = SlotLine(state, static_cast<int>(slot));
   }
-  run.totals = TotalCaptionsOf(state);
+  run.totals = TotalsOf(state);
 }
 
 }  // namespace balvestra

@@ -34,7 +34,7 @@ struct StandardPassenger {
 std::optional<StandardPassenger> StandardPassengerOf(PassengerWeights weights);
 
 // Gives every passenger a placed run boarded the standard weights: the
-// state's slots and totals, the run's manifest lines and total captions. The
+// state's slots and totals, the run's manifest lines and totals. The
 // seats, classes and count stay as drawn.
 void ApplyStandardWeights(LoadState& state, const StandardPassenger& standard,
                           GenerationResult& run);

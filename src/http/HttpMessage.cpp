@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/Text.h"
+
 namespace balvestra::http {
 namespace {
 
@@ -46,12 +48,6 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 template <typename Number>
 std::optional<Number> ReadNumber(std::string_view text, int base) {
   Number value{};
@@ -86,7 +82,8 @@ bool ReadHead(std::string_view head, HttpResponse& response, std::string& why) {
       why = "a broken header line";
       return false;
     }
-    response.headers[Lower(line.substr(0, colon))] = std::string(Trim(line.substr(colon + 1)));
+    response.headers[Lower(line.substr(0, colon))] =
+        std::string(TrimBlanks(line.substr(colon + 1)));
   }
   return true;
 }
@@ -102,7 +99,7 @@ ParsedResponse Dechunk(std::string_view bytes, bool closed, std::size_t maxBody,
       return closed ? Broken("the answer ends early") : ParsedResponse{};
     }
     std::string_view sizeText = bytes.substr(at, lineEnd - at);
-    sizeText = Trim(sizeText.substr(0, sizeText.find(';')));
+    sizeText = TrimBlanks(sizeText.substr(0, sizeText.find(';')));
     const std::optional<std::uint64_t> size = ReadNumber<std::uint64_t>(sizeText, 16);
     if (!size) return Broken("a broken chunk");
     if (*size > maxBody - response.body.size()) return {ParseState::TooLarge, {}, {}};

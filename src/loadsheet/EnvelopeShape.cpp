@@ -4,16 +4,11 @@
 #include <cmath>
 
 #include "core/Conversions.h"
+#include "core/Text.h"
 #include "loadsheet/SheetNumbers.h"
 
 namespace balvestra {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
 
 // The side of the line a->b that p lies on: > 0 left, < 0 right, 0 on it.
 // The weights are scaled to the size of % MAC figures first, so that the
@@ -60,16 +55,12 @@ std::string CornerText(const EnvelopeCorner& corner) {
 
 }  // namespace
 
-std::optional<std::vector<EnvelopeCorner>> ParseEnvelope(std::string_view text, std::string* why) {
-  const auto fail = [why](std::string message) {
-    if (why) *why = std::move(message);
-    return std::nullopt;
-  };
+Result<std::vector<EnvelopeCorner>> ParseEnvelope(std::string_view text) {
   std::vector<EnvelopeCorner> corners;
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
-    const std::string_view pair = Trim(text.substr(start, comma - start));
+    const std::string_view pair = TrimBlanks(text.substr(start, comma - start));
     start = comma + 1;
     const std::size_t slash = pair.find('/');
     const std::optional<double> mac =
@@ -77,23 +68,23 @@ std::optional<std::vector<EnvelopeCorner>> ParseEnvelope(std::string_view text, 
     const std::optional<double> weight =
         slash == std::string_view::npos ? std::nullopt : StrictNumber(pair.substr(slash + 1));
     if (!mac || !weight) {
-      return fail(std::string("\"").append(pair) +
+      return Fail(std::string("\"").append(pair) +
                   "\" is not a corner; write each corner as % MAC/weight in lbs, the corners "
                   "separated by commas, e.g. Envelope=15/90000, 12/120000, 30/170000, "
                   "40/170000, 40/90000");
     }
     if (!(*weight > 0)) {
-      return fail("the corner " + std::string(pair) + " has a weight of " + FigureText(*weight) +
+      return Fail("the corner " + std::string(pair) + " has a weight of " + FigureText(*weight) +
                   " lbs, and a weight must be more than 0");
     }
     corners.push_back({*mac, *weight});
   }
   if (corners.size() > kMaxEnvelopeCorners) {
-    return fail("an envelope has at most " + std::to_string(kMaxEnvelopeCorners) +
+    return Fail("an envelope has at most " + std::to_string(kMaxEnvelopeCorners) +
                 " corners, and it has " + std::to_string(corners.size()));
   }
   if (corners.size() < 3) {
-    return fail("an envelope needs at least three corners, and it has " +
+    return Fail("an envelope needs at least three corners, and it has " +
                 std::to_string(corners.size()));
   }
   const double scale = ScaleOf(corners);
@@ -101,7 +92,7 @@ std::optional<std::vector<EnvelopeCorner>> ParseEnvelope(std::string_view text, 
   for (std::size_t i = 0; i < count; ++i) {
     const EnvelopeCorner& a = corners[i];
     const EnvelopeCorner& b = corners[(i + 1) % count];
-    if (a == b) return fail("the corner " + CornerText(a) + " comes twice in a row");
+    if (a == b) return Fail("the corner " + CornerText(a) + " comes twice in a row");
   }
   // Edges that do not follow each other must not meet; those that do meet
   // only at their corner unless one folds back over the other.
@@ -123,7 +114,7 @@ std::optional<std::vector<EnvelopeCorner>> ParseEnvelope(std::string_view text, 
         meet = OnSegment(c, d, b, scale) || OnSegment(a, b, c, scale);
       }
       if (meet) {
-        return fail("the edge " + CornerText(a) + " to " + CornerText(b) + " meets the edge " +
+        return Fail("the edge " + CornerText(a) + " to " + CornerText(b) + " meets the edge " +
                     CornerText(c) + " to " + CornerText(d) +
                     "; list the corners in order around the outline");
       }

@@ -3,19 +3,17 @@
 #include <utility>
 
 #include "core/Conversions.h"
+#include "core/Text.h"
 
 namespace balvestra {
 namespace {
 
 constexpr double kKilogramsPerPound = 0.45359237;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 }  // namespace
 
 std::optional<double> ParseFuelAmount(std::string_view text) {
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  text = TrimBlanks(text);
   double toPounds = 1;
   for (const auto& [unit, factor] :
        {std::pair{std::string_view("kg"), 1.0 / kKilogramsPerPound},
@@ -26,7 +24,7 @@ std::optional<double> ParseFuelAmount(std::string_view text) {
       break;
     }
   }
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  text = TrimEnd(text, kBlanks);
   if (text.empty()) return std::nullopt;
   const std::optional<double> amount = StrictNumber(text);
   if (!amount || *amount < 0 || *amount * toPounds > kMaxFuelPounds) return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/SplitMix64.h"
+#include "core/Text.h"
 #include "loadsheet/Envelope.h"
 #include "loadsheet/SheetNumbers.h"
 #include "loadsheet/SheetWeights.h"
@@ -11,23 +13,17 @@
 namespace balvestra {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 // The fifth field of the line, else its comment after ";" or "//".
 std::string StationName(const StationLine& line) {
   if (line.name.size() >= 2 && line.name.front() == '"' && line.name.back() == '"') {
-    return std::string(Trim(std::string_view(line.name).substr(1, line.name.size() - 2)));
+    return std::string(TrimBlanks(std::string_view(line.name).substr(1, line.name.size() - 2)));
   }
   if (!line.name.empty()) return line.name;
   const std::string_view text = line.text;
   for (std::size_t i = line.weightAt; i < text.size(); ++i) {
-    if (text[i] == ';') return std::string(Trim(text.substr(i + 1)));
+    if (text[i] == ';') return std::string(TrimBlanks(text.substr(i + 1)));
     if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-      return std::string(Trim(text.substr(i + 2)));
+      return std::string(TrimBlanks(text.substr(i + 2)));
     }
   }
   return {};
@@ -57,7 +53,6 @@ double ShownMac(double percent) { return std::round(percent * 10.0) / 10.0; }
 void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSource& seatDraws,
                  LoadSheet& sheet) {
   const std::vector<PlanStation>& planned = reading.plan->stations;
-  std::string why;
   double cargo = load.cargo > 0 && std::isfinite(load.cargo) ? load.cargo : 0;
   if (cargo > 0 && CargoStations(planned).empty()) {
     sheet.problems.push_back(reading.aircraft +
@@ -66,10 +61,10 @@ void AddStations(const PlanReading& reading, const SheetLoad& load, IRandomSourc
                              WeightFigure(cargo, WeightUnit::Pounds) + " of cargo are not loaded.");
     cargo = 0;
   }
-  const std::optional<StationShares> shares =
-      SplitOverStations(planned, load.passengers, cargo, seatDraws, &why);
+  const Result<StationShares> shares =
+      SplitOverStations(planned, load.passengers, cargo, seatDraws);
   if (!shares) {
-    sheet.problems.push_back(reading.aircraft + ": " + why + ".");
+    sheet.problems.push_back(reading.aircraft + ": " + shares.message() + ".");
     return;
   }
   sheet.cargo = cargo;
@@ -201,11 +196,7 @@ bool LoadSheet::WarnsStation(std::size_t position) const {
 
 std::uint64_t SeatDrawSeed(std::uint64_t loadSeed) {
   // splitmix64: a load seed and its neighbours give unrelated seat seeds.
-  std::uint64_t x = loadSeed ^ 0x5EA7D4A3C0FFEE11ULL;
-  x += 0x9E3779B97F4A7C15ULL;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-  return x ^ (x >> 31);
+  return SplitMix64(loadSeed ^ 0x5EA7D4A3C0FFEE11ULL);
 }
 
 LoadSheet ComputeLoadSheet(const PlanReading& reading, const SheetLoad& load,
@@ -217,9 +208,7 @@ LoadSheet ComputeLoadSheet(const PlanReading& reading, const SheetLoad& load,
   sheet.problems = reading.problems;
   for (const SheetPassenger& passenger : load.passengers) {
     sheet.totalPayload += passenger.weight + passenger.carryOn + passenger.baggage;
-    if (const std::optional<std::size_t> slot = SeatClassSlot(passenger.seatClass)) {
-      ++sheet.classPassengers[*slot];
-    }
+    if (passenger.seatClass) ++sheet.classPassengers[*passenger.seatClass];
   }
   if (reading.plan) {
     sheet.figures = reading.plan->figures;

@@ -14,7 +14,7 @@ namespace balvestra {
 
 // One passenger of the load, whole pounds.
 struct SheetPassenger {
-  ClassCode seatClass = ClassCode::None;
+  std::optional<SeatClass> seatClass;  // nothing for a slot never written
   double weight = 0;
   double carryOn = 0;
   double baggage = 0;
@@ -96,13 +96,13 @@ struct LoadSheet {
   // False when the aircraft's section has none of the plan's keys: the load
   // is shown and printed exactly as without a load sheet.
   bool planned = false;
-  std::vector<SheetStation> stations;    // in plan order; empty without a usable plan
-  double totalPayload = 0;               // lbs: the passengers, their bags and the cargo
-  double cargo = 0;                      // lbs of freight loaded
-  std::array<int, 3> classPassengers{};  // the load's passengers by SeatClassSlot
-  std::optional<double> zfw;             // lbs
-  std::optional<double> cgArm;           // longitudinal ft
-  std::optional<double> cgMac;           // % MAC
+  std::vector<SheetStation> stations;  // in plan order; empty without a usable plan
+  double totalPayload = 0;             // lbs: the passengers, their bags and the cargo
+  double cargo = 0;                    // lbs of freight loaded
+  PerClass<int> classPassengers;       // the load's passengers of each class
+  std::optional<double> zfw;           // lbs
+  std::optional<double> cgArm;         // longitudinal ft
+  std::optional<double> cgMac;         // % MAC
   // The dry operating weight: the empty aircraft with its crew, lbs.
   std::optional<double> dow;
   std::optional<double> dowCgArm;  // longitudinal ft

@@ -1,8 +1,8 @@
 #include "loadsheet/SheetNumbers.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+
+#include "core/DecimalNumber.h"
 
 namespace balvestra {
 namespace {
@@ -12,10 +12,7 @@ constexpr double kKilogramsPerPound = 0.45359237;
 // `value` in fixed notation with `decimals` digits after the point; "-0.00"
 // becomes "0.00".
 std::string Fixed(double value, int decimals) {
-  std::array<char, 400> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::fixed, decimals);
-  std::string text(buffer.data(), result.ptr);
+  std::string text = FixedDecimals(value, decimals);
   if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   return text;
 }

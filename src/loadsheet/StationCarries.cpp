@@ -56,33 +56,33 @@ class CarriesReader {
  public:
   explicit CarriesReader(std::string_view text) : words_(Words(text)) {}
 
-  std::optional<StationCarries> Read(std::string* why) {
+  Result<StationCarries> Read() {
     if (words_.empty()) {
-      return Fail(why,
-                  "nothing after \"|\" says what the station carries; write e.g. \"Coach 66\" or "
-                  "\"Baggage 40\"");
+      return Fail(
+          "nothing after \"|\" says what the station carries; write e.g. \"Coach 66\" or "
+          "\"Baggage 40\"");
     }
     for (;;) {
-      if (!ReadItem()) return Fail(why, error_);
+      if (const Result<void> item = ReadItem(); !item) return item.error();
       if (AtEnd()) break;
       if (Next() == "+") {
         ++at_;
         if (AtEnd()) {
-          return Fail(why, "\"+\" must be followed by a class and its seats, e.g. \"+ Coach 60\"");
+          return Fail("\"+\" must be followed by a class and its seats, e.g. \"+ Coach 60\"");
         }
         continue;
       }
       if (SameWord(Next(), "max")) {
-        if (!ReadMax()) return Fail(why, error_);
+        if (const Result<void> max = ReadMax(); !max) return max.error();
         break;
       }
-      return Fail(why, UnknownWord(Next()));
+      return Fail(UnknownWord(Next()));
     }
-    if (carries_.fixed && (named_[0] || named_[1] || named_[2] || named_[3] || carries_.cargo ||
+    if (carries_.fixed && (namedClasses_ != PerClass<bool>{} || namedBaggage_ || carries_.cargo ||
                            carries_.maxPounds || words_.size() > 1)) {
-      return Fail(why,
-                  "\"Fixed\" stands alone: a station that keeps the weight of its line carries "
-                  "nothing else");
+      return Fail(
+          "\"Fixed\" stands alone: a station that keeps the weight of its line carries nothing "
+          "else");
     }
     return carries_;
   }
@@ -91,16 +91,6 @@ class CarriesReader {
   bool AtEnd() const { return at_ >= words_.size(); }
   std::string_view Next() const { return words_[at_]; }
 
-  bool Error(std::string text) {
-    error_ = std::move(text);
-    return false;
-  }
-
-  static std::optional<StationCarries> Fail(std::string* why, std::string text) {
-    if (why) *why = std::move(text);
-    return std::nullopt;
-  }
-
   static std::string UnknownWord(std::string_view word) {
     return Quoted(word) +
            " is not something a station carries; write First, Business or Coach with its seats, "
@@ -108,54 +98,57 @@ class CarriesReader {
   }
 
   // First, Business, Coach or Baggage and its number; Cargo; Fixed or Crew.
-  bool ReadItem() {
+  Result<void> ReadItem() {
     const std::string_view word = Next();
     if (SameWord(word, "max")) {
-      return Error("\"max\" must follow what the station carries, e.g. \"Baggage 40 max 4650\"");
+      return Fail("\"max\" must follow what the station carries, e.g. \"Baggage 40 max 4650\"");
     }
     if (SameWord(word, "Fixed") || SameWord(word, "Crew")) {
-      if (carries_.fixed) return Error("Fixed is named twice; write it once");
+      if (carries_.fixed) return Fail("Fixed is named twice; write it once");
       carries_.fixed = true;
       ++at_;
-      return true;
+      return {};
     }
     if (SameWord(word, "Cargo")) {
-      if (carries_.cargo) return Error("Cargo is named twice; write it once");
+      if (carries_.cargo) return Fail("Cargo is named twice; write it once");
       carries_.cargo = true;
       ++at_;
-      return true;
+      return {};
     }
-    std::size_t slot = 0;
-    while (slot < 3 && !SameWord(word, SeatClassName(slot))) ++slot;
-    if (slot == 3 && !SameWord(word, "Baggage")) return Error(UnknownWord(word));
-    const std::string name = slot < 3 ? std::string(SeatClassName(slot)) : "Baggage";
-    if (named_[slot]) return Error(name + " is named twice; write it once");
-    named_[slot] = true;
+    std::optional<SeatClass> seatClass;
+    for (const SeatClass each : kSeatClasses) {
+      if (SameWord(word, SeatClassName(each))) seatClass = each;
+    }
+    if (!seatClass && !SameWord(word, "Baggage")) return Fail(UnknownWord(word));
+    const std::string name = seatClass ? std::string(SeatClassName(*seatClass)) : "Baggage";
+    bool& named = seatClass ? namedClasses_[*seatClass] : namedBaggage_;
+    if (named) return Fail(name + " is named twice; write it once");
+    named = true;
     ++at_;
     if (AtEnd() || Next() == "+") {
-      return Error(slot < 3 ? Quoted(name) + " needs its number of seats after it, e.g. \"" + name +
+      return Fail(seatClass ? Quoted(name) + " needs its number of seats after it, e.g. \"" + name +
                                   " 66\""
                             : "\"Baggage\" needs its percent of the checked baggage after it, "
                               "e.g. \"Baggage 40\"");
     }
     std::string_view number = Next();
     ++at_;
-    return slot < 3 ? ReadSeats(slot, number) : ReadPercent(number);
+    return seatClass ? ReadSeats(*seatClass, number) : ReadPercent(number);
   }
 
-  bool ReadSeats(std::size_t slot, std::string_view number) {
+  Result<void> ReadSeats(SeatClass seatClass, std::string_view number) {
     const std::optional<double> seats = StrictNumber(number);
     if (!seats || *seats < 0 || *seats > static_cast<double>(kMaxStationSeats) ||
         *seats != std::floor(*seats)) {
-      return Error("the seats of " + std::string(SeatClassName(slot)) +
-                   " must be a whole number from 0 to " + std::to_string(kMaxStationSeats) +
-                   ", not " + Quoted(number));
+      return Fail("the seats of " + std::string(SeatClassName(seatClass)) +
+                  " must be a whole number from 0 to " + std::to_string(kMaxStationSeats) +
+                  ", not " + Quoted(number));
     }
-    carries_.seats[slot] = static_cast<std::int64_t>(*seats);
-    return true;
+    carries_.seats[seatClass] = static_cast<std::int64_t>(*seats);
+    return {};
   }
 
-  bool ReadPercent(std::string_view number) {
+  Result<void> ReadPercent(std::string_view number) {
     const std::string_view written = number;
     if (number.size() > 1 && number.back() == '%') {
       number.remove_suffix(1);
@@ -164,49 +157,49 @@ class CarriesReader {
     }
     const std::optional<double> percent = StrictNumber(number);
     if (!percent || *percent <= 0 || *percent > 100) {
-      return Error("the baggage percent must be a number more than 0 and at most 100, not " +
-                   Quoted(written));
+      return Fail("the baggage percent must be a number more than 0 and at most 100, not " +
+                  Quoted(written));
     }
     carries_.baggagePercent = *percent;
-    return true;
+    return {};
   }
 
   // "max" and pounds, optionally followed by "lbs"; nothing may follow.
-  bool ReadMax() {
+  Result<void> ReadMax() {
     ++at_;
-    if (AtEnd()) return Error("\"max\" needs a weight in pounds after it, e.g. \"max 4650\"");
+    if (AtEnd()) return Fail("\"max\" needs a weight in pounds after it, e.g. \"max 4650\"");
     const std::string_view number = Next();
     ++at_;
     const std::optional<double> pounds = StrictNumber(number);
     if (!pounds || *pounds <= 0) {
-      return Error("the maximum after \"max\" must be a number of pounds more than 0, not " +
-                   Quoted(number));
+      return Fail("the maximum after \"max\" must be a number of pounds more than 0, not " +
+                  Quoted(number));
     }
     carries_.maxPounds = *pounds;
     if (!AtEnd() && (SameWord(Next(), "lbs") || SameWord(Next(), "lb"))) ++at_;
     if (!AtEnd() && (SameWord(Next(), "kg") || SameWord(Next(), "kgs"))) {
-      return Error(
+      return Fail(
           "the maximum after \"max\" is in pounds; write e.g. \"max 4650\" or \"max "
           "4650 lbs\"");
     }
     if (!AtEnd()) {
-      return Error("\"max " + std::string(number) +
-                   "\" must stand at the end of what the station carries");
+      return Fail("\"max " + std::string(number) +
+                  "\" must stand at the end of what the station carries");
     }
-    return true;
+    return {};
   }
 
   std::vector<std::string_view> words_;
   std::size_t at_ = 0;
   StationCarries carries_;
-  std::array<bool, 4> named_{};  // First, Business, Coach, Baggage
-  std::string error_;
+  PerClass<bool> namedClasses_;
+  bool namedBaggage_ = false;
 };
 
 }  // namespace
 
-std::optional<StationCarries> ParseStationCarries(std::string_view text, std::string* why) {
-  return CarriesReader(text).Read(why);
+Result<StationCarries> ParseStationCarries(std::string_view text) {
+  return CarriesReader(text).Read();
 }
 
 std::string CarriesText(const StationCarries& carries) {
@@ -216,9 +209,9 @@ std::string CarriesText(const StationCarries& carries) {
     text += item;
   };
   if (carries.fixed) add("Fixed");
-  for (std::size_t slot = 0; slot < carries.seats.size(); ++slot) {
-    if (carries.seats[slot] == 0) continue;
-    add(std::string(SeatClassName(slot)) + " " + std::to_string(carries.seats[slot]));
+  for (const SeatClass seatClass : kSeatClasses) {
+    if (carries.seats[seatClass] == 0) continue;
+    add(std::string(SeatClassName(seatClass)) + " " + std::to_string(carries.seats[seatClass]));
   }
   if (carries.baggagePercent) add("Baggage " + FigureText(*carries.baggagePercent) + "%");
   if (carries.cargo) add("Cargo");

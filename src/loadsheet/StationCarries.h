@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Result.h"
 #include "loadsheet/StationPlan.h"
 
 namespace balvestra {
@@ -18,10 +19,10 @@ inline constexpr std::int64_t kMaxStationSeats = 1000000;
 // "Fixed" and "Crew" stand alone: the station keeps the weight of its line.
 // Words compare without regard to case and blanks do not matter; seats are
 // whole numbers from 0 to kMaxStationSeats, a percent is more than 0 and at
-// most 100, a maximum is pounds more than 0. Nothing when the text is not of
-// that form; `why` then says what is wrong, as the end of a sentence that
-// names the aircraft and the key.
-std::optional<StationCarries> ParseStationCarries(std::string_view text, std::string* why);
+// most 100, a maximum is pounds more than 0. When the text is not of that
+// form the error says what is wrong, as the end of a sentence that names the
+// aircraft and the key.
+Result<StationCarries> ParseStationCarries(std::string_view text);
 
 // What the station carries as the sheet shows it: "Business 4 + Coach 60",
 // "Baggage 40%", "Coach 4 + Baggage 100%", "Cargo", "Fixed", with

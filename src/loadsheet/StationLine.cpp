@@ -6,6 +6,9 @@
 #include <system_error>
 #include <vector>
 
+#include "core/DecimalNumber.h"
+#include "core/Text.h"
+
 namespace balvestra {
 namespace {
 
@@ -57,37 +60,6 @@ std::vector<Field> SplitFields(std::string_view text, std::size_t from, std::siz
   return fields;
 }
 
-// A plain decimal number: optional sign, digits, optional point and digits,
-// optional exponent; at least one digit.
-std::optional<double> DecimalNumber(std::string_view text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  const std::size_t digitsAt = i;
-  std::size_t digits = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
-  }
-  if (digits == 0) return std::nullopt;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    const std::size_t exponentAt = j;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-    if (j == exponentAt) return std::nullopt;
-    i = j;
-  }
-  if (i != text.size()) return std::nullopt;
-  double value = 0;
-  const std::string_view number = text.substr(digitsAt);
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error != std::errc{} || end != number.data() + number.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return text.front() == '-' ? -value : value;
-}
-
 int DecimalsOf(std::string_view number) {
   const std::size_t point = number.find('.');
   if (point == std::string_view::npos) return -1;
@@ -98,30 +70,25 @@ int DecimalsOf(std::string_view number) {
   return static_cast<int>(digits);
 }
 
-std::optional<StationLine> Refuse(std::string* why, std::string reason) {
-  if (why) *why = std::move(reason);
-  return std::nullopt;
-}
-
 }  // namespace
 
-std::optional<StationLine> ParseStationLine(std::string_view line, std::string* why) {
+Result<StationLine> ParseStationLine(std::string_view line) {
   StationLine station;
   station.text = std::string(line);
   const std::size_t keyAt = SkipBlanks(line, 0);
   if (line.size() - keyAt < kKey.size() ||
       !EqualsIgnoringCase(line.substr(keyAt, kKey.size()), kKey)) {
-    return Refuse(why, "it does not begin with station_load.");
+    return Fail("it does not begin with station_load.");
   }
   const std::size_t equals = line.find('=', keyAt);
-  if (equals == std::string_view::npos) return Refuse(why, "it has no \"=\"");
-  std::string_view index = line.substr(keyAt + kKey.size(), equals - keyAt - kKey.size());
-  while (!index.empty() && IsBlank(index.back())) index.remove_suffix(1);
+  if (equals == std::string_view::npos) return Fail("it has no \"=\"");
+  const std::string_view index =
+      TrimEnd(line.substr(keyAt + kKey.size(), equals - keyAt - kKey.size()), kBlanks);
   const auto [indexEnd, indexError] =
       std::from_chars(index.data(), index.data() + index.size(), station.index);
   if (index.empty() || indexError != std::errc{} || indexEnd != index.data() + index.size() ||
       station.index < 0) {
-    return Refuse(why, "the index after station_load. is not a whole number");
+    return Fail("the index after station_load. is not a whole number");
   }
 
   // Microsoft Flight Simulator's own files put the fields in double quotes.
@@ -131,19 +98,20 @@ std::optional<StationLine> ParseStationLine(std::string_view line, std::string* 
   if (valueAt < line.size() && line[valueAt] == '"') {
     fieldsFrom = valueAt + 1;
     fieldsEnd = line.find('"', fieldsFrom);
-    if (fieldsEnd == std::string_view::npos) return Refuse(why, "its opening quote is not closed");
+    if (fieldsEnd == std::string_view::npos) return Fail("its opening quote is not closed");
   } else {
     fieldsEnd = FieldsEnd(line, fieldsFrom);
   }
   const std::vector<Field> fields = SplitFields(line, fieldsFrom, fieldsEnd);
-  if (fields.size() < 4) return Refuse(why, "it has fewer than four fields after \"=\"");
+  if (fields.size() < 4) return Fail("it has fewer than four fields after \"=\"");
   constexpr std::array<const char*, 4> kNames = {"the weight", "the longitudinal arm",
                                                  "the lateral arm", "the vertical arm"};
   std::array<double*, 4> values = {&station.weight, &station.longitudinal, &station.lateral,
                                    &station.vertical};
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::optional<double> value = DecimalNumber(line.substr(fields[i].at, fields[i].length));
-    if (!value) return Refuse(why, std::string(kNames[i]) + " is not a number");
+    const std::optional<double> value =
+        DecimalNumber(line.substr(fields[i].at, fields[i].length), TinyNumbers::Refused);
+    if (!value) return Fail(std::string(kNames[i]) + " is not a number");
     *values[i] = *value;
   }
   station.weightAt = fields[0].at;
@@ -163,13 +131,8 @@ std::optional<StationLine> ParseStationLine(std::string_view line, std::string* 
 
 std::string WeightText(double pounds, int decimals) {
   if (pounds == 0 || !std::isfinite(pounds)) pounds = 0;  // no "-0"
-  const int places = decimals < 0 ? 0 : decimals;
-  // Room for the sign, the 309 digits of the largest double, the point and
-  // every decimal the file's weight had, however many that is.
-  std::string text(static_cast<std::size_t>(places) + 320, '\0');
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), pounds,
-                                    std::chars_format::fixed, places);
-  text.resize(result.ec == std::errc{} ? static_cast<std::size_t>(result.ptr - text.data()) : 0);
+  // As many decimals as the file's weight had, however many that is.
+  std::string text = FixedDecimals(pounds, decimals);
   if (decimals == 0) text += '.';
   return text;
 }
@@ -183,11 +146,7 @@ std::string WithWeight(const StationLine& station, double pounds) {
 std::string WithoutWeight(const StationLine& station) {
   std::string line = station.text;
   line.erase(station.weightAt, station.weightLength);
-  std::size_t first = 0;
-  while (first < line.size() && IsBlank(line[first])) ++first;
-  std::size_t last = line.size();
-  while (last > first && IsBlank(line[last - 1])) --last;
-  return line.substr(first, last - first);
+  return std::string(TrimBlanks(line));
 }
 
 }  // namespace balvestra

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Result.h"
+
 namespace balvestra {
 
 // One payload station as the simulators' files write it:
@@ -38,11 +40,11 @@ struct StationLine {
 };
 
 // Reads one line. Blanks around the key, the "=" and each field are allowed,
-// the key compares without regard to case. Nothing when the line is not of
-// that form; `why`, when given, then says what is wrong in a few words
-// ("no \"=\"", "the index is not a whole number", "the longitudinal arm is
-// not a number", ...).
-std::optional<StationLine> ParseStationLine(std::string_view line, std::string* why = nullptr);
+// the key compares without regard to case. An error when the line is not of
+// that form, and the error says what is wrong in a few words ("no \"=\"",
+// "the index is not a whole number", "the longitudinal arm is not a number",
+// ...).
+Result<StationLine> ParseStationLine(std::string_view line);
 
 // The line with only its weight replaced, written with as many decimals as the
 // weight had ("0" -> "1234", "0.000" -> "1234.000", "0." -> "1234."); every

@@ -4,33 +4,20 @@
 #include <map>
 
 #include "core/Conversions.h"
+#include "core/Text.h"
 #include "loadsheet/SheetNumbers.h"
 #include "loadsheet/StationCarries.h"
 
 namespace balvestra {
 namespace {
 
-constexpr std::array<std::string_view, 3> kClassNames = {"First", "Business", "Coach"};
-
 std::string StationKey(std::size_t number) { return "Station" + std::to_string(number); }
 
 std::string TankKey(std::size_t number) { return "Tank" + std::to_string(number); }
 
-bool IsLineEndOrBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string_view TrimEnd(std::string_view text) {
-  while (!text.empty() && IsLineEndOrBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsLineEndOrBlank(text.front())) text.remove_prefix(1);
-  return TrimEnd(text);
-}
-
 class PlanReader {
  public:
-  PlanReader(std::string_view aircraft, const AircraftSeats& seats, const SectionLookup& lookup)
+  PlanReader(std::string_view aircraft, const PerClass<double>& seats, const SectionLookup& lookup)
       : aircraft_(aircraft), seats_(seats), lookup_(lookup) {}
 
   PlanReading Read() {
@@ -130,7 +117,7 @@ class PlanReader {
     PlanTank tank;
     tank.key = key;
     if (first != std::string_view::npos) {
-      tank.name = std::string(Trim(value.substr(0, first)));
+      tank.name = std::string(Trim(value.substr(0, first), kBlanksAndLineEnds));
       const std::optional<double> arm = StrictNumber(value.substr(first + 1, second - first - 1));
       const std::optional<double> capacity = StrictNumber(value.substr(second + 1));
       if (!tank.name.empty() && arm && capacity) {
@@ -164,16 +151,17 @@ class PlanReader {
     }
     PlanStation station;
     station.key = key;
-    std::string why;
-    std::optional<StationLine> line = ParseStationLine(TrimEnd(value.substr(0, bar)), &why);
+    Result<StationLine> line =
+        ParseStationLine(TrimEnd(value.substr(0, bar), kBlanksAndLineEnds));
     if (!line) {
-      Problem(key, "the station line cannot be read: " + why);
+      Problem(key, "the station line cannot be read: " + line.message());
       return std::nullopt;
     }
     station.line = std::move(*line);
-    std::optional<StationCarries> carries = ParseStationCarries(Trim(value.substr(bar + 1)), &why);
+    const Result<StationCarries> carries =
+        ParseStationCarries(Trim(value.substr(bar + 1), kBlanksAndLineEnds));
     if (!carries) {
-      Problem(key, why);
+      Problem(key, carries.message());
       return std::nullopt;
     }
     station.carries = *carries;
@@ -233,11 +221,10 @@ class PlanReader {
     figures.mlw = Number("MLW", lookup_("MLW"), "146300", found);
     if (const std::optional<std::string> envelope = lookup_("Envelope")) {
       found = true;
-      std::string why;
-      if (auto corners = ParseEnvelope(*envelope, &why)) {
+      if (Result<std::vector<EnvelopeCorner>> corners = ParseEnvelope(*envelope)) {
         figures.envelope = std::move(*corners);
       } else {
-        Problem("Envelope", why);
+        Problem("Envelope", corners.message());
       }
     }
     return found;
@@ -247,17 +234,17 @@ class PlanReader {
   // baggage percents must add up to 100. A sum's message names the last
   // station that counts in it (the last station when none does).
   void CheckSums(const StationPlan& plan) {
-    for (std::size_t slot = 0; slot < kClassNames.size(); ++slot) {
+    for (const SeatClass seatClass : kSeatClasses) {
       std::int64_t sum = 0;
       const PlanStation* last = &plan.stations.back();
       for (const PlanStation& station : plan.stations) {
-        sum += station.carries.seats[slot];
-        if (station.carries.seats[slot] > 0) last = &station;
+        sum += station.carries.seats[seatClass];
+        if (station.carries.seats[seatClass] > 0) last = &station;
       }
-      if (static_cast<double>(sum) == seats_.Of(slot)) continue;
-      Problem(last->key, "the seats of " + std::string(kClassNames[slot]) + " add up to " +
+      if (static_cast<double>(sum) == seats_[seatClass]) continue;
+      Problem(last->key, "the seats of " + std::string(SeatClassName(seatClass)) + " add up to " +
                              std::to_string(sum) + " over all stations, but the aircraft has " +
-                             FigureText(seats_.Of(slot)));
+                             FigureText(seats_[seatClass]));
     }
     double percents = 0;
     bool anyBaggage = false;
@@ -278,32 +265,14 @@ class PlanReader {
   }
 
   std::string_view aircraft_;
-  const AircraftSeats& seats_;
+  const PerClass<double>& seats_;
   const SectionLookup& lookup_;
   std::vector<std::string> problems_;
 };
 
 }  // namespace
 
-std::optional<std::size_t> SeatClassSlot(ClassCode code) {
-  switch (code) {
-    case ClassCode::First:
-      return 0;
-    case ClassCode::Business:
-      return 1;
-    case ClassCode::Coach:
-      return 2;
-    case ClassCode::None:
-      break;
-  }
-  return std::nullopt;
-}
-
-std::string_view SeatClassName(std::size_t slot) {
-  return slot < kClassNames.size() ? kClassNames[slot] : std::string_view{};
-}
-
-PlanReading ReadStationPlan(std::string_view aircraft, const AircraftSeats& seats,
+PlanReading ReadStationPlan(std::string_view aircraft, const PerClass<double>& seats,
                             const SectionLookup& lookup) {
   return PlanReader(aircraft, seats, lookup).Read();
 }

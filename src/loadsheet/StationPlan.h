@@ -9,28 +9,23 @@
 #include <vector>
 
 #include "core/LoadState.h"
+#include "core/SeatClass.h"
 #include "loadsheet/EnvelopeShape.h"
 #include "loadsheet/StationLine.h"
 
 namespace balvestra {
 
-// 0 First, 1 Business, 2 Coach; nothing for ClassCode::None.
-std::optional<std::size_t> SeatClassSlot(ClassCode code);
-
-// "First", "Business", "Coach".
-std::string_view SeatClassName(std::size_t slot);
-
 // What one station carries: seats of one or more classes, a share of the
 // checked baggage, the freight, or nothing but the weight its line gives
 // (crew, ballast); any but the last may have a structural limit.
 struct StationCarries {
-  std::array<std::int64_t, 3> seats{};   // by SeatClassSlot
+  PerClass<std::int64_t> seats;
   std::optional<double> baggagePercent;  // set: it takes that share of the checked baggage
   bool cargo = false;                    // it takes a share of the freight
   bool fixed = false;                    // it keeps the weight of its line
   std::optional<double> maxPounds;
 
-  bool HasSeats() const { return seats[0] + seats[1] + seats[2] > 0; }
+  bool HasSeats() const { return seats.Sum() > 0; }
   // A hold: baggage or freight, no seats.
   bool IsHold() const { return (baggagePercent.has_value() || cargo) && !HasSeats(); }
 };
@@ -85,16 +80,6 @@ struct PlanReading {
   std::vector<std::string> problems;
 };
 
-// The seat counts of the aircraft, as the seat assignment reads them: a
-// hand-edited file may make them fractional or negative.
-struct AircraftSeats {
-  double first = 0;
-  double business = 0;
-  double coach = 0;
-
-  double Of(std::size_t slot) const { return slot == 0 ? first : slot == 1 ? business : coach; }
-};
-
 // A key's value in the aircraft's section (blanks around it and matching
 // quotes removed, no length cut), or nothing when the key is missing.
 using SectionLookup = std::function<std::optional<std::string>(std::string_view key)>;
@@ -113,7 +98,8 @@ using SectionLookup = std::function<std::optional<std::string>(std::string_view 
 // (Station3Name=Business Class). Items join with "+" ("Business 4 + Coach 60", "Coach 4 + Baggage
 // 100"). Over all stations each class's seats must equal the aircraft's, and the baggage percents
 // must add up to 100 when any station takes baggage.
-PlanReading ReadStationPlan(std::string_view aircraft, const AircraftSeats& seats,
+// `seats` are the aircraft's, as SeatsOf reads them.
+PlanReading ReadStationPlan(std::string_view aircraft, const PerClass<double>& seats,
                             const SectionLookup& lookup);
 
 // The plan's problems as one message: "" without any, the problem itself

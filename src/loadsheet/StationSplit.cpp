@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/LargestRemainder.h"
 #include "loadsheet/SheetNumbers.h"
 
 namespace balvestra {
@@ -11,15 +12,15 @@ namespace {
 
 // How many passengers of each class board, and how many have no class.
 struct ClassHeadcount {
-  std::array<std::int64_t, 3> byClass{};
+  PerClass<std::int64_t> byClass;
   std::int64_t withoutClass = 0;
 };
 
 ClassHeadcount CountByClass(const std::vector<SheetPassenger>& passengers) {
   ClassHeadcount count;
   for (const SheetPassenger& passenger : passengers) {
-    if (const std::optional<std::size_t> slot = SeatClassSlot(passenger.seatClass)) {
-      ++count.byClass[*slot];
+    if (passenger.seatClass) {
+      ++count.byClass[*passenger.seatClass];
     } else {
       ++count.withoutClass;
     }
@@ -32,17 +33,17 @@ std::string Counted(std::int64_t count, const char* one, const char* many) {
 }
 
 // Why the load does not fit the plan's seats; "" when it fits.
-std::string WhyItDoesNotFit(const ClassHeadcount& count, const std::array<std::int64_t, 3>& seats) {
+std::string WhyItDoesNotFit(const ClassHeadcount& count, const PerClass<std::int64_t>& seats) {
   constexpr const char* kStays = "; the payload stays in the single station_load line";
   if (count.withoutClass > 0) {
     return Counted(count.withoutClass, "passenger has", "passengers have") + " no seat class" +
            kStays;
   }
-  for (std::size_t slot = 0; slot < seats.size(); ++slot) {
-    if (count.byClass[slot] <= seats[slot]) continue;
-    const std::string name(SeatClassName(slot));
-    return Counted(count.byClass[slot], "passenger", "passengers") + " of " + name +
-           " board, but the stations have " + Counted(seats[slot], "seat", "seats") + " of " +
+  for (const SeatClass seatClass : kSeatClasses) {
+    if (count.byClass[seatClass] <= seats[seatClass]) continue;
+    const std::string name(SeatClassName(seatClass));
+    return Counted(count.byClass[seatClass], "passenger", "passengers") + " of " + name +
+           " board, but the stations have " + Counted(seats[seatClass], "seat", "seats") + " of " +
            name + kStays;
   }
   return {};
@@ -57,19 +58,17 @@ std::int64_t DrawBelow(IRandomSource& random, std::int64_t count) {
 
 }  // namespace
 
-std::optional<StationShares> SplitOverStations(const std::vector<PlanStation>& stations,
-                                               const std::vector<SheetPassenger>& passengers,
-                                               double cargo, IRandomSource& seatDraws,
-                                               std::string* why) {
-  std::array<std::int64_t, 3> freeSeats{};
+Result<StationShares> SplitOverStations(const std::vector<PlanStation>& stations,
+                                        const std::vector<SheetPassenger>& passengers, double cargo,
+                                        IRandomSource& seatDraws) {
+  PerClass<std::int64_t> freeSeats;
   for (const PlanStation& station : stations) {
-    for (std::size_t slot = 0; slot < freeSeats.size(); ++slot) {
-      freeSeats[slot] += station.carries.seats[slot];
+    for (const SeatClass seatClass : kSeatClasses) {
+      freeSeats[seatClass] += station.carries.seats[seatClass];
     }
   }
   if (std::string reason = WhyItDoesNotFit(CountByClass(passengers), freeSeats); !reason.empty()) {
-    if (why) *why = std::move(reason);
-    return std::nullopt;
+    return Fail(std::move(reason));
   }
 
   StationShares shares;
@@ -88,25 +87,26 @@ std::optional<StationShares> SplitOverStations(const std::vector<PlanStation>& s
   // Seats taken so far, per station and class. A draw picks the n-th free
   // seat of the class counted over the stations in plan order, which is the
   // same as picking a station in proportion to its free seats.
-  std::vector<std::array<std::int64_t, 3>> taken(stations.size());
+  std::vector<PerClass<std::int64_t>> taken(stations.size());
   double baggage = 0;
   for (const SheetPassenger& passenger : passengers) {
-    const std::size_t slot = *SeatClassSlot(passenger.seatClass);
-    std::int64_t seat = DrawBelow(seatDraws, freeSeats[slot]);
+    // WhyItDoesNotFit let no passenger without a class through.
+    const SeatClass seatClass = *passenger.seatClass;
+    std::int64_t seat = DrawBelow(seatDraws, freeSeats[seatClass]);
     for (std::size_t i = 0; i < stations.size(); ++i) {
-      const std::int64_t free = stations[i].carries.seats[slot] - taken[i][slot];
+      const std::int64_t free = stations[i].carries.seats[seatClass] - taken[i][seatClass];
       if (seat >= free) {
         seat -= free;
         continue;
       }
-      ++taken[i][slot];
+      ++taken[i][seatClass];
       ++shares.passengers[i];
       shares.weights[i] += passenger.weight + passenger.carryOn;
       // Without a station for baggage, it stays with its passenger.
       if (holds.empty()) shares.weights[i] += passenger.baggage;
       break;
     }
-    --freeSeats[slot];
+    --freeSeats[seatClass];
     baggage += passenger.baggage;
   }
 
@@ -163,10 +163,7 @@ std::vector<double> SplitByPercents(double total, const std::vector<double>& per
     remainders[k] = exact - shares[k];
     given += shares[k];
   }
-  std::vector<std::size_t> order(percents.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+  const std::vector<std::size_t> order = LargestRemainderOrder(remainders);
   // Less than one pound per share is left; more only when the total is too
   // large to be held exactly, and that goes with any part of a pound to the
   // largest remainder, so that the shares still add up.

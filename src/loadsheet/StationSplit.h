@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Result.h"
 #include "generation/RandomSource.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/StationPlan.h"
@@ -22,12 +23,11 @@ struct StationShares {
 // the `cargo` pounds (CargoShares), and the Fixed stations the weight of their
 // lines. Nothing when the load does not fit the plan: a passenger without a
 // seat class, or more passengers of a class than the stations have seats;
-// `why` then says so, as the end of a sentence that begins with the
+// the error then says so, as the end of a sentence that begins with the
 // aircraft's name.
-std::optional<StationShares> SplitOverStations(const std::vector<PlanStation>& stations,
-                                               const std::vector<SheetPassenger>& passengers,
-                                               double cargo, IRandomSource& seatDraws,
-                                               std::string* why);
+Result<StationShares> SplitOverStations(const std::vector<PlanStation>& stations,
+                                        const std::vector<SheetPassenger>& passengers, double cargo,
+                                        IRandomSource& seatDraws);
 
 // The stations that take freight: those marked Cargo, else those that take
 // baggage; empty when there are none.

@@ -7,20 +7,9 @@
 #include <cstdio>
 
 #include "platform/ConsoleText.h"
+#include "platform/WideText.h"
 
 namespace balvestra::platform {
-namespace {
-
-std::string Utf8FromWide(const wchar_t* wide) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) return {};
-  std::string text(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
-  text.pop_back();  // the terminating NUL
-  return text;
-}
-
-}  // namespace
 
 std::vector<std::string> Utf8Arguments(int argc, const char* const* argv) {
   int count = 0;

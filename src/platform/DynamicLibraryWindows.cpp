@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/DynamicLibrary.h"
-#include "platform/Utf8Path.h"
+#include "platform/PathText.h"
 
 namespace balvestra::platform {
 namespace {
@@ -67,13 +67,13 @@ void AddUnder(std::vector<std::filesystem::path>& places, const std::wstring& fo
 }  // namespace
 
 Result<std::shared_ptr<DynamicLibrary>> LoadDynamicLibrary(const std::filesystem::path& path) {
-  if (!path.is_absolute()) return Fail(Utf8FromPath(path) + ": not an absolute path");
+  if (!path.is_absolute()) return Fail(PathText(path) + ": not an absolute path");
   // The path as given, and its dependencies only from its folder and System32:
   // a planted DLL in the current folder or along PATH is never loaded.
   HMODULE module = LoadLibraryExW(path.c_str(), nullptr,
                                   LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
   if (!module) {
-    return Fail(Utf8FromPath(path) + ": cannot be loaded (error " + std::to_string(GetLastError()) +
+    return Fail(PathText(path) + ": cannot be loaded (error " + std::to_string(GetLastError()) +
                 ")");
   }
   return std::shared_ptr<DynamicLibrary>(std::make_shared<WindowsLibrary>(module));

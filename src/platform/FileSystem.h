@@ -5,17 +5,25 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
+
+#include "platform/PathText.h"
 
 namespace balvestra {
 
-// The file-system steps a safe rewrite of a user's file is made of, one call
-// each, so that the logic can be run against a fake that fails any of them.
-// SystemFileSystem() is the real one: FileSystemPosix.cpp on Linux,
-// FileSystemWindows.cpp on Windows. Error texts are short UTF-8 reasons
-// ("permission denied", "the disk is full") that a message can quote.
+// The program's one way to the disk: bounded reads that never wait, the
+// stamps that tell one version of a file from another, the lock, and the
+// steps a safe rewrite of a user's file is made of, one call each, so that
+// the logic can be run against a fake that fails any of them. Every function
+// that reads or writes a file takes a FileSystem&; only the program's entry
+// points (the CLI's and the window's main) take SystemFileSystem(), the real
+// one: FileSystemPosix.cpp on Linux, FileSystemWindows.cpp on Windows. Error
+// texts are short UTF-8 reasons ("permission denied", "the disk is full")
+// that a message can quote.
 
 // What tells one version of a file from another on disk.
 struct FileStamp {
@@ -39,6 +47,23 @@ inline bool SameVersion(const FileStamp& a, const FileStamp& b) {
          a.fileId == b.fileId;
 }
 
+// Windows' FILETIME (and layout.json's dates) count 100-nanosecond steps since
+// 1601-01-01 UTC; this many of them lie before 1970-01-01.
+inline constexpr std::int64_t kUnixEpochInFileTime = 116'444'736'000'000'000;
+
+// Why a path cannot be read as a regular file.
+enum class FileProblem {
+  Missing,       // nothing at that path, or a folder on the way is missing
+  BrokenLink,    // a symbolic link whose target does not exist
+  Folder,        // a folder of that name
+  NotPermitted,  // reading it, or reaching it, is not permitted
+  NotRegular,    // a pipe, a device, a socket: reading it could wait for ever
+  LinkLoop,      // symbolic links that lead in a circle (or through too many links)
+  TooLarge,      // more bytes than the caller reads
+  ReadFailed,    // the system failed the open or the read, or they would have to wait
+};
+
+// What the steps of a write say, and a read or a look in short.
 enum class FileStatus {
   kOk,
   kNotFound,    // the file or a folder on its path does not exist
@@ -49,11 +74,23 @@ enum class FileStatus {
   kFailed,      // anything else; the error text says what
 };
 
+// FileProblem in the terms of FileStatus: a broken link is not found, a
+// folder is not regular.
+FileStatus StatusOf(std::optional<FileProblem> problem);
+// The short reason a message quotes for a problem ("permission denied").
+std::string ProblemText(FileProblem problem);
+
+// What a look at a path (Stamp) or a read of a file (Read) found.
 struct FileRead {
-  FileStatus status = FileStatus::kFailed;
-  std::string bytes;
+  // Nothing: a regular file, and for Read `bytes` holds the whole of it.
+  std::optional<FileProblem> problem = FileProblem::ReadFailed;
+  // Of the file looked at or opened; Stamp gives it for a folder too.
   FileStamp stamp;
-  std::string error;
+  std::string bytes;
+  std::string error;  // when there is a problem: the reason in short
+
+  bool ok() const { return !problem; }
+  FileStatus status() const { return StatusOf(problem); }
 };
 
 // A file being written. Destroying it before Close() closes it quietly.
@@ -111,23 +148,39 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // The whole of a regular file of at most `maxBytes` bytes, with its stamp.
-  // Never blocks on a pipe or device: those are kNotRegular.
-  virtual FileRead Read(const std::filesystem::path& file, std::size_t maxBytes) = 0;
-  // The stamp of a file as it is now on disk.
-  virtual FileStatus Stamp(const std::filesystem::path& file, FileStamp& stamp,
-                           std::string& error) = 0;
+  // Opens `file` for reading without ever waiting (not for a pipe's writer, a
+  // device or a lock), checks that what was opened is a regular file, and
+  // reads it whole when it holds at most `maxBytes` bytes (TooLarge
+  // otherwise), with the stamp of what was opened. The file is closed again
+  // before this returns, also when an allocation throws std::bad_alloc.
+  virtual FileRead Read(const std::filesystem::path& file, std::uint64_t maxBytes) = 0;
+  // Looks up what `file` leads to (following symbolic links) without opening
+  // it for reading, cheaply enough to run before every lookup: its stamp, or
+  // what it is instead of a regular file. `bytes` stays empty.
+  virtual FileRead Stamp(const std::filesystem::path& file) = 0;
   // The file a path finally stands for, symbolic links followed; the path
   // itself when it cannot be resolved.
   virtual std::filesystem::path Resolve(const std::filesystem::path& file) = 0;
-  // Creates a new file that must not exist yet (kExists when it does), with
-  // the given permissions (FileStamp::permissions; 0: the system's default).
+  // Creates a new file that must not exist yet (kExists when it does, a link
+  // there is not followed), with the given permissions
+  // (FileStamp::permissions; 0: the system's default).
   virtual std::unique_ptr<WritableFile> CreateNew(const std::filesystem::path& file,
                                                   std::uint32_t permissions, FileStatus& status,
                                                   std::string& error) = 0;
   // Renames `from` over `to` in one step, replacing `to`.
   virtual bool Replace(const std::filesystem::path& from, const std::filesystem::path& to,
                        std::string& error) = 0;
+  // Makes the bytes of a written and closed `file` durable: they are on the
+  // disk when the call returns, so a crash after a later rename cannot leave
+  // that name on an empty or half-written file.
+  virtual std::error_code FlushToDisk(const std::filesystem::path& file) = 0;
+  // Gives the file `from` the name `to` (in the same folder) only while
+  // nothing has that name, not even a broken link: then the call fails with
+  // std::errc::file_exists and leaves both names as they were. The check and
+  // the rename are one step, so a file that appears in between is not
+  // replaced.
+  virtual std::error_code MoveWithoutReplacing(const std::filesystem::path& from,
+                                               const std::filesystem::path& to) = 0;
   // Makes the folder's list of names durable (a no-op where the system does
   // that itself).
   virtual bool SyncFolder(const std::filesystem::path& folder, std::string& error) = 0;
@@ -147,26 +200,7 @@ class FileSystem {
   virtual std::uint32_t UserId() = 0;
 };
 
-// The computer's own file system.
+// The computer's own file system, for the program's entry points.
 FileSystem& SystemFileSystem();
-
-// A path as UTF-8 text, for messages.
-inline std::string PathText(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-// Whether a path holds a line break or another control character, which
-// would break a line of output apart.
-bool HasControlCharacters(const std::filesystem::path& path);
-
-// A path as UTF-8 text in double quotes, for messages, a control character
-// written as an escape (\n, \t, \x01) and a backslash or double quote in the
-// name of such a path escaped too, so that it stays on its line.
-std::string QuotedPathText(const std::filesystem::path& path);
-
-// A path for a line of output of its own ("backup PATH"): as it is, or
-// quoted and escaped when it holds a control character.
-std::string PathLineText(const std::filesystem::path& path);
 
 }  // namespace balvestra

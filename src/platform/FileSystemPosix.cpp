@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <pwd.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -16,8 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FileReadBound.h"
 #include "platform/FileSystem.h"
-#include "platform/FileSystemRead.h"
 
 namespace balvestra {
 namespace {
@@ -45,16 +46,17 @@ std::string Reason(int error) {
   }
 }
 
-FileStatus StatusOf(int error) {
+FileStatus StatusOfError(int error) {
   if (error == ENOENT || error == ENOTDIR) return FileStatus::kNotFound;
   if (error == EEXIST) return FileStatus::kExists;
   return FileStatus::kFailed;
 }
 
 FileStamp StampOf(const struct stat& info, const std::filesystem::path& file) {
+  constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
   FileStamp stamp;
   stamp.size = static_cast<std::uint64_t>(info.st_size);
-  stamp.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
+  stamp.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * kNanosecondsPerSecond +
                      static_cast<std::int64_t>(info.st_mtim.tv_nsec);
   stamp.volume = static_cast<std::uint64_t>(info.st_dev);
   stamp.fileId = static_cast<std::uint64_t>(info.st_ino);
@@ -66,6 +68,64 @@ FileStamp StampOf(const struct stat& info, const std::filesystem::path& file) {
   // marked it so on purpose.
   stamp.writable = (info.st_mode & 0222) != 0 && access(file.c_str(), W_OK) == 0;
   return stamp;
+}
+
+bool IsSymbolicLink(const std::filesystem::path& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// What a failed stat or open of `path` means.
+FileProblem ProblemOfError(int error, const std::filesystem::path& path) {
+  switch (error) {
+    case ENOENT:
+      // The link itself is there; what it points to is not.
+      return IsSymbolicLink(path) ? FileProblem::BrokenLink : FileProblem::Missing;
+    case ENOTDIR:
+      return FileProblem::Missing;
+    case EACCES:
+    case EPERM:
+      return FileProblem::NotPermitted;
+    case ELOOP:
+      return FileProblem::LinkLoop;
+    case ENXIO:  // a socket, or a device without its driver
+    case ENODEV:
+      return FileProblem::NotRegular;
+    case EFBIG:
+    case EOVERFLOW:
+      return FileProblem::TooLarge;
+    default:
+      return FileProblem::ReadFailed;
+  }
+}
+
+std::optional<FileProblem> ProblemOfType(mode_t mode) {
+  if (S_ISREG(mode)) return std::nullopt;
+  return S_ISDIR(mode) ? FileProblem::Folder : FileProblem::NotRegular;
+}
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// renameat2 with RENAME_NOREPLACE does the same as a hard link on the file
+// systems that have no hard links (FAT and exFAT on USB sticks, some network
+// and FUSE file systems).
+std::error_code RenameWithoutReplacing(const std::filesystem::path& from,
+                                       const std::filesystem::path& to, std::error_code linkError) {
+#ifdef RENAME_NOREPLACE
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return {};
+  }
+  const std::error_code renameError = LastError();
+  // EINVAL and ENOSYS: this file system or kernel cannot do it either.
+  if (renameError != std::errc::invalid_argument &&
+      renameError != std::errc::function_not_supported) {
+    return renameError;
+  }
+#else
+  (void)from;
+  (void)to;
+#endif
+  return linkError;
 }
 
 class Descriptor {
@@ -233,23 +293,44 @@ class PosixWritableFile final : public WritableFile {
 
 class PosixFileSystem final : public FileSystem {
  public:
-  FileRead Read(const std::filesystem::path& file, std::size_t maxBytes) override {
-    return platform_detail::ReadForFileSystem(file, maxBytes);
+  FileRead Read(const std::filesystem::path& file, std::uint64_t maxBytes) override {
+    using platform_detail::Refused;
+    // O_NONBLOCK: opening a pipe does not wait for a writer, nor a file another
+    // program holds a lease on; O_NOCTTY: a terminal does not become ours.
+    const Descriptor fd(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+      const int error = errno;
+      return Refused(ProblemOfError(error, file));
+    }
+    // The path may have changed since it was looked at: what counts is what was opened.
+    struct stat info {};
+    if (fstat(fd.get(), &info) != 0) return Refused(FileProblem::ReadFailed);
+    if (const std::optional<FileProblem> problem = ProblemOfType(info.st_mode)) {
+      return Refused(*problem);
+    }
+    return platform_detail::ReadOpened(StampOf(info, file), maxBytes,
+                                       [&fd](char* into, std::size_t room) {
+                                         for (;;) {
+                                           const ssize_t got = ::read(fd.get(), into, room);
+                                           if (got >= 0 || errno != EINTR)
+                                             return static_cast<std::int64_t>(got);
+                                         }
+                                       });
   }
 
-  FileStatus Stamp(const std::filesystem::path& file, FileStamp& stamp,
-                   std::string& error) override {
+  FileRead Stamp(const std::filesystem::path& file) override {
+    FileRead look;
     struct stat info {};
     if (stat(file.c_str(), &info) != 0) {
-      error = Reason(errno);
-      return StatusOf(errno);
+      const int error = errno;
+      look.error = Reason(error);
+      look.problem = ProblemOfError(error, file);
+      return look;
     }
-    stamp = StampOf(info, file);
-    if (!S_ISREG(info.st_mode)) {
-      error = "it is not a regular file";
-      return FileStatus::kNotRegular;
-    }
-    return FileStatus::kOk;
+    look.stamp = StampOf(info, file);
+    look.problem = ProblemOfType(info.st_mode);
+    if (look.problem) look.error = ProblemText(*look.problem);
+    return look;
   }
 
   std::filesystem::path Resolve(const std::filesystem::path& file) override {
@@ -266,7 +347,7 @@ class PosixFileSystem final : public FileSystem {
     Descriptor fd(
         open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode));
     if (fd.get() < 0) {
-      status = StatusOf(errno);
+      status = StatusOfError(errno);
       error = status == FileStatus::kExists ? "the name is taken" : Reason(errno);
       return nullptr;
     }
@@ -298,6 +379,29 @@ class PosixFileSystem final : public FileSystem {
     if (fsync(fd.get()) == 0 || errno == EINVAL) return true;
     error = Reason(errno);
     return false;
+  }
+
+  std::error_code FlushToDisk(const std::filesystem::path& file) override {
+    const Descriptor fd(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) return LastError();
+    if (fsync(fd.get()) != 0) return LastError();
+    return {};
+  }
+
+  std::error_code MoveWithoutReplacing(const std::filesystem::path& from,
+                                       const std::filesystem::path& to) override {
+    // link() fails with EEXIST whatever sits at `to`; removing the old name
+    // then completes the move.
+    if (link(from.c_str(), to.c_str()) == 0) {
+      (void)unlink(from.c_str());
+      SyncFolderOf(to);
+      return {};
+    }
+    const std::error_code linkError = LastError();
+    if (linkError == std::errc::file_exists) return linkError;
+    const std::error_code error = RenameWithoutReplacing(from, to, linkError);
+    if (!error) SyncFolderOf(to);
+    return error;
   }
 
   bool Remove(const std::filesystem::path& file, std::string& error) override {
@@ -334,7 +438,7 @@ class PosixFileSystem final : public FileSystem {
                          O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
                          0644));
       if (fd.get() < 0) {
-        status = StatusOf(errno);
+        status = StatusOfError(errno);
         error = Reason(errno);
         return nullptr;
       }
@@ -393,6 +497,17 @@ class PosixFileSystem final : public FileSystem {
   }
 
   std::uint32_t UserId() override { return static_cast<std::uint32_t>(geteuid()); }
+
+ private:
+  // The new name only lasts a crash once the folder itself is on the disk.
+  // Some file systems refuse fsync on a folder; the file is in place all the
+  // same, so that is no failure of the move.
+  void SyncFolderOf(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    std::string ignored;
+    (void)SyncFolder(folder, ignored);
+  }
 };
 
 }  // namespace

@@ -12,21 +12,12 @@
 #include <thread>
 #include <utility>
 
+#include "platform/FileReadBound.h"
 #include "platform/FileSystem.h"
-#include "platform/FileSystemRead.h"
+#include "platform/WideText.h"
 
 namespace balvestra {
 namespace {
-
-// 100-nanosecond steps from 1601-01-01 (FILETIME) to 1970-01-01.
-constexpr std::int64_t kUnixEpochInFileTime = 116444736000000000;
-
-std::string Utf8(const wchar_t* text, int length) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  if (size > 0) WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.data(), size, nullptr, nullptr);
-  return utf8;
-}
 
 std::string Reason(DWORD error) {
   switch (error) {
@@ -50,7 +41,8 @@ std::string Reason(DWORD error) {
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::string reason = length > 0 ? Utf8(text, static_cast<int>(length)) : std::string();
+  std::string reason =
+      length > 0 ? platform::Utf8FromWide(std::wstring_view(text, length)) : std::string();
   if (text != nullptr) LocalFree(text);
   while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
                              reason.back() == ' ' || reason.back() == '.')) {
@@ -59,7 +51,7 @@ std::string Reason(DWORD error) {
   return reason.empty() ? "system error " + std::to_string(error) : reason;
 }
 
-FileStatus StatusOf(DWORD error) {
+FileStatus StatusOfError(DWORD error) {
   if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileStatus::kNotFound;
   if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return FileStatus::kExists;
   return FileStatus::kFailed;
@@ -81,34 +73,81 @@ class Handle {
   HANDLE handle_;
 };
 
-bool StampOf(HANDLE handle, FileStamp& stamp, DWORD& error) {
-  BY_HANDLE_FILE_INFORMATION info{};
-  if (!GetFileInformationByHandle(handle, &info)) {
-    error = GetLastError();
-    return false;
-  }
-  stamp.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-  const std::int64_t written = static_cast<std::int64_t>(
-      (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
-      info.ftLastWriteTime.dwLowDateTime);
+std::uint64_t Join(DWORD high, DWORD low) {
+  return (static_cast<std::uint64_t>(high) << 32) | static_cast<std::uint64_t>(low);
+}
+
+FileStamp StampOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  FileStamp stamp;
+  stamp.size = Join(info.nFileSizeHigh, info.nFileSizeLow);
+  // Moved to 1970 first so that nanoseconds fit (the stamp is only ever compared).
+  const auto written = static_cast<std::int64_t>(
+      Join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
   stamp.modifiedNs = (written - kUnixEpochInFileTime) * 100;
   stamp.volume = info.dwVolumeSerialNumber;
-  stamp.fileId = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  stamp.fileId = Join(info.nFileIndexHigh, info.nFileIndexLow);
   stamp.writable = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
   stamp.permissions = 0;
   stamp.links = static_cast<std::uint32_t>(info.nNumberOfLinks);
-  return true;
+  return stamp;
 }
 
-HANDLE OpenForReading(const std::filesystem::path& file) {
-  return CreateFileW(file.c_str(), GENERIC_READ,
-                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                     FILE_ATTRIBUTE_NORMAL, nullptr);
+// The path's wide form, never the ANSI code page, so that any folder name
+// works. Others may go on reading, writing, renaming or deleting the file
+// while it is open. FILE_FLAG_BACKUP_SEMANTICS opens a folder too, so that it
+// can be told apart from a file that may not be read.
+HANDLE OpenToLook(const std::filesystem::path& path, DWORD access, DWORD flags) {
+  return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
 }
 
-bool IsFolder(const std::filesystem::path& file) {
-  const DWORD attributes = GetFileAttributesW(file.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+// The attributes of the path itself (a link is not followed), 0 when there is nothing.
+DWORD AttributesOf(const std::filesystem::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes;
+}
+
+// What a failed open of `path` means.
+FileProblem ProblemOfError(DWORD error, const std::filesystem::path& path) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+      // The link itself is there; what it points to is not.
+      return (AttributesOf(path) & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? FileProblem::BrokenLink
+                                                                      : FileProblem::Missing;
+    case ERROR_ACCESS_DENIED:
+      return (AttributesOf(path) & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FileProblem::Folder
+                                                                  : FileProblem::NotPermitted;
+    case ERROR_CANT_RESOLVE_FILENAME:
+      return FileProblem::LinkLoop;
+    default:
+      return FileProblem::ReadFailed;
+  }
+}
+
+// The stamp of an opened handle, or why it is not a regular file.
+FileRead LookAt(HANDLE handle) {
+  using platform_detail::Refused;
+  if (GetFileType(handle) != FILE_TYPE_DISK) return Refused(FileProblem::NotRegular);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(handle, &info)) return Refused(FileProblem::ReadFailed);
+  if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return Refused(FileProblem::Folder);
+  FileRead look;
+  look.problem.reset();
+  look.stamp = StampOf(info);
+  return look;
+}
+
+std::error_code CommitError() {
+  const DWORD code = GetLastError();
+  if (code == ERROR_ALREADY_EXISTS || code == ERROR_FILE_EXISTS) {
+    return std::make_error_code(std::errc::file_exists);
+  }
+  return {static_cast<int>(code), std::system_category()};
 }
 
 class WindowsWritableFile final : public WritableFile {
@@ -165,22 +204,30 @@ class WindowsFileLock final : public FileLock {
 
 class WindowsFileSystem final : public FileSystem {
  public:
-  FileRead Read(const std::filesystem::path& file, std::size_t maxBytes) override {
-    return platform_detail::ReadForFileSystem(file, maxBytes);
+  FileRead Read(const std::filesystem::path& file, std::uint64_t maxBytes) override {
+    using platform_detail::Refused;
+    const Handle handle(OpenToLook(file, GENERIC_READ, FILE_FLAG_SEQUENTIAL_SCAN));
+    if (!handle.valid()) return Refused(ProblemOfError(GetLastError(), file));
+    // The path may have changed since it was looked at: what counts is what was opened.
+    const FileRead look = LookAt(handle.get());
+    if (look.problem) return look;
+    return platform_detail::ReadOpened(
+        look.stamp, maxBytes, [&handle](char* into, std::size_t room) {
+          const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(room, 1u << 30));
+          DWORD got = 0;
+          if (!ReadFile(handle.get(), into, ask, &got, nullptr)) return std::int64_t{-1};
+          return static_cast<std::int64_t>(got);
+        });
   }
 
-  FileStatus Stamp(const std::filesystem::path& file, FileStamp& stamp,
-                   std::string& error) override {
-    if (IsFolder(file)) {
-      error = "it is not a regular file";
-      return FileStatus::kNotRegular;
-    }
-    Handle handle(OpenForReading(file));
-    DWORD code = 0;
-    if (!handle.valid()) code = GetLastError();
-    if (handle.valid() && StampOf(handle.get(), stamp, code)) return FileStatus::kOk;
-    error = Reason(code);
-    return StatusOf(code);
+  FileRead Stamp(const std::filesystem::path& file) override {
+    // No access asked for: the handle only reads the file's attributes.
+    const Handle handle(OpenToLook(file, 0, 0));
+    if (handle.valid()) return LookAt(handle.get());
+    const DWORD code = GetLastError();
+    FileRead look = platform_detail::Refused(ProblemOfError(code, file));
+    if (look.status() != FileStatus::kNotRegular) look.error = Reason(code);
+    return look;
   }
 
   std::filesystem::path Resolve(const std::filesystem::path& file) override {
@@ -195,7 +242,7 @@ class WindowsFileSystem final : public FileSystem {
                               FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.valid()) {
       const DWORD code = GetLastError();
-      status = StatusOf(code);
+      status = StatusOfError(code);
       error = status == FileStatus::kExists ? "the name is taken" : Reason(code);
       return nullptr;
     }
@@ -219,6 +266,23 @@ class WindowsFileSystem final : public FileSystem {
     }
     error = Reason(GetLastError());
     return false;
+  }
+
+  std::error_code FlushToDisk(const std::filesystem::path& file) override {
+    // FlushFileBuffers needs a handle with write access.
+    const Handle handle(CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle.valid()) return CommitError();
+    if (!FlushFileBuffers(handle.get())) return CommitError();
+    return {};
+  }
+
+  std::error_code MoveWithoutReplacing(const std::filesystem::path& from,
+                                       const std::filesystem::path& to) override {
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when `to` exists;
+    // MOVEFILE_WRITE_THROUGH returns only once the new name is on the disk.
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return {};
+    return CommitError();
   }
 
   // MOVEFILE_WRITE_THROUGH already waits for the rename to be on the disk.
@@ -279,7 +343,7 @@ class WindowsFileSystem final : public FileSystem {
       const bool held = code == ERROR_LOCK_VIOLATION || code == ERROR_SHARING_VIOLATION ||
                         code == ERROR_ACCESS_DENIED || code == ERROR_IO_PENDING;
       if (!held) {
-        status = StatusOf(code);
+        status = StatusOfError(code);
         error = Reason(code);
         return nullptr;
       }

@@ -1,7 +1,7 @@
+#include "platform/PathText.h"
+
 #include <array>
 #include <cstdio>
-
-#include "platform/FileSystem.h"
 
 namespace balvestra {
 namespace {
@@ -12,6 +12,20 @@ bool IsControl(char c) {
 }
 
 }  // namespace
+
+std::filesystem::path PathFromUtf8(std::string_view utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string PathText(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+std::string GenericPathText(const std::filesystem::path& path) {
+  const std::u8string text = path.generic_u8string();
+  return std::string(text.begin(), text.end());
+}
 
 bool HasControlCharacters(const std::filesystem::path& path) {
   for (const char c : PathText(path)) {

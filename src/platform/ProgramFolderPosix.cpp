@@ -1,7 +1,7 @@
 #include <system_error>
 
+#include "platform/PathText.h"
 #include "platform/ProgramFolder.h"
-#include "platform/Utf8Path.h"
 
 namespace balvestra::platform {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/PathText.h"
 #include "platform/ProgramFolder.h"
-#include "platform/Utf8Path.h"
 
 namespace balvestra::platform {
 namespace {

@@ -185,13 +185,13 @@ void AddWeights(Sheet& out, const LoadSheet& sheet, WeightUnit unit) {
 
 void AddPassengers(Sheet& out, const LoadSheet& sheet, WeightUnit unit) {
   out.Heading("PASSENGERS AND PAYLOAD");
-  const int total = sheet.classPassengers[0] + sheet.classPassengers[1] + sheet.classPassengers[2];
+  const int total = sheet.classPassengers.Sum();
   const std::vector<Column> columns = {
       {kMargin, false},       {kMargin + 95, true},  {kMargin + 110, false}, {kMargin + 205, true},
       {kMargin + 220, false}, {kMargin + 315, true}, {kMargin + 330, false}, {kMargin + 425, true}};
-  out.Row(columns, {"FIRST", std::to_string(sheet.classPassengers[0]), "BUSINESS",
-                    std::to_string(sheet.classPassengers[1]), "COACH",
-                    std::to_string(sheet.classPassengers[2]), "TOTAL", std::to_string(total)});
+  out.Row(columns, {"FIRST", std::to_string(sheet.classPassengers.first), "BUSINESS",
+                    std::to_string(sheet.classPassengers.business), "COACH",
+                    std::to_string(sheet.classPassengers.coach), "TOTAL", std::to_string(total)});
   out.Row(columns, {"PAYLOAD", Weight(sheet.totalPayload, unit)},
           {false, sheet.Warns(SheetFigure::Payload)});
 }

@@ -13,7 +13,7 @@ constexpr double kSecondsPerStep = 10;
 constexpr int kMaxSteps = 720;  // 120 minutes
 
 double FixedWeight(const SheetStation& station) {
-  const std::optional<StationLine> line = ParseStationLine(station.planLine);
+  const Result<StationLine> line = ParseStationLine(station.planLine);
   return line && std::isfinite(line->weight) ? line->weight : 0.0;
 }
 

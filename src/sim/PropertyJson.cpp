@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/Text.h"
+
 namespace balvestra::sim {
 namespace {
 
@@ -12,8 +14,7 @@ using Json = nlohmann::json;
 
 // A strict decimal number: what FlightGear writes for a double as a string.
 std::optional<double> NumberText(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  text = Trim(text, " ");
   double value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);

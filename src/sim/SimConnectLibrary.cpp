@@ -3,7 +3,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/Utf8Path.h"
+#include "platform/PathText.h"
 
 namespace balvestra::sim {
 
@@ -19,7 +19,7 @@ Result<SimConnectLibrary> LoadSimConnect(const std::filesystem::path& programFol
   }
   std::string looked;
   for (const std::filesystem::path& place : places) {
-    const std::string shown = platform::Utf8FromPath(place);
+    const std::string shown = PathText(place);
     std::error_code error;
     if (!std::filesystem::is_regular_file(place, error)) {
       looked += "\n  " + shown + " (not there)";

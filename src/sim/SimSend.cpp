@@ -1,7 +1,7 @@
 #include "sim/SimSend.h"
 
 #include "platform/ProgramFolder.h"
-#include "platform/Utf8Path.h"
+#include "platform/PathText.h"
 #include "sim/FlightGearLink.h"
 #include "sim/SimConnectLibrary.h"
 #include "sim/SimConnectLink.h"
@@ -22,7 +22,7 @@ SimReport SendThroughSimConnect(const SimLoad& load,
   SimConnectWait wait;
   wait.sleep = std::move(pause);
   return SendThroughSimConnect(load, simConnect->api, wait,
-                               platform::Utf8FromPath(simConnect->path));
+                               PathText(simConnect->path));
 }
 
 SimReport SendLoad(const SimLoad& load, const SimTarget& target, http::HttpTransport& transport,

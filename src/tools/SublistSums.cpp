@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/Conversions.h"
-#include "generation/GenerationRun.h"
+#include "tools/WeightConverter.h"
 
 namespace balvestra {
 namespace {

@@ -12,17 +12,15 @@ std::optional<SlotText> AddSelected(const LoadState& state, int selectedManifest
   return ReadSlotText(state, static_cast<int>(slot));
 }
 
-std::optional<std::vector<SlotText>> ShowClass(const LoadState& state, ClassCode code) {
-  if (code == ClassCode::None) return std::nullopt;
+std::optional<std::vector<SlotText>> ShowClass(const LoadState& state, SeatClass seatClass) {
   // Seat texts are read by their leading value like every seat count, so a
   // text that is no number (a missing key yields a file path) means no seats.
-  if (LeadingValue(state.SeatText(code).AsText()) == 0) return std::nullopt;
+  if (LeadingValue(state.SeatText(seatClass).AsText()) == 0) return std::nullopt;
 
   std::vector<SlotText> rows;
   const int slots = StoredSlotCount(state);
   for (int i = 1; i <= slots; ++i) {
-    if (state.PaxClasses[i] == static_cast<std::uint8_t>(code))
-      rows.push_back(ReadSlotText(state, i));
+    if (state.PaxClasses[i] == CodeOf(seatClass)) rows.push_back(ReadSlotText(state, i));
   }
   return rows;
 }

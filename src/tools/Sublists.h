@@ -16,6 +16,6 @@ std::optional<SlotText> AddSelected(const LoadState& state, int selectedManifest
 // "Show all ... PAX": every stored passenger of one class, in slot order, to
 // fill the four sublists with before they are summed. Nothing when the class
 // has no seats on the chosen aircraft: then the sublists stay as they are.
-std::optional<std::vector<SlotText>> ShowClass(const LoadState& state, ClassCode code);
+std::optional<std::vector<SlotText>> ShowClass(const LoadState& state, SeatClass seatClass);
 
 }  // namespace balvestra

@@ -4,7 +4,6 @@
 
 #include "core/LoadState.h"
 #include "core/Totals.h"
-#include "generation/GenerationRun.h"
 
 namespace balvestra {
 
@@ -17,11 +16,11 @@ std::string ConverterText(double pounds);
 // The converter's text for one of the five totals of the state.
 std::string ConverterText(const LoadState& state, TotalKind kind);
 
+// "12,345 lbs"; no digit at all for 0.
+std::string PoundsCaption(double pounds);
+
 // "1,234 kg": whole kilograms grouped as the window groups pounds; no digit
 // at all for 0, as " lbs" has none.
 std::string KilogramsCaption(double pounds);
-
-// The five total captions in kilograms.
-TotalCaptions KilogramCaptions(const LoadTotals& totals);
 
 }  // namespace balvestra

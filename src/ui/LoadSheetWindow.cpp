@@ -12,12 +12,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
-#include "aircraftfile/FileSave.h"
 #include "core/Conversions.h"
-#include "loadsheet/FuelAmount.h"
-#include "loadsheet/SheetText.h"
 #include "platform/FileSystem.h"
 #include "report/LoadTrimSheet.h"
 #include "tools/HelpSections.h"
@@ -33,12 +29,9 @@
 namespace balvestra {
 namespace {
 
-// The mark of a figure past its limit; the words after it say which way, so
-// that the warning does not rest on colour alone.
-const QString kWarningMark = QStringLiteral("\u26A0 ");
+// The colour of a figure or station past its limit; its text carries the
+// mark and the words as well.
 const QColor kWarningColour(190, 20, 20);
-
-enum Column { kIndex, kName, kCarries, kPassengers, kPounds, kKilograms, kColumns };
 
 QString Q(const std::string& text) { return ToQString(text); }
 
@@ -71,67 +64,24 @@ void SetValue(QtLabel& label, const std::string& caption, bool warned) {
   label.setFont(font);
 }
 
-// The unit chosen first, then the other.
-std::string BothUnits(double pounds, WeightUnit first) {
-  const WeightUnit second =
-      first == WeightUnit::Pounds ? WeightUnit::Kilograms : WeightUnit::Pounds;
-  return WeightFigure(pounds, first) + "   " + WeightFigure(pounds, second);
-}
-
-// The mark of a warned figure and which way it is off; "" when it is not.
-std::string MarkOf(const LoadSheet& sheet, SheetFigure figure) {
-  for (const SheetWarning& warning : sheet.warnings) {
-    if (warning.figure != figure) continue;
-    switch (warning.kind) {
-      case SheetWarningKind::CgForwardOfLimit:
-        return "\u26A0 forward of the limit";
-      case SheetWarningKind::CgAftOfLimit:
-        return "\u26A0 aft of the limit";
-      case SheetWarningKind::CannotCompute:
-        return "\u26A0 cannot be computed";
-      case SheetWarningKind::OutsideEnvelope:
-        return "\u26A0 outside the envelope";
-      default:
-        return "\u26A0 over the maximum";
-    }
-  }
-  return {};
-}
-
-// A figure followed by its mark; only the mark when there is no figure.
-std::string Marked(const std::optional<std::string>& figure, const std::string& mark) {
-  if (!figure) return mark;
-  return mark.empty() ? *figure : *figure + "   " + mark;
-}
-
 }  // namespace
 
-const char* const LoadSheetWindow::kWriteTip =
-    "Writes the lines to paste into the aircraft's aircraft.cfg or flight_model.cfg, with a "
-    "backup";
-
-const char* const LoadSheetWindow::kWriteNeedsPlanTip =
-    "Nothing to write yet: this aircraft has no station plan in Configs.ini. Read the stations "
-    "from the aircraft's file first and paste them into its section of Configs.ini.";
-
-const char* const LoadSheetWindow::kNoStationsNote =
-    "This aircraft has no stations in Configs.ini, so the whole payload goes into the one line "
-    "below. To spread it over the aircraft's own stations, add the keys Station1, Station2, ... "
-    "to its section of Configs.ini, each with a station_load line copied from aircraft.cfg or "
-    "flight_model.cfg and what the station carries. Section 8 of \"How To Use.txt\" has a worked "
-    "example.";
-
-LoadSheetWindow::LoadSheetWindow(QWidget* parent)
+LoadSheetWindow::LoadSheetWindow(FileSystem& files, QWidget* parent)
     : QWidget(parent, Qt::Window),
       ownChooser_(std::make_unique<QtFileChooser>(this)),
       ownMessages_(std::make_unique<QtMessageBox>(this)),
       chooser_(ownChooser_.get()),
-      messages_(ownMessages_.get()) {
+      messages_(ownMessages_.get()),
+      presenter_(*chooser_, *messages_, files) {
   Build();
 }
 
-LoadSheetWindow::LoadSheetWindow(IFileChooser& chooser, IMessageBox& messages, QWidget* parent)
-    : QWidget(parent, Qt::Window), chooser_(&chooser), messages_(&messages) {
+LoadSheetWindow::LoadSheetWindow(IFileChooser& chooser, IMessageBox& messages, FileSystem& files,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      chooser_(&chooser),
+      messages_(&messages),
+      presenter_(chooser, messages, files) {
   Build();
 }
 
@@ -149,7 +99,7 @@ void LoadSheetWindow::Build() {
     unit_ = unit;
     const QSignalBlocker quiet(kilogramsCheckBox_);
     kilogramsCheckBox_->setChecked(unit == WeightUnit::Kilograms);
-    ShowSheet(sheet_);
+    ShowSheet(presenter_.Sheet());
   });
   InstallHelpKey(*this, kHelpLoadSheet);
   resize(TwipsSize(11400, 10500));
@@ -193,7 +143,7 @@ void LoadSheetWindow::BuildControls() {
   noteLabel_->setAccessibleName(QStringLiteral("Note"));
   root->addWidget(noteLabel_);
 
-  stationTable_ = new QTableWidget(0, kColumns, this);
+  stationTable_ = new QTableWidget(0, kStationColumns, this);
   stationTable_->setObjectName(QStringLiteral("tblStations"));
   stationTable_->setAccessibleName(QStringLiteral("Stations"));
   stationTable_->setHorizontalHeaderLabels({QStringLiteral("Index"), QStringLiteral("Name"),
@@ -205,7 +155,7 @@ void LoadSheetWindow::BuildControls() {
   stationTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Columns are fitted once per sheet (ShowStations), not on every cell set.
   stationTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  stationTable_->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
+  stationTable_->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
   stationTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   stationTable_->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
   // Tab goes on to the next control, not from cell to cell.
@@ -384,29 +334,30 @@ void LoadSheetWindow::BuildControls() {
 }
 
 void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
-  sheet_ = sheet;
-  aircraftLabel_->SetCaption(sheet.aircraft);
-  profileLabel_->SetCaption(sheet.profile.empty() ? "none" : sheet.profile);
-  ShowStations(sheet);
-  ShowFigures(sheet);
-  ShowMessages(sheet);
+  const LoadSheetScreen screen = presenter_.Show(sheet, unit_);
+  const LoadSheet& shown = presenter_.Sheet();
+  aircraftLabel_->SetCaption(screen.aircraft);
+  profileLabel_->SetCaption(screen.profile);
+  ShowStations(screen);
+  ShowFigures(screen);
+  ShowMessages(screen);
   sideView_->SetUnit(unit_);
-  sideView_->ShowSheet(sheet);
-  envelopeDiagram_->ShowSheet(sheet);
-  simulator_->SetSheet(sheet);
+  sideView_->ShowSheet(shown);
+  envelopeDiagram_->ShowSheet(shown);
+  simulator_->SetSheet(shown);
 
-  ShowWriteButton(sheet);
+  ShowWriteButton(screen);
 
-  pasteText_ = PasteText(sheet);
+  pasteText_ = screen.pasteText;
   QString lines = Q(pasteText_);
   if (lines.endsWith(u'\n')) lines.chop(1);
   pasteLinesBox_->setPlainText(lines);
   pasteLinesBox_->selectAll();
   // Up to five lines in sight on the smallest window, every line as it
   // grows; more scroll.
-  const int count = std::max(static_cast<int>(sheet.pasteLines.size()), 1);
-  const auto heightFor = [this](int shown) {
-    return pasteLinesBox_->fontMetrics().lineSpacing() * shown +
+  const int count = std::max(static_cast<int>(screen.pasteLines), 1);
+  const auto heightFor = [this](int lineCount) {
+    return pasteLinesBox_->fontMetrics().lineSpacing() * lineCount +
            static_cast<int>(pasteLinesBox_->document()->documentMargin() * 2) +
            2 * pasteLinesBox_->frameWidth() +
            pasteLinesBox_->horizontalScrollBar()->sizeHint().height();
@@ -415,232 +366,134 @@ void LoadSheetWindow::ShowSheet(const LoadSheet& sheet) {
   pasteLinesBox_->setMaximumHeight(heightFor(count));
 }
 
-void LoadSheetWindow::ShowWriteButton(const LoadSheet& sheet) {
-  // Only a plan's stations can be written; the pilot's station_load.0 never.
-  writeLoadButton_->setEnabled(!sheet.stations.empty());
-  QString tip = QString::fromUtf8(kWriteTip);
-  if (!sheet.planned) {
-    tip = QString::fromUtf8(kWriteNeedsPlanTip);
-  } else if (sheet.stations.empty()) {
-    tip = QStringLiteral("Nothing to write: the station plan of ") + Q(sheet.aircraft) +
-          QStringLiteral(
-              " in Configs.ini cannot be used until it is put right (see the note "
-              "above).");
-  }
-  SetToolTipAndDescription(*writeLoadButton_, tip);
-}
-
-SheetHeader LoadSheetWindow::Header() const {
-  SheetHeader header;
-  header.aircraft = sheet_.aircraft;
-  header.profile = sheet_.profile;
-  header.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-  return header;
+void LoadSheetWindow::ShowWriteButton(const LoadSheetScreen& screen) {
+  writeLoadButton_->setEnabled(screen.writeEnabled);
+  SetToolTipAndDescription(*writeLoadButton_, Q(screen.writeTip));
 }
 
 void LoadSheetWindow::SavePdfClicked() {
-  SavePdfStep(LoadTrimSheetPdf(sheet_, Header(), unit_), "loadsheet.pdf", *chooser_,
-              *messages_, SystemFileSystem());
+  presenter_.SavePdf(QDate::currentDate().toString(Qt::ISODate).toStdString(), unit_);
 }
 
 void LoadSheetWindow::PrintClicked() {
-  const SheetHeader header = Header();
+  const SheetHeader header =
+      presenter_.Header(QDate::currentDate().toString(Qt::ISODate).toStdString());
   PrintPage(this, [this, &header](Canvas& canvas) {
-    DrawLoadTrimSheet(canvas, sheet_, header, unit_);
+    DrawLoadTrimSheet(canvas, presenter_.Sheet(), header, unit_);
   });
 }
 
-void LoadSheetWindow::ShowStations(const LoadSheet& sheet) {
-  stationTable_->setRowCount(static_cast<int>(sheet.stations.size()));
-  for (std::size_t i = 0; i < sheet.stations.size(); ++i) {
-    const SheetStation& station = sheet.stations[i];
-    const bool warned = sheet.WarnsStation(i);
-    const QString mark = warned ? kWarningMark : QString();
-    const QString cells[kColumns] = {
-        QString::number(station.index),
-        Q(station.name),
-        Q(station.carries),
-        station.hold || station.fixed ? QString() : QString::number(station.passengers),
-        mark + Q(GroupedPounds(station.weight)),
-        mark + Q(GroupedKilograms(station.weight)),
-    };
-    QString tip;
-    for (const SheetWarning& warning : sheet.warnings) {
-      if (warning.figure == SheetFigure::Station && warning.station == i) {
-        tip = Q(WarningText(sheet, warning, unit_));
-      }
-    }
+void LoadSheetWindow::ShowStations(const LoadSheetScreen& screen) {
+  stationTable_->setRowCount(static_cast<int>(screen.stations.size()));
+  for (std::size_t i = 0; i < screen.stations.size(); ++i) {
+    const StationShown& station = screen.stations[i];
     const int row = static_cast<int>(i);
-    for (int column = 0; column < kColumns; ++column) {
-      auto* item = new QTableWidgetItem(cells[column]);
-      if (column >= kPassengers) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (warned) {
+    for (int column = 0; column < kStationColumns; ++column) {
+      auto* item = new QTableWidgetItem(Q(station.cells[static_cast<std::size_t>(column)]));
+      if (column >= kPassengersColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (station.warned) {
         item->setForeground(kWarningColour);
-        item->setToolTip(tip);
+        item->setToolTip(Q(station.tip));
       }
       stationTable_->setItem(row, column, item);
     }
   }
-  stationTable_->setVisible(!sheet.stations.empty());
-  for (int column = 0; column < kColumns; ++column) {
-    if (column != kName) stationTable_->resizeColumnToContents(column);
+  stationTable_->setVisible(!screen.stations.empty());
+  for (int column = 0; column < kStationColumns; ++column) {
+    if (column != kNameColumn) stationTable_->resizeColumnToContents(column);
   }
   // At least as tall as its rows up to three, and as the window grows up to
   // all of them; rows out of sight scroll.
   const int frame =
       stationTable_->horizontalHeader()->sizeHint().height() + 2 * stationTable_->frameWidth();
-  int shown = frame;
+  int inSight = frame;
   int all = frame;
   for (int row = 0; row < stationTable_->rowCount(); ++row) {
-    if (row < 3) shown += stationTable_->rowHeight(row);
+    if (row < 3) inSight += stationTable_->rowHeight(row);
     all += stationTable_->rowHeight(row);
   }
-  stationTable_->setMinimumHeight(shown);
+  stationTable_->setMinimumHeight(inSight);
   stationTable_->setMaximumHeight(all);
 }
 
-void LoadSheetWindow::ShowFigures(const LoadSheet& sheet) {
-  const AircraftFigures& figures = sheet.figures;
-  const auto show = [&sheet](QtLabel& label, SheetFigure figure,
-                             const std::optional<std::string>& text) {
-    const std::string mark = MarkOf(sheet, figure);
-    SetValue(label, Marked(text, mark), !mark.empty());
+void LoadSheetWindow::ShowFigures(const LoadSheetScreen& screen) {
+  struct Row {
+    const FigureShown& figure;
+    QtLabel* value;
+    const char* captionName;
+    QtLabel* limit;
   };
-  show(*payloadLabel_, SheetFigure::Payload, BothUnits(sheet.totalPayload, unit_));
-  payloadLimitLabel_->SetCaption(
-      figures.maxPayload ? "max " + WeightFigure(*figures.maxPayload, unit_) : "");
-
-  show(*zfwLabel_, SheetFigure::Zfw,
-       sheet.zfw ? std::optional(BothUnits(*sheet.zfw, unit_)) : std::nullopt);
-  zfwLimitLabel_->SetCaption(
-      figures.maxZfw && sheet.zfw ? "max " + WeightFigure(*figures.maxZfw, unit_) : "");
-  show(*cgArmLabel_, SheetFigure::CgArm,
-       sheet.cgArm
-           ? std::optional(ArmText(*sheet.cgArm) + " ft from the datum (forward is positive)")
-           : std::nullopt);
-  show(*cgMacLabel_, SheetFigure::CgMac,
-       sheet.cgMac ? std::optional(MacText(*sheet.cgMac) + "% MAC") : std::nullopt);
-  const std::string limits = CgLimitsText(figures);
-  cgLimitsLabel_->SetCaption(sheet.cgMac && !limits.empty() ? "limits " + limits : "");
-
-  // A figure the aircraft's section does not allow is left out, caption and all.
-  // Its limit goes with it, so that no empty row is left.
-  const auto showRow = [this](QtLabel* value, const char* captionName, QtLabel* limit) {
-    const bool shown = !value->text().isEmpty();
-    value->setVisible(shown);
-    findChild<QLabel*>(QLatin1String(captionName))->setVisible(shown);
-    if (limit) limit->setVisible(shown);
+  const Row rows[] = {
+      {screen.payload, payloadLabel_, "lblPayloadCaption", payloadLimitLabel_},
+      {screen.zfw, zfwLabel_, "lblZfwCaption", zfwLimitLabel_},
+      {screen.cgArm, cgArmLabel_, "lblCgArmCaption", nullptr},
+      {screen.cgMac, cgMacLabel_, "lblCgMacCaption", cgLimitsLabel_},
+      {screen.dow, dowLabel_, "lblDowCaption", nullptr},
+      {screen.tow, towLabel_, "lblTowCaption", towLimitLabel_},
+      {screen.towCg, towCgLabel_, "lblTowCgCaption", nullptr},
+      {screen.lw, lwLabel_, "lblLwCaption", lwLimitLabel_},
+      {screen.lwCg, lwCgLabel_, "lblLwCgCaption", nullptr},
   };
-  const auto cg = [](const std::optional<double>& arm, const std::optional<double>& mac) {
-    if (!arm) return std::optional<std::string>();
-    return std::optional(ArmText(*arm) + " ft" + (mac ? ", " + MacText(*mac) + "% MAC" : ""));
-  };
-  const auto both = [this](const std::optional<double>& pounds) {
-    return pounds ? std::optional(BothUnits(*pounds, unit_)) : std::nullopt;
-  };
-  SetValue(*dowLabel_, sheet.dow ? BothUnits(*sheet.dow, unit_) : "", false);
-  show(*towLabel_, SheetFigure::Tow, both(sheet.tow));
-  towLimitLabel_->SetCaption(figures.mtow && sheet.tow ? "max " + WeightFigure(*figures.mtow, unit_)
-                                                       : "");
-  show(*towCgLabel_, SheetFigure::TowCg, cg(sheet.towCgArm, sheet.towCgMac));
-  show(*lwLabel_, SheetFigure::Lw, both(sheet.lw));
-  lwLimitLabel_->SetCaption(figures.mlw && sheet.lw ? "max " + WeightFigure(*figures.mlw, unit_)
-                                                    : "");
-  show(*lwCgLabel_, SheetFigure::LwCg, cg(sheet.lwCgArm, sheet.lwCgMac));
-
-  showRow(zfwLabel_, "lblZfwCaption", zfwLimitLabel_);
-  showRow(cgArmLabel_, "lblCgArmCaption", nullptr);
-  showRow(cgMacLabel_, "lblCgMacCaption", cgLimitsLabel_);
-  showRow(dowLabel_, "lblDowCaption", nullptr);
-  showRow(towLabel_, "lblTowCaption", towLimitLabel_);
-  showRow(towCgLabel_, "lblTowCgCaption", nullptr);
-  showRow(lwLabel_, "lblLwCaption", lwLimitLabel_);
-  showRow(lwCgLabel_, "lblLwCgCaption", nullptr);
-  // Fuel goes into a sheet's weights: without a plan there are none.
+  for (const Row& row : rows) {
+    SetValue(*row.value, row.figure.value, row.figure.warned);
+    if (row.limit) row.limit->SetCaption(row.figure.limit);
+    // A figure the aircraft's section does not allow is left out, caption
+    // and limit too, so that no empty row is left.
+    row.value->setVisible(row.figure.shown);
+    findChild<QLabel*>(QLatin1String(row.captionName))->setVisible(row.figure.shown);
+    if (row.limit) row.limit->setVisible(row.figure.shown);
+  }
   for (QWidget* field :
        {static_cast<QWidget*>(fuelField_), static_cast<QWidget*>(tripFuelField_)}) {
-    field->setEnabled(sheet.planned);
+    field->setEnabled(screen.fuelEnabled);
   }
 }
 
 void LoadSheetWindow::ShowFuel(std::optional<double> fuel, std::optional<double> trip) {
-  const auto text = [this](const std::optional<double>& pounds) {
-    return pounds ? Q(FigureText(std::round(*pounds))) : QString();
-  };
-  fuelField_->setText(text(fuel));
-  tripFuelField_->setText(text(trip));
+  fuelField_->setText(Q(LoadSheetPresenter::FuelText(fuel)));
+  tripFuelField_->setText(Q(LoadSheetPresenter::FuelText(trip)));
 }
 
 void LoadSheetWindow::ShowCargo(double pounds) {
-  cargo_ = pounds;
-  cargoField_->setText(pounds > 0 ? Q(FigureText(std::round(pounds))) : QString());
+  cargoField_->setText(Q(presenter_.ShowCargo(pounds)));
 }
 
 void LoadSheetWindow::FuelEdited() {
   if (tellingFuelSlip_) return;
-  std::optional<double> amounts[2];
-  QLineEdit* fields[2] = {fuelField_, tripFuelField_};
-  for (int i = 0; i < 2; ++i) {
-    const std::string typed = ToStdString(fields[i]->text().trimmed());
-    if (typed.empty()) continue;
-    amounts[i] = ParseFuelAmount(typed);
-    if (!amounts[i]) {
-      tellingFuelSlip_ = true;
-      messages_->Show("\"" + typed +
-                          "\" is not an amount of fuel from 0 to 2,000,000 lbs. Type the pounds, "
-                          "such as 12000, or kilograms with kg, such as 5443kg.",
-                      "Balvestra", MessageButtons::Ok, MessageIcon::None);
-      tellingFuelSlip_ = false;
-      fields[i]->selectAll();
-      return;
-    }
+  tellingFuelSlip_ = true;
+  const FuelEntry entry = presenter_.FuelTyped(ToStdString(fuelField_->text().trimmed()),
+                                               ToStdString(tripFuelField_->text().trimmed()));
+  tellingFuelSlip_ = false;
+  if (entry.slip != FuelEntry::Slip::None) {
+    (entry.slip == FuelEntry::Slip::Fuel ? fuelField_ : tripFuelField_)->selectAll();
+    return;
   }
-  // A trip without fuel to burn it from is no landing weight yet.
-  if (!amounts[0]) amounts[1].reset();
-  if (onFuelChanged) onFuelChanged(amounts[0], amounts[1]);
+  if (onFuelChanged) onFuelChanged(entry.fuel, entry.trip);
 }
 
 void LoadSheetWindow::OpenFlightPlanClicked() {
-  const std::optional<std::filesystem::path> file =
-      chooser_->Choose("Open the flight plan (OFP, saved as XML)", {});
-  if (!file) return;
-  const FlightPlanReading reading = ReadFlightPlan(*file, SystemFileSystem());
-  if (!reading.plan) {
-    messages_->Show(reading.message, "Balvestra", MessageButtons::Ok, MessageIcon::None);
-    return;
-  }
-  if (onFlightPlan) onFlightPlan(*reading.plan);
+  const std::optional<FlightPlan> plan = presenter_.OpenFlightPlan();
+  if (plan && onFlightPlan) onFlightPlan(*plan);
 }
 
-void LoadSheetWindow::ShowMessages(const LoadSheet& sheet) {
-  std::string note;
-  if (!sheet.problems.empty()) {
-    note =
-        "The station plan in Configs.ini cannot be used, so the whole payload stays in the one "
-        "line below:";
-    for (const std::string& problem : sheet.problems) note += "\n\u26A0 " + problem;
-  } else if (sheet.stations.empty()) {
-    note = kNoStationsNote;
-  }
-  noteLabel_->setText(Q(note));
-  noteLabel_->setVisible(!note.empty());
+void LoadSheetWindow::ShowMessages(const LoadSheetScreen& screen) {
+  noteLabel_->setText(Q(screen.note));
+  noteLabel_->setVisible(!screen.note.empty());
   QPalette palette = noteLabel_->palette();
-  palette.setColor(QPalette::WindowText, sheet.problems.empty()
-                                             ? this->palette().color(QPalette::WindowText)
-                                             : kWarningColour);
+  palette.setColor(QPalette::WindowText,
+                   screen.noteWarns ? kWarningColour : this->palette().color(QPalette::WindowText));
   noteLabel_->setPalette(palette);
 
   warningList_->clear();
-  for (const SheetWarning& warning : sheet.warnings) {
-    auto* item =
-        new QListWidgetItem(kWarningMark + Q(WarningText(sheet, warning, unit_)), warningList_);
-    item->setForeground(kWarningColour);
+  for (const std::string& warning : screen.warnings) {
+    auto* item = new QListWidgetItem(Q(warning), warningList_);
+    if (screen.warned) item->setForeground(kWarningColour);
   }
-  if (sheet.warnings.empty()) warningList_->addItem(QStringLiteral("No warnings."));
   // Two warnings in sight on the smallest window, up to four as it grows;
   // more scroll.
-  const auto heightFor = [this](int shown) {
-    return warningList_->fontMetrics().lineSpacing() * shown + 2 * warningList_->frameWidth() + 6;
+  const auto heightFor = [this](int lineCount) {
+    return warningList_->fontMetrics().lineSpacing() * lineCount + 2 * warningList_->frameWidth() +
+           6;
   };
   warningList_->setMinimumHeight(heightFor(std::min(warningList_->count(), 2)));
   warningList_->setMaximumHeight(heightFor(std::min(warningList_->count(), 4)));
@@ -653,23 +506,13 @@ void LoadSheetWindow::showEvent(QShowEvent* event) {
 }
 
 void LoadSheetWindow::CargoEdited() {
-  const std::string typed = cargoField_->text().trimmed().toStdString();
-  std::optional<double> pounds = typed.empty() ? std::optional<double>(0) : StrictNumber(typed);
-  if (!pounds || !(*pounds >= 0) || *pounds > 1e9) {
-    messages_->Show(
-        "The cargo must be a weight in lbs from 0 to 1000000000, such as 5000. It "
-        "now reads: \"" +
-            typed + "\"",
-        kAppTitle, MessageButtons::Ok, MessageIcon::None);
-    return;
-  }
-  if (*pounds == cargo_) return;
-  cargo_ = *pounds;
-  if (cargoHandler_) cargoHandler_(cargo_);
+  const std::optional<double> pounds =
+      presenter_.CargoTyped(cargoField_->text().trimmed().toStdString());
+  if (pounds && cargoHandler_) cargoHandler_(*pounds);
 }
 
 void LoadSheetWindow::ReadStationsClicked() {
-  const std::optional<std::string> block = ReadStationsStep(fileContext_, *chooser_, *messages_);
+  const std::optional<std::string> block = presenter_.ReadStations();
   if (!block) return;
   if (!blockWindow_) blockWindow_ = new StationsBlockWindow(this);
   blockWindow_->ShowBlock(*block);
@@ -678,9 +521,7 @@ void LoadSheetWindow::ReadStationsClicked() {
   blockWindow_->activateWindow();
 }
 
-void LoadSheetWindow::WriteLoadClicked() {
-  WriteLoadStep(sheet_, fileContext_, *chooser_, *messages_);
-}
+void LoadSheetWindow::WriteLoadClicked() { presenter_.WriteLoad(); }
 
 void LoadSheetWindow::CopyLines() {
   QGuiApplication::clipboard()->setText(Q(pasteText_));

@@ -13,7 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "aircraftfile/FileSteps.h"
+#include "app/FileSteps.h"
+#include "app/LoadSheetPresenter.h"
 #include "dialogs/Dialogs.h"
 #include "flightplan/FlightPlan.h"
 #include "loadsheet/LoadSheet.h"
@@ -38,20 +39,24 @@ namespace balvestra {
 // (lbs, or with kg) add the take-off and landing weights, and "Open flight
 // plan..." hands an online planner's OFP to the owner to board. A top-level window of its
 // own (own task-bar entry), never modal, destroyed when closed; ShowSheet
-// replaces everything it shows.
+// replaces everything it shows. What it shows and what its buttons do is
+// app/LoadSheetPresenter's; the window puts the values on its widgets and
+// hands the user's actions over.
 class LoadSheetWindow final : public QWidget {
   Q_OBJECT
 
  public:
   // The file chooser and message boxes of the aircraft's file; without them
-  // the window shows Qt's own.
-  LoadSheetWindow(IFileChooser& chooser, IMessageBox& messages, QWidget* parent = nullptr);
-  explicit LoadSheetWindow(QWidget* parent = nullptr);
+  // the window shows Qt's own. Its files (the aircraft's, the flight plan,
+  // the PDF) are read and written through `files`.
+  LoadSheetWindow(IFileChooser& chooser, IMessageBox& messages, FileSystem& files,
+                  QWidget* parent = nullptr);
+  explicit LoadSheetWindow(FileSystem& files, QWidget* parent = nullptr);
   ~LoadSheetWindow() override;
 
   void ShowSheet(const LoadSheet& sheet);
   // What the two file buttons need to know of the sheet's aircraft.
-  void SetAircraftFile(const AircraftFileContext& context) { fileContext_ = context; }
+  void SetAircraftFile(const AircraftFileContext& context) { presenter_.SetAircraftFile(context); }
   // Called with the pounds typed into "Cargo (lbs):" when they change and
   // read; the owner computes the sheet anew and shows it.
   void SetCargoHandler(std::function<void(double)> handler) { cargoHandler_ = std::move(handler); }
@@ -61,12 +66,6 @@ class LoadSheetWindow final : public QWidget {
   void UseSimulator(SimulatorSender sender, std::unique_ptr<SimulatorChoiceStore> store) {
     simulator_->Use(std::move(sender), std::move(store));
   }
-
-  // Shown for an aircraft without stations.
-  static const char* const kNoStationsNote;
-  // The tooltips of "Write into the aircraft's file...", enabled and not.
-  static const char* const kWriteTip;
-  static const char* const kWriteNeedsPlanTip;
 
   // Called with the fuel and trip fuel typed into the window, lbs (nothing
   // for an empty field), for the owner to show the sheet again with them.
@@ -84,10 +83,10 @@ class LoadSheetWindow final : public QWidget {
  private:
   void Build();
   void BuildControls();
-  void ShowStations(const LoadSheet& sheet);
-  void ShowFigures(const LoadSheet& sheet);
-  void ShowMessages(const LoadSheet& sheet);
-  void ShowWriteButton(const LoadSheet& sheet);
+  void ShowStations(const LoadSheetScreen& screen);
+  void ShowFigures(const LoadSheetScreen& screen);
+  void ShowMessages(const LoadSheetScreen& screen);
+  void ShowWriteButton(const LoadSheetScreen& screen);
   void SetWeightUnit(WeightUnit unit);
   void CopyLines();
   void ReadStationsClicked();
@@ -96,18 +95,16 @@ class LoadSheetWindow final : public QWidget {
   void OpenFlightPlanClicked();
   void SavePdfClicked();
   void PrintClicked();
-  SheetHeader Header() const;
   void CargoEdited();
 
   std::unique_ptr<IFileChooser> ownChooser_;
   std::unique_ptr<IMessageBox> ownMessages_;
   IFileChooser* chooser_ = nullptr;
   IMessageBox* messages_ = nullptr;
-  LoadSheet sheet_;
+  LoadSheetPresenter presenter_;
   // The weights' unit: shown first in the figures, and in the limits and
   // warnings.
   WeightUnit unit_ = WeightUnit::Pounds;
-  AircraftFileContext fileContext_;
   QPointer<StationsBlockWindow> blockWindow_;
   std::string pasteText_;
   QtLabel* aircraftLabel_ = nullptr;
@@ -136,7 +133,6 @@ class LoadSheetWindow final : public QWidget {
   bool tellingFuelSlip_ = false;
   QLineEdit* cargoField_ = nullptr;
   std::function<void(double)> cargoHandler_;
-  double cargo_ = 0;
   QListWidget* warningList_ = nullptr;
   StationDiagram* sideView_ = nullptr;
   EnvelopeDiagram* envelopeDiagram_ = nullptr;

@@ -7,15 +7,9 @@
 #include <iterator>
 #include <utility>
 
-#include "config/Catalogue.h"
 #include "config/ConfigLookup.h"
-#include "core/Conversions.h"
-#include "flightplan/PlanAircraft.h"
 #include "generation/GenerationRun.h"
-#include "generation/LoadProfile.h"
 #include "generation/Manifest.h"
-#include "generation/SeatAssignment.h"
-#include "loadsheet/LoadOfState.h"
 #include "tools/EntryLine.h"
 #include "tools/HelpSections.h"
 #include "tools/PassengerInfo.h"
@@ -35,26 +29,13 @@ namespace {
 // In the system's own form: UTF-16 on Windows, the local 8-bit form elsewhere.
 std::filesystem::path LocalPath(const QString& path) { return QDir(path).filesystemAbsolutePath(); }
 
-AircraftFileContext FileContextOf(IniReader& reader, const std::string& section,
-                                  const LoadState& state) {
-  AircraftFileContext context;
-  context.seats = WholeSeatCounts(state);
-  // The path as written, UTF-8, whole (no 50-character cut); a relative one
-  // is taken from the folder of Configs.ini, not from wherever the program
-  // was started.
-  if (const std::optional<std::string> file = reader.Find(section, "AircraftFile")) {
-    std::filesystem::path path(std::u8string(file->begin(), file->end()));
-    if (!path.empty() && path.is_relative()) path = reader.Path().parent_path() / path;
-    context.aircraftFile = std::move(path);
-  }
-  return context;
-}
-
 }  // namespace
 
-MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, QWidget* parent)
+MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, FileSystem& files,
+                       QWidget* parent)
     : QWidget(parent),
-      reader_(ConfigFilePath(LocalPath(programDirectory))),
+      files_(files),
+      session_(files, ConfigFilePath(LocalPath(programDirectory))),
       random_(random),
       messages_(this),
       input_(this),
@@ -76,10 +57,10 @@ MainWindow::MainWindow(const QString& programDirectory, IRandomSource& random, Q
     presenter_.ShowTotalsIn(UnitSetting::Shared().Unit(), std::nullopt);
   }
   connect(&UnitSetting::Shared(), &UnitSetting::changed, this,
-          [this](WeightUnit unit) { presenter_.ShowTotalsIn(unit, shownTotals_); });
+          [this](WeightUnit unit) { presenter_.ShowTotalsIn(unit, session_.Totals()); });
 
   // The load event: the aircraft list is filled before the window shows.
-  presenter_.ShowListing(ListAircraft(reader_));
+  presenter_.ShowListing(session_.ListAircraft());
 }
 
 MainWindow::~MainWindow() {
@@ -92,10 +73,9 @@ MainWindow::~MainWindow() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The close box closes at once, without the exit question; the chooser goes
-  // with the main window, so no hand-over can arrive afterwards. So do the
+  // with the main window, so no profile can be chosen afterwards. So do the
   // windows of their own, the load sheet among them: with the last window
   // closed the program ends.
-  widgets_.profileHandOverTimer->SetEnabled(false);
   for (QWidget* window :
        std::initializer_list<QWidget*>{chooser_.data(), entryWindow_.data(), loadSheet_.data()}) {
     if (window) window->close();
@@ -116,10 +96,10 @@ void MainWindow::ConnectHandlers() {
   ConnectButton(*widgets_.rebuildListButton, &MainWindow::RebuildListClicked);
   ConnectButton(*widgets_.addSelectedButton, &MainWindow::AddSelectedClicked);
   ConnectButton(*widgets_.addListUpButton, &MainWindow::SumSublistsClicked);
-  const std::pair<WrappingButton*, ClassCode> classButtons[] = {
-      {widgets_.firstClassButton, ClassCode::First},
-      {widgets_.businessClassButton, ClassCode::Business},
-      {widgets_.coachButton, ClassCode::Coach}};
+  const std::pair<WrappingButton*, SeatClass> classButtons[] = {
+      {widgets_.firstClassButton, SeatClass::First},
+      {widgets_.businessClassButton, SeatClass::Business},
+      {widgets_.coachButton, SeatClass::Coach}};
   for (const auto& [button, code] : classButtons) {
     connect(button, &QPushButton::clicked, this, [this, code = code] {
       if (!program_.Ended()) ShowClassClicked(code);
@@ -144,16 +124,14 @@ void MainWindow::ConnectHandlers() {
   for (const auto& [label, kind] : totals) {
     connect(label, &QtLabel::clicked, this, [this, kind = kind] {
       if (!program_.Ended()) {
-        messages_.Show(ConverterText(state_, kind), kWeightConverterTitle, MessageButtons::Ok);
+        messages_.Show(ConverterText(session_.State(), kind), kWeightConverterTitle,
+                       MessageButtons::Ok);
       }
     });
   }
 
   widgets_.sublistNumberList->SetSelectionChangedHandler([this] {
     if (!program_.Ended()) presenter_.AlignSelections();
-  });
-  widgets_.profileHandOverTimer->SetTickHandler([this] {
-    if (!program_.Ended()) ProfileHandOver();
   });
 }
 
@@ -172,73 +150,43 @@ void MainWindow::SetFocusOrder() {
 }
 
 void MainWindow::ChooseAircraftClicked() {
-  AircraftChoice choice = ChooseAircraft(state_, reader_, widgets_.aircraftChoice->Text());
-  // The plan is read with the seats, so an edit shows at the next choice.
-  const bool matched = choice.outcome == ChooseOutcome::Matched;
-  plan_ = matched ? ReadAircraftPlan(reader_, choice.section, choice.name, state_) : PlanReading{};
-  fileContext_ = matched ? FileContextOf(reader_, choice.section, state_) : AircraftFileContext{};
-  // One message for the whole plan, however many faults it has.
-  if (const std::string problems = PlanProblemsText(plan_); !problems.empty()) {
-    choice.messages.push_back(problems);
-  }
-  presenter_.ShowChoice(choice);
+  presenter_.ShowChoice(session_.ChooseAircraft(widgets_.aircraftChoice->Text()));
 }
 
 void MainWindow::GenerateClicked() {
-  const GenerationRequest request{
-      widgets_.passengerCountField->Text(), widgets_.maxPassengersField->Text(),
-      widgets_.profileLabel->Caption(), widgets_.aircraftChoice->Text()};
-  const GenerationResult run = Generate(state_, request, random_);
-  presenter_.ShowRun(run);
-  if (run.outcome == RunOutcome::Placed) {
-    shownTotals_ = TotalsOf(state_);
-    if (UnitSetting::Shared().Unit() != WeightUnit::Pounds) {
-      presenter_.ShowTotalsIn(UnitSetting::Shared().Unit(), shownTotals_);
-    }
+  // A source of their own for the sheet's seat draws: they never touch the
+  // load's draws.
+  const GeneratedLoad generated =
+      session_.Generate(widgets_.passengerCountField->Text(), widgets_.maxPassengersField->Text(),
+                        widgets_.aircraftChoice->Text(), random_, SeatDrawSeed(ClockSeed()));
+  presenter_.ShowRun(generated);
+  if (generated.run.outcome != RunOutcome::Placed) return;
+  if (UnitSetting::Shared().Unit() != WeightUnit::Pounds) {
+    presenter_.ShowTotalsIn(UnitSetting::Shared().Unit(), session_.Totals());
   }
-  if (run.outcome == RunOutcome::Placed && !program_.Ended()) KeepForSheet(run.manifest.size());
+  if (program_.Ended()) return;
+  RefreshSheet();
+  if (loadSheet_) loadSheet_->SetAircraftFile(session_.SheetFileContext());
 }
 
-void MainWindow::KeepForSheet(std::size_t passengers) {
-  sheetLoad_ = SheetLoadOf(state_, passengers, widgets_.profileLabel->Caption(), EntryLine(state_));
-  sheetLoad_->fuel = fuel_;
-  sheetLoad_->tripFuel = tripFuel_;
-  sheetPlan_ = plan_;
-  sheetFileContext_ = fileContext_;
-  // A source of their own: the seat draws never touch the load's draws.
-  seatSeed_ = SeatDrawSeed(ClockSeed());
-  if (loadSheet_) {
-    loadSheet_->ShowSheet(CurrentSheet());
-    loadSheet_->SetAircraftFile(sheetFileContext_);
-  }
+void MainWindow::RefreshSheet() {
+  if (loadSheet_) loadSheet_->ShowSheet(session_.CurrentSheet());
 }
 
-LoadSheet MainWindow::CurrentSheet() const {
-  Mt64RandomSource seatDraws([seed = seatSeed_] { return seed; });
-  if (sheetLoad_) {
-    SheetLoad load = *sheetLoad_;
-    load.cargo = cargo_;
-    return ComputeLoadSheet(sheetPlan_, load, seatDraws);
-  }
-  PlanReading plan = plan_;
-  if (plan.aircraft.empty()) plan.aircraft = state_.AircraftName;
-  return ComputeLoadSheet(plan, SheetLoad{"", {}, EntryLine(state_), cargo_}, seatDraws);
-}
+void MainWindow::PassengerInfoClicked() { PassengerInfo(session_.State(), input_, messages_); }
 
-void MainWindow::PassengerInfoClicked() { PassengerInfo(state_, input_, messages_); }
-
-void MainWindow::RebuildListClicked() { presenter_.ShowManifest(RebuildList(state_)); }
+void MainWindow::RebuildListClicked() { presenter_.ShowManifest(RebuildList(session_.State())); }
 
 void MainWindow::AddSelectedClicked() {
-  if (const auto row = AddSelected(state_, widgets_.passengerList->SelectedIndex())) {
+  if (const auto row = AddSelected(session_.State(), widgets_.passengerList->SelectedIndex())) {
     presenter_.AppendSublistRow(*row);
   }
 }
 
 void MainWindow::SumSublistsClicked() { presenter_.SumSublists(); }
 
-void MainWindow::ShowClassClicked(ClassCode code) {
-  const auto rows = ShowClass(state_, code);
+void MainWindow::ShowClassClicked(SeatClass code) {
+  const auto rows = ShowClass(session_.State(), code);
   if (!rows) return;
   presenter_.FillSublists(*rows);
   presenter_.SumSublists();
@@ -251,9 +199,12 @@ void MainWindow::ExitClicked() {
 }
 
 void MainWindow::ShowProfileChooser() {
-  if (!chooser_)
-    chooser_ =
-        new ProfileChooser(*this, *widgets_.profileLabel, *widgets_.profileHandOverTimer, random_);
+  if (!chooser_) {
+    chooser_ = new ProfileChooser(*this, random_);
+    connect(chooser_, &ProfileChooser::chosen, this, [this](LoadProfile profile) {
+      if (!program_.Ended()) ProfileChosen(profile);
+    });
+  }
   chooser_->show();
   chooser_->raise();
   chooser_->activateWindow();
@@ -261,67 +212,51 @@ void MainWindow::ShowProfileChooser() {
 
 void MainWindow::ShowEntryWindow() {
   if (!entryWindow_) entryWindow_ = new EntryWindow();
-  entryWindow_->ShowEntryLine(EntryLine(state_));
+  entryWindow_->ShowEntryLine(EntryLine(session_.State()));
   entryWindow_->show();
   entryWindow_->raise();
   entryWindow_->activateWindow();
 }
 
 void MainWindow::FuelChanged(std::optional<double> fuel, std::optional<double> trip) {
-  fuel_ = fuel;
-  tripFuel_ = trip;
-  if (sheetLoad_) {
-    sheetLoad_->fuel = fuel;
-    sheetLoad_->tripFuel = trip;
-  }
-  if (loadSheet_) loadSheet_->ShowSheet(CurrentSheet());
+  session_.SetFuel(fuel, trip);
+  RefreshSheet();
 }
 
 void MainWindow::BoardFlightPlan(const FlightPlan& plan) {
-  const double seats = SeatsOf(state_, ClassCode::First) + SeatsOf(state_, ClassCode::Business) +
-                       SeatsOf(state_, ClassCode::Coach);
-  const std::string aircraft = widgets_.aircraftChoice->Text();
-  if (plan.passengers > seats) {
-    messages_.Show("The flight plan is for " + std::to_string(plan.passengers) +
-                       " passengers, but " + aircraft + " has " + PlainText(seats) + " seats.",
-                   "Balvestra", MessageButtons::Ok, MessageIcon::None);
-    return;
+  const FlightPlanBoarding boarding =
+      session_.BoardFlightPlan(plan, widgets_.aircraftChoice->Text());
+  for (const std::string& message : {boarding.refusal, boarding.warning}) {
+    if (!message.empty()) {
+      messages_.Show(message, "Balvestra", MessageButtons::Ok, MessageIcon::None);
+    }
   }
-  if (!PlanAircraftMayMatch(plan, aircraft)) {
-    messages_.Show("The flight plan is for " + plan.aircraftType +
-                       (plan.aircraftName.empty() ? "" : " (" + plan.aircraftName + ")") +
-                       ", which does not look like " + aircraft +
-                       ". The load is made all the same.",
-                   "Balvestra", MessageButtons::Ok, MessageIcon::None);
-  }
-  fuel_ = plan.takeoffFuel;
-  tripFuel_ = plan.TripFuel();
-  cargo_ = plan.cargo;
+  if (!boarding.refusal.empty()) return;
   if (loadSheet_) {
-    loadSheet_->ShowFuel(fuel_, tripFuel_);
-    loadSheet_->ShowCargo(cargo_);
+    loadSheet_->ShowFuel(session_.Fuel(), session_.TripFuel());
+    loadSheet_->ShowCargo(session_.Cargo());
   }
-  widgets_.passengerCountField->SetText(std::to_string(plan.passengers));
+  widgets_.passengerCountField->SetText(boarding.typedCount);
   GenerateClicked();
 }
 
 void MainWindow::ShowLoadSheet() {
   const bool opening = !loadSheet_;
   if (opening) {
-    loadSheet_ = new LoadSheetWindow();
+    loadSheet_ = new LoadSheetWindow(files_);
     loadSheet_->onFuelChanged = [this](std::optional<double> fuel, std::optional<double> trip) {
       FuelChanged(fuel, trip);
     };
     loadSheet_->onFlightPlan = [this](const FlightPlan& plan) { BoardFlightPlan(plan); };
-    loadSheet_->ShowFuel(fuel_, tripFuel_);
+    loadSheet_->ShowFuel(session_.Fuel(), session_.TripFuel());
     loadSheet_->UseSimulator(NetworkSimulatorSender(), SettingsChoiceStore());
     loadSheet_->SetCargoHandler([this](double pounds) {
-      cargo_ = pounds;
-      if (loadSheet_) loadSheet_->ShowSheet(CurrentSheet());
+      session_.SetCargo(pounds);
+      RefreshSheet();
     });
   }
-  loadSheet_->ShowSheet(CurrentSheet());
-  loadSheet_->SetAircraftFile(sheetLoad_ ? sheetFileContext_ : fileContext_);
+  loadSheet_->ShowSheet(session_.CurrentSheet());
+  loadSheet_->SetAircraftFile(session_.SheetFileContext());
   // Beside the main window rather than over it, whose runs it follows.
   if (opening) PlaceBeside(*loadSheet_, *this);
   loadSheet_->show();
@@ -329,10 +264,9 @@ void MainWindow::ShowLoadSheet() {
   loadSheet_->activateWindow();
 }
 
-void MainWindow::ProfileHandOver() {
-  // One tick per enabling.
-  widgets_.profileHandOverTimer->SetEnabled(false);
-  if (ProfileFromName(widgets_.profileLabel->Caption())) GenerateClicked();
+void MainWindow::ProfileChosen(LoadProfile profile) {
+  session_.ChooseProfile(profile);
+  GenerateClicked();
 }
 
 }  // namespace balvestra

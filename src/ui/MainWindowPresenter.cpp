@@ -39,23 +39,25 @@ void MainWindowPresenter::ShowTotals(const TotalCaptions& totals) {
   widgets_.totalPayloadLabel->SetCaption(totals.totalPayload);
 }
 
-void MainWindowPresenter::ShowRun(const GenerationResult& run) {
+void MainWindowPresenter::ShowRun(const GeneratedLoad& generated) {
+  const GenerationResult& run = generated.run;
+  const RunCaptions& captions = generated.captions;
   widgets_.passengerList->Clear();
   if (run.outcome == RunOutcome::Stopped || run.outcome == RunOutcome::Refused) {
-    ShowMessages(run.messages);
+    ShowMessages(captions.messages);
     return;
   }
-  widgets_.passengerCountLabel->SetCaption(run.passengersCaption);
+  widgets_.passengerCountLabel->SetCaption(captions.passengers);
   widgets_.passengerList->AppendAll(run.manifest);
   if (run.outcome == RunOutcome::TooMany) {
     // The messages appear over the passengers placed before the stop.
-    ShowMessages(run.messages);
+    ShowMessages(captions.messages);
     widgets_.passengerList->Clear();
     widgets_.passengerCountLabel->SetCaption("0");
     return;
   }
-  widgets_.distributionLabel->SetCaption(run.distribution);
-  ShowTotals(run.totals);
+  widgets_.distributionLabel->SetCaption(captions.distribution);
+  ShowTotals(captions.totals);
 }
 
 void MainWindowPresenter::ShowTotalsIn(WeightUnit unit, const std::optional<LoadTotals>& totals) {

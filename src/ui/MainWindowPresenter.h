@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/RunCaptions.h"
+#include "app/Session.h"
 #include "config/Catalogue.h"
 #include "core/Totals.h"
-#include "generation/GenerationRun.h"
 #include "loadsheet/SheetNumbers.h"
 #include "tools/SlotText.h"
 #include "tools/SublistSums.h"
@@ -24,7 +25,12 @@ class MainWindowPresenter {
 
   void ShowListing(const AircraftListing& listing);
   void ShowChoice(const AircraftChoice& choice);
-  void ShowRun(const GenerationResult& run);
+  // It always clears the manifest first. From TooMany on it shows the
+  // passengers caption and the manifest lines; TooMany then shows the two
+  // messages, clears the manifest again and shows "0" passengers; Placed
+  // shows the distribution and the totals. Every other caption keeps what
+  // it showed.
+  void ShowRun(const GeneratedLoad& generated);
   void ShowManifest(const std::vector<std::string>& lines);
   // The five totals in pounds or kilograms: those of the last load that
   // placed everyone, or none yet ("0 lbs").

@@ -159,12 +159,6 @@ const ValueLabelDesign kValueLabels[] = {
      "",
      {7080, 7080, 2655, 495},
      nullptr},
-    {&MainWindowWidgets::profileLabel,
-     "lblLoad",
-     "Selected load profile",
-     "LOADTYPE",
-     {3360, 4440, 975, 615},
-     nullptr},
 };
 
 struct FixedLabelDesign {
@@ -305,7 +299,6 @@ MainWindowWidgets::MainWindowWidgets(QWidget& form) {
   distributionLabel->setAccessibleName(QStringLiteral("Seat distribution"));
   distributionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   distributionLabel->setFont(UiFont(kLargePoints));
-  profileLabel->setVisible(false);
 
   for (const FixedLabelDesign& design : kRightAlignedLabels) {
     AddFixedLabel(form, design, Qt::AlignRight, kSmallPoints);
@@ -317,11 +310,6 @@ MainWindowWidgets::MainWindowWidgets(QWidget& form) {
                  "Passenger #    Weight       C-O Weight    Baggage Weight",
                  {4440, 4440, 5535, 255}},
                 Qt::AlignLeft, kFormPoints);
-
-  profileHandOverTimer = new QtTimer(&form);
-  profileHandOverTimer->setObjectName(QStringLiteral("timLoad"));
-  profileHandOverTimer->SetIntervalMs(100);
-  profileHandOverTimer->SetEnabled(false);
 }
 
 }  // namespace balvestra

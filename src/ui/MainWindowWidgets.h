@@ -43,8 +43,6 @@ struct MainWindowWidgets {
   QtLabel* distributionLabel = nullptr;
   QtLabel* sublistWeightSumsLabel = nullptr;
   QtLabel* sublistPayloadSumsLabel = nullptr;
-  QtLabel* profileLabel = nullptr;
-  QtTimer* profileHandOverTimer = nullptr;
 };
 
 }  // namespace balvestra

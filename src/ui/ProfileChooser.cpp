@@ -63,17 +63,14 @@ const ProfileButton kButtons[] = {
      "Chooses one of the available configurations at random."},
 };
 
-// Command1 .. Command4 carry the profile names; Command5 picks one of them.
+// Command1 .. Command4 carry the profile names in the order of kLoadProfiles;
+// Command5 picks one of them.
 constexpr std::size_t kProfileButtons = 4;
 
 }  // namespace
 
-ProfileChooser::ProfileChooser(QWidget& mainWindow, QtLabel& profileLabel, QtTimer& handOverTimer,
-                               IRandomSource& random)
-    : QWidget(&mainWindow, Qt::Tool),
-      profileLabel_(profileLabel),
-      handOverTimer_(handOverTimer),
-      random_(random) {
+ProfileChooser::ProfileChooser(QWidget& mainWindow, IRandomSource& random)
+    : QWidget(&mainWindow, Qt::Tool), random_(random) {
   static_assert(std::size(kButtons) == std::tuple_size_v<decltype(buttons_)>);
   setObjectName(QStringLiteral("Form2"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -104,7 +101,8 @@ ProfileChooser::ProfileChooser(QWidget& mainWindow, QtLabel& profileLabel, QtTim
                                      QString::fromUtf8(design.description));
     buttons_[i] = button;
     if (i < kProfileButtons) {
-      connect(button, &QPushButton::clicked, this, [this, button] { HandOver(button->text()); });
+      connect(button, &QPushButton::clicked, this,
+              [this, profile = kLoadProfiles[i]] { HandOver(profile); });
     } else {
       connect(button, &QPushButton::clicked, this, &ProfileChooser::RandomPick);
     }
@@ -158,14 +156,14 @@ void ProfileChooser::ShowInfoFor(const QWidget* widget) {
   info_->SetCaption("");
 }
 
-void ProfileChooser::HandOver(const QString& profile) {
-  profileLabel_.SetCaption(ToStdString(profile));
-  handOverTimer_.SetEnabled(true);
+void ProfileChooser::HandOver(LoadProfile profile) {
+  // Closed first, as the window always was when its load was made: the run's
+  // messages never show over the chooser. Qt deletes it only once control is
+  // back in the event loop.
   close();
+  emit chosen(profile);
 }
 
-void ProfileChooser::RandomPick() {
-  HandOver(QString::fromUtf8(ProfileName(PickProfile(random_))));
-}
+void ProfileChooser::RandomPick() { HandOver(PickProfile(random_)); }
 
 }  // namespace balvestra

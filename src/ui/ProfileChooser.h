@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+#include "generation/LoadProfile.h"
 #include "generation/RandomSource.h"
 #include "ui/QtControls.h"
 #include "ui/WrappingButton.h"
@@ -10,18 +11,21 @@
 namespace balvestra {
 
 // The load-profile chooser. Hovering over a button explains its profile in
-// lblInfo; a click hands the profile to the main window (its hidden profile
-// label and its hand-over timer, which starts the run) and closes the chooser.
+// lblInfo; a click closes the chooser and hands the profile to the main
+// window (`chosen`), which starts the run.
 // A tool window of the main window: no task-bar entry, never modal, destroyed
 // when closed.
 class ProfileChooser final : public QWidget {
   Q_OBJECT
 
  public:
-  // `profileLabel` and `handOverTimer` are the main window's: the chooser writes the
-  // profile into the one and starts the other.
-  ProfileChooser(QWidget& mainWindow, QtLabel& profileLabel, QtTimer& handOverTimer,
-                 IRandomSource& random);
+  // `random` makes the pick of "? ? ?".
+  ProfileChooser(QWidget& mainWindow, IRandomSource& random);
+
+ signals:
+  // A profile was clicked (or picked by "? ? ?"); the chooser is closed
+  // already.
+  void chosen(balvestra::LoadProfile profile);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,11 +33,9 @@ class ProfileChooser final : public QWidget {
  private:
   void ShowInfoAt(QPoint position);
   void ShowInfoFor(const QWidget* widget);
-  void HandOver(const QString& profile);
+  void HandOver(LoadProfile profile);
   void RandomPick();
 
-  QtLabel& profileLabel_;
-  QtTimer& handOverTimer_;
   IRandomSource& random_;
   QLabel* hint_ = nullptr;
   // The four profiles, then "? ? ?".

@@ -176,22 +176,6 @@ std::string QtListBox::SelectedText() const {
   return index < 0 ? std::string() : ToStdString(item(index)->text());
 }
 
-QtTimer::QtTimer(QObject* parent) : QTimer(parent) {
-  connect(this, &QTimer::timeout, this, [this] {
-    if (onTick_) onTick_();
-  });
-}
-
-QtTimer::~QtTimer() { blockSignals(true); }
-
-void QtTimer::SetEnabled(bool enabled) {
-  if (!enabled) {
-    stop();
-  } else if (!isActive()) {
-    start();
-  }
-}
-
 QPlainTextEdit* NewLinesToCopy(const QString& accessibleName, QWidget* parent) {
   auto* box = new QPlainTextEdit(parent);
   box->setObjectName(QStringLiteral("Text1"));

@@ -122,24 +122,6 @@ class QtListBox final : public QListWidget {
   bool clearing_ = false;
 };
 
-// Enabled means running; enabling a running timer leaves its countdown alone.
-class QtTimer final : public QTimer {
-  Q_OBJECT
-
- public:
-  explicit QtTimer(QObject* parent = nullptr);
-  ~QtTimer() override;
-
-  int IntervalMs() const { return interval(); }
-  void SetIntervalMs(int ms) { setInterval(ms); }
-  bool Enabled() const { return isActive(); }
-  void SetEnabled(bool enabled);
-  void SetTickHandler(std::function<void()> handler) { onTick_ = std::move(handler); }
-
- private:
-  std::function<void()> onTick_;
-};
-
 // The read-only box `Text1` of lines for the user to copy: kept as written (no
 // wrapping), selectable by mouse and keyboard.
 QPlainTextEdit* NewLinesToCopy(const QString& accessibleName, QWidget* parent);

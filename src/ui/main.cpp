@@ -42,9 +42,12 @@ int main(int argc, char* argv[]) {
   // A fresh portable folder gets its Configs.ini from the shipped list.
   const std::filesystem::path programFolder =
       QDir(QCoreApplication::applicationDirPath()).filesystemAbsolutePath();
-  const std::string failed =
-      balvestra::FirstStartMessage(balvestra::ProvideConfigFile(programFolder), programFolder);
-  if (!failed.empty()) {
+  // The one place the window reaches the real disk; the windows take it as a parameter.
+  balvestra::FileSystem& files = balvestra::SystemFileSystem();
+  const balvestra::Result<balvestra::FirstStartOutcome> provided =
+      balvestra::ProvideConfigFile(programFolder, files);
+  if (!provided) {
+    const std::string& failed = provided.message();
     std::fprintf(stderr, "balvestra: %s\n", failed.c_str());
     // A window started from a desktop has no console to read that on: where
     // Configs.ini could not be made, and why, is said before the window
@@ -53,7 +56,7 @@ int main(int argc, char* argv[]) {
   }
   // Every run and the chooser's random pick reseed it from the clock.
   balvestra::Mt64RandomSource random;
-  balvestra::MainWindow mainWindow(QCoreApplication::applicationDirPath(), random);
+  balvestra::MainWindow mainWindow(QCoreApplication::applicationDirPath(), random, files);
   // The load event may already have ended the program (an unreadable value).
   if (mainWindow.ProgramEnded()) return mainWindow.ExitStatus();
   mainWindow.show();

@@ -172,19 +172,17 @@ TEST(AircraftFileTest, TakesTheNameFromTheLineThenStationNameThenTheComment) {
 
 class ReadAircraftFileTest : public ::testing::Test {
  protected:
-  std::optional<AircraftFile> Read(const std::filesystem::path& path) {
-    message_.clear();
-    return ReadAircraftFile(path, files_, message_);
+  Result<AircraftFile> Read(const std::filesystem::path& path) {
+    return ReadAircraftFile(path, files_);
   }
 
-  testing::FakeFileSystem files_;
-  std::string message_;
+  testsupport::FakeFileSystem files_;
 };
 
 TEST_F(ReadAircraftFileTest, ReadsTheBytesAndTheirStamp) {
   files_.Put("/sim/Twin/aircraft.cfg", std::string(samples::kFsx));
-  const std::optional<AircraftFile> file = Read("/sim/Twin/aircraft.cfg");
-  ASSERT_TRUE(file) << message_;
+  const Result<AircraftFile> file = Read("/sim/Twin/aircraft.cfg");
+  ASSERT_TRUE(file) << file.message();
   EXPECT_EQ(file->bytes, samples::kFsx);
   EXPECT_EQ(file->stamp, files_.files.at("/sim/Twin/aircraft.cfg").stamp);
   EXPECT_EQ(file->path, "/sim/Twin/aircraft.cfg");
@@ -195,7 +193,7 @@ TEST_F(ReadAircraftFileTest, SaysWhyAFileCannotBeRead) {
   files_.Put("/sim/Twin/aircraft.cfg", std::string(kMaxAircraftFileBytes + 1, 'x'));
   files_.Put("/sim/Wide/flight_model.cfg", "\xFF\xFE[\0W\0"s);
   files_.Put("/sim/Locked/aircraft.cfg", "");
-  files_.FailAt(testing::FakeFileSystem::Step::kRead, "aircraft.cfg", 2, "permission denied");
+  files_.FailAt(testsupport::FakeFileSystem::Step::kRead, "aircraft.cfg", 2, "permission denied");
   const struct {
     std::filesystem::path path;
     std::string message;
@@ -213,8 +211,9 @@ TEST_F(ReadAircraftFileTest, SaysWhyAFileCannotBeRead) {
        "Save it as UTF-8 in a text editor first."},
   };
   for (const auto& row : rows) {
-    EXPECT_FALSE(Read(row.path)) << row.path;
-    EXPECT_EQ(message_, row.message);
+    const Result<AircraftFile> file = Read(row.path);
+    ASSERT_FALSE(file) << row.path;
+    EXPECT_EQ(file.message(), row.message);
   }
 }
 

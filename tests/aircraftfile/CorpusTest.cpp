@@ -15,10 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "PlanFixture.h"
 #include "aircraftfile/AircraftFile.h"
-#include "aircraftfile/SheetWrites.h"
 #include "aircraftfile/StationsGuess.h"
 #include "aircraftfile/StationsPatch.h"
+#include "app/SheetWrites.h"
 #include "generation/RandomSource.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/StationPlan.h"
@@ -27,6 +28,7 @@ namespace balvestra {
 namespace {
 
 using Json = nlohmann::json;
+using testsupport::LookupIn;
 
 const std::filesystem::path kCorpus = BALVESTRA_AIRCRAFT_CORPUS;
 
@@ -55,12 +57,12 @@ std::optional<double> Optional(const Json& value) {
 // the expected plan: a cabin whose seats the file does not state counts 10,
 // premium economy counts as Business unless there is a Business cabin; a
 // station the file lists more than once is not in the plan.
-SeatCounts SectionSeats(const Json& expected, const AircraftFile& file) {
+PerClass<int> SectionSeats(const Json& expected, const AircraftFile& file) {
   bool business = false;
   for (const Json& station : expected.at("stations")) {
     business = business || station.at("carries") == "business";
   }
-  SeatCounts seats;
+  PerClass<int> seats;
   for (const Json& station : expected.at("stations")) {
     const std::string carries = station.at("carries");
     if (carries == "fixed" || carries == "baggage" || carries == "cargo") continue;
@@ -94,10 +96,9 @@ struct Corpus {
 Corpus Load(const std::string& folder) {
   Corpus corpus;
   corpus.expected = ReadJson(kCorpus / folder / "expected.json");
-  std::string message;
   const std::string name = corpus.expected.at("file");
-  std::optional<AircraftFile> file = ReadAircraftFile(kCorpus / folder / name, message);
-  EXPECT_TRUE(file) << message;
+  Result<AircraftFile> file = ReadAircraftFile(kCorpus / folder / name, SystemFileSystem());
+  EXPECT_TRUE(file) << file.message();
   if (file) corpus.file = std::move(*file);
   return corpus;
 }
@@ -107,8 +108,10 @@ class CorpusTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(CorpusTest, TheGuessGivesThePlanWrittenByHand) {
   const Corpus corpus = Load(GetParam());
   const Json& expected = corpus.expected;
-  const StationsGuess guess = GuessStations(corpus.file, SectionSeats(expected, corpus.file));
-  ASSERT_TRUE(guess.ok) << guess.message;
+  const Result<StationsGuess> guessed =
+      GuessStations(corpus.file, SectionSeats(expected, corpus.file));
+  ASSERT_TRUE(guessed) << guessed.message();
+  const StationsGuess& guess = *guessed;
   // Every station of the file is in the plan, but for one the file lists
   // more than once: which of its lines the simulator takes is not known,
   // and the load is never written into it, so the plan leaves it out and
@@ -180,9 +183,10 @@ std::map<std::string, std::string, std::less<>> BlockKeys(const StationsGuess& g
 // written with the load gives: its empty weight at its CG plus every station.
 TEST_P(CorpusTest, TheSheetsZfwAndCgAreThoseOfTheWrittenFile) {
   const Corpus corpus = Load(GetParam());
-  const StationsGuess guess =
+  const Result<StationsGuess> guessed =
       GuessStations(corpus.file, SectionSeats(corpus.expected, corpus.file));
-  ASSERT_TRUE(guess.ok) << guess.message;
+  ASSERT_TRUE(guessed) << guessed.message();
+  const StationsGuess& guess = *guessed;
   const FileFigures& file = corpus.file.figures;
   if (!file.emptyWeight || !file.emptyArm) GTEST_SKIP() << "the file states no empty weight";
   for (const FileStation& station : corpus.file.stations) {
@@ -192,35 +196,29 @@ TEST_P(CorpusTest, TheSheetsZfwAndCgAreThoseOfTheWrittenFile) {
     }
   }
   const auto keys = BlockKeys(guess);
-  const SeatCounts seats = guess.seats.value_or(SeatCounts{});
+  const PerClass<int> seats = guess.seats.value_or(PerClass<int>{});
   const PlanReading reading =
-      ReadStationPlan(GetParam(),
-                      {static_cast<double>(seats.first), static_cast<double>(seats.business),
-                       static_cast<double>(seats.coach)},
-                      [&keys](std::string_view key) -> std::optional<std::string> {
-                        const auto found = keys.find(key);
-                        if (found == keys.end()) return std::nullopt;
-                        return found->second;
-                      });
+      ReadStationPlan(GetParam(), seats.Map([](int n) { return static_cast<double>(n); }),
+                      LookupIn(keys));
   ASSERT_TRUE(reading.problems.empty()) << reading.problems.front() << "\n" << BlockText(guess);
   for (const bool full : {true, false}) {
     SCOPED_TRACE(full ? "full" : "empty");
     SheetLoad load{"Random", {}, "station_load.0=0.000, 0.000, 0.000, 0.000"};
     if (full) {
-      for (const auto& [code, count] : {std::pair{ClassCode::First, seats.first},
-                                        std::pair{ClassCode::Business, seats.business},
-                                        std::pair{ClassCode::Coach, seats.coach}}) {
-        for (int i = 0; i < count; ++i) load.passengers.push_back({code, 185, 15, 44});
+      for (const SeatClass seatClass : kSeatClasses) {
+        for (int i = 0; i < seats[seatClass]; ++i) {
+          load.passengers.push_back({seatClass, 185, 15, 44});
+        }
       }
     }
     Mt64RandomSource draws([] { return std::uint64_t{21}; });
     const LoadSheet sheet = ComputeLoadSheet(reading, load, draws);
     ASSERT_TRUE(sheet.problems.empty()) << sheet.problems.front();
     ASSERT_TRUE(sheet.zfw && sheet.cgArm);
-    const StationsPatch patch = PatchStations(corpus.file, SheetWrites(sheet));
-    ASSERT_TRUE(patch.ok) << patch.message;
+    const Result<StationsPatch> patch = PatchStations(corpus.file, SheetWrites(sheet));
+    ASSERT_TRUE(patch) << patch.message();
 
-    const AircraftFile written = ParseAircraftFile(patch.bytes);
+    const AircraftFile written = ParseAircraftFile(patch->bytes);
     double weight = *file.emptyWeight;
     double moment = *file.emptyWeight * *file.emptyArm;
     for (const FileStation& station : written.stations) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "AircraftSamples.h"
+#include "FileBytes.h"
 #include "SampleLoads.h"
 #include "TempFolder.h"
 #include "Unprivileged.h"
@@ -35,21 +36,9 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::ReadBytes;
+using testsupport::TempFolder;
 using Contents = std::map<fs::path, std::string>;
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const fs::path& file, std::string_view bytes) {
-  fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + file.string());
-}
 
 std::int64_t ModifiedNs(const fs::path& file) {
   struct stat info {};
@@ -92,15 +81,16 @@ class DiskWriteTest : public ::testing::Test {
   // The package: the flight_model.cfg (CR LF, with a byte-order mark) and a
   // layout.json that lists it.
   void PutPackage() {
-    WriteBytes(file_, original_);
-    WriteBytes(folder_ / "aircraft.cfg", "[FLTSIM.0]\r\ntitle=Balvestra Twin\r\n");
-    WriteBytes(package_ / "layout.json",
-               samples::Replaced(
-                   samples::PackageLayout("SimObjects/Airplanes/Balvestra Twin/flight_model.cfg"),
-                   std::to_string(samples::kMsfs.size()), std::to_string(original_.size())));
+    TempFolder::WriteBytes(file_, original_);
+    TempFolder::WriteBytes(folder_ / "aircraft.cfg", "[FLTSIM.0]\r\ntitle=Balvestra Twin\r\n");
+    TempFolder::WriteBytes(
+        package_ / "layout.json",
+        samples::Replaced(
+            samples::PackageLayout("SimObjects/Airplanes/Balvestra Twin/flight_model.cfg"),
+            std::to_string(samples::kMsfs.size()), std::to_string(original_.size())));
   }
 
-  testing::TempFolder temp_;
+  TempFolder temp_;
   fs::path root_, package_, folder_, file_;
   const std::string original_ = samples::WithBom(samples::WithCrLf(samples::kMsfs));
   const std::string written_ =
@@ -113,41 +103,42 @@ TEST_F(DiskWriteTest, ChangesExactlyTheFileLayoutJsonAndTheirBackups) {
   Contents expected = Files();
   const std::string layout = expected[Relative(package_ / "layout.json")];
 
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  ASSERT_TRUE(result.written) << result.message;
-  ASSERT_TRUE(result.layoutUpdated);
-  ASSERT_EQ(result.layoutBackups.size(), 1u);
-  EXPECT_EQ(result.backup.parent_path(), folder_);
-  EXPECT_EQ(result.layoutBackups[0].parent_path(), package_);
-  EXPECT_TRUE(result.backup.filename().string().starts_with("flight_model.cfg.balvestra-2"));
-  EXPECT_TRUE(result.backup.filename().string().ends_with(".bak"));
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
+  ASSERT_TRUE(result->layoutUpdated);
+  ASSERT_EQ(result->layoutBackups.size(), 1u);
+  EXPECT_EQ(result->backup.parent_path(), folder_);
+  EXPECT_EQ(result->layoutBackups[0].parent_path(), package_);
+  EXPECT_TRUE(result->backup.filename().string().starts_with("flight_model.cfg.balvestra-2"));
+  EXPECT_TRUE(result->backup.filename().string().ends_with(".bak"));
 
   expected[Relative(file_)] = written_;
-  expected[Relative(result.backup)] = original_;
+  expected[Relative(result->backup)] = original_;
   std::string& newLayout = expected[Relative(package_ / "layout.json")];
   newLayout = samples::Replaced(layout, "\"size\": " + std::to_string(original_.size()),
                                 "\"size\": " + std::to_string(written_.size()));
   // The date of the file's entry (the first) is the file's new time.
   newLayout.replace(newLayout.find("133500000000000000"), 18,
                     std::to_string(FileTimeOf(ModifiedNs(file_))));
-  expected[Relative(result.layoutBackups[0])] = layout;
+  expected[Relative(result->layoutBackups[0])] = layout;
   EXPECT_EQ(Files(), expected);
   EXPECT_EQ(fs::status(file_).permissions(), fs::perms(0640));
 }
 
 TEST_F(DiskWriteTest, WritesTheRealFileBehindALink) {
   const fs::path real = root_ / "Addons" / "aircraft.cfg";
-  WriteBytes(real, samples::kFsx);
+  TempFolder::WriteBytes(real, samples::kFsx);
   fs::create_directories(folder_);
   fs::create_symlink(real, folder_ / "aircraft.cfg");
   Contents expected = Files();
-  const LoadWriteResult result = ApplyLoad(
-      folder_ / "aircraft.cfg", {samples::Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)});
-  ASSERT_TRUE(result.written) << result.message;
-  EXPECT_EQ(result.backup.parent_path(), real.parent_path());
+  const Result<LoadWriteResult> result = ApplyLoad(
+      folder_ / "aircraft.cfg", {samples::Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)},
+      SystemFileSystem());
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
+  EXPECT_EQ(result->backup.parent_path(), real.parent_path());
   expected[Relative(real)] =
       samples::Replaced(samples::kFsx, "station_load.2 = 0.0,", "station_load.2 = 2040.0,");
-  expected[Relative(result.backup)] = std::string(samples::kFsx);
+  expected[Relative(result->backup)] = std::string(samples::kFsx);
   EXPECT_EQ(Files(), expected);
 }
 
@@ -155,23 +146,25 @@ TEST_F(DiskWriteTest, RefusesAReadOnlyFileEvenForAnAdministrator) {
   PutPackage();
   fs::permissions(file_, fs::perms(0444));
   const Contents before = Files();
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  EXPECT_FALSE(result.written);
-  EXPECT_EQ(result.message, "\"" + file_.string() +
-                                "\" is read-only: clear its read-only mark in the file's "
-                                "properties first if Balvestra is to write into it. Nothing was "
-                                "written.");
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(WriteMessage(result),
+            "\"" + file_.string() +
+                "\" is read-only: clear its read-only mark in the file's "
+                "properties first if Balvestra is to write into it. Nothing was "
+                "written.");
   EXPECT_EQ(Files(), before);
 }
 
 TEST_F(DiskWriteTest, LeavesAReadOnlyFolderAsItWas) {
   PutPackage();
-  testing::AsUnprivilegedUser(root_, [&] {
+  testsupport::AsUnprivilegedUser(root_, [&] {
     fs::permissions(folder_, fs::perms(0555));
     const Contents before = Files();
-    const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-    EXPECT_FALSE(result.written);
-    EXPECT_EQ(result.message,
+    const Result<LoadWriteResult> result =
+        ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(WriteMessage(result),
               "\"" + file_.string() + "\" may be written, but its folder \"" + folder_.string() +
                   "\" does not allow new files: a safe write puts the new content into a "
                   "temporary file beside it and keeps a backup there. Allow new files in the "
@@ -182,7 +175,7 @@ TEST_F(DiskWriteTest, LeavesAReadOnlyFolderAsItWas) {
 }
 
 TEST_F(DiskWriteTest, NamesTheOwnerOfAFileOfAnotherUser) {
-  testing::AsUnprivilegedUser(root_, [] {
+  testsupport::AsUnprivilegedUser(root_, [] {
     const WriteAccess access = SystemFileSystem().CheckWriteAccess("/etc/passwd");
     EXPECT_EQ(access.block, WriteBlock::kOtherOwner);
     EXPECT_EQ(access.owner, "root");
@@ -195,7 +188,7 @@ TEST_F(DiskWriteTest, KeepsOwnerModeAttributesAndAccessListButNoSetuidInTheBacku
   uid_t user = geteuid();
   gid_t group = getegid();
   if (user == 0) {
-    ASSERT_TRUE(testing::UnprivilegedIds(user, group));
+    ASSERT_TRUE(testsupport::UnprivilegedIds(user, group));
   }
   ASSERT_EQ(::chown(file_.c_str(), user, group), 0);
   ASSERT_EQ(::chmod(file_.c_str(), 06754), 0);
@@ -221,12 +214,12 @@ TEST_F(DiskWriteTest, KeepsOwnerModeAttributesAndAccessListButNoSetuidInTheBacku
   struct stat before {};
   ASSERT_EQ(::stat(file_.c_str(), &before), 0);
 
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  ASSERT_TRUE(result.written) << result.message;
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
   struct stat after {};
   struct stat backup {};
   ASSERT_EQ(::stat(file_.c_str(), &after), 0);
-  ASSERT_EQ(::stat(result.backup.c_str(), &backup), 0);
+  ASSERT_EQ(::stat(result->backup.c_str(), &backup), 0);
   EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the name";
   EXPECT_EQ(after.st_uid, user);
   EXPECT_EQ(after.st_gid, group);
@@ -244,7 +237,7 @@ TEST_F(DiskWriteTest, KeepsOwnerModeAttributesAndAccessListButNoSetuidInTheBacku
   if (aclWorks) {
     EXPECT_EQ(value(file_, "system.posix_acl_access"), acl);
   }
-  for (const fs::path& layout : result.layoutBackups) {
+  for (const fs::path& layout : result->layoutBackups) {
     struct stat info {};
     ASSERT_EQ(::stat(layout.c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, geteuid());
@@ -255,9 +248,9 @@ TEST_F(DiskWriteTest, RefusesAFileWithMoreThanOneName) {
   PutPackage();
   ASSERT_EQ(::link(file_.c_str(), (root_ / "another name.cfg").c_str()), 0);
   const Contents before = Files();
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  EXPECT_FALSE(result.written);
-  EXPECT_EQ(result.message,
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(WriteMessage(result),
             "\"" + file_.string() +
                 "\" has 2 names (hard links): a safe write makes a new file, which only this name "
                 "would lead to, the other names keeping the old content. Copy the file to a file "
@@ -273,9 +266,9 @@ TEST_F(DiskWriteTest, ALinkedLayoutJsonStaysALink) {
   fs::rename(package_ / "layout.json", real);
   fs::create_symlink(real, package_ / "layout.json");
   const std::string layout = ReadBytes(real);
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  ASSERT_TRUE(result.written) << result.message;
-  ASSERT_EQ(result.layouts, std::vector<fs::path>{real});
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
+  ASSERT_EQ(result->layouts, std::vector<fs::path>{real});
   EXPECT_TRUE(fs::is_symlink(package_ / "layout.json"));
   EXPECT_EQ(fs::read_symlink(package_ / "layout.json"), real);
   EXPECT_NE(ReadBytes(real), layout);
@@ -292,16 +285,16 @@ TEST_F(DiskWriteTest, UpdatesTheLayoutJsonOfTheNamedPackageAndOfTheLinkedOne) {
   fs::create_directories(real.parent_path());
   fs::rename(file_, real);
   fs::create_symlink(real, file_);
-  WriteBytes(
+  TempFolder::WriteBytes(
       other / "layout.json",
       samples::Replaced(samples::PackageLayout("SimObjects/flight_model.cfg"),
                         std::to_string(samples::kMsfs.size()), std::to_string(original_.size())));
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  ASSERT_TRUE(result.written) << result.message;
-  EXPECT_EQ(result.layouts,
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
+  EXPECT_EQ(result->layouts,
             (std::vector<fs::path>{package_ / "layout.json", other / "layout.json"}));
   EXPECT_TRUE(fs::is_symlink(file_));
-  for (const fs::path& layout : result.layouts) {
+  for (const fs::path& layout : result->layouts) {
     EXPECT_NE(ReadBytes(layout).find("\"size\": " + std::to_string(written_.size())),
               std::string::npos)
         << layout;
@@ -316,17 +309,17 @@ TEST_F(DiskWriteTest, APlantedLayoutJsonChangesNothing) {
   fs::remove(package_ / "layout.json");
   fs::permissions(root_ / "Community", fs::perms(01777));
   const fs::path planted = root_ / "Community" / "layout.json";
-  WriteBytes(planted, "not JSON: a refusal to write would be a denial of service");
+  TempFolder::WriteBytes(planted, "not JSON: a refusal to write would be a denial of service");
   uid_t user = 0;
   gid_t group = 0;
-  ASSERT_TRUE(testing::UnprivilegedIds(user, group));
+  ASSERT_TRUE(testsupport::UnprivilegedIds(user, group));
   ASSERT_EQ(::chown(planted.c_str(), user, group), 0);
   Contents expected = Files();
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  ASSERT_TRUE(result.written) << result.message;
-  EXPECT_EQ(result.message.find("layout.json"), std::string::npos) << result.message;
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
+  EXPECT_EQ(WriteMessage(result).find("layout.json"), std::string::npos) << WriteMessage(result);
   expected[Relative(file_)] = written_;
-  expected[Relative(result.backup)] = original_;
+  expected[Relative(result->backup)] = original_;
   EXPECT_EQ(Files(), expected);
 }
 
@@ -343,22 +336,23 @@ TEST_F(DiskWriteTest, SaysSoOfAnImmutableOrAppendOnlyFile) {
     if (std::system(command.c_str()) != 0)
       GTEST_SKIP() << "chattr " << flag << " is not permitted here";
     const Contents before = Files();
-    const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
+    const Result<LoadWriteResult> result =
+        ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
     std::system(("chattr -i -a '" + file_.string() + "'").c_str());
-    EXPECT_FALSE(result.written);
-    EXPECT_EQ(result.message, "\"" + file_.string() + "\" " + text +
-                                  " if Balvestra is to write into it. Nothing was written.");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(WriteMessage(result), "\"" + file_.string() + "\" " + text +
+                                        " if Balvestra is to write into it. Nothing was written.");
     EXPECT_EQ(Files(), before);
   }
 }
 
 TEST_F(DiskWriteTest, NoticesAChangeThatKeptSizeAndTime) {
   PutPackage();
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(file_, message);
-  ASSERT_TRUE(file) << message;
-  const PreparedLoad prepared = PrepareLoad(*file, samples::kMsfsWrites);
-  ASSERT_TRUE(prepared.ok) << prepared.message;
+  const Result<AircraftFile> file = ReadAircraftFile(file_, SystemFileSystem());
+  ASSERT_TRUE(file) << file.message();
+  const Result<PreparedLoad> prepared =
+      PrepareLoad(*file, samples::kMsfsWrites, SystemFileSystem());
+  ASSERT_TRUE(prepared.ok()) << prepared.message();
 
   // Another program rewrites the file in place within the clock's resolution.
   const fs::file_time_type time = fs::last_write_time(file_);
@@ -369,29 +363,31 @@ TEST_F(DiskWriteTest, NoticesAChangeThatKeptSizeAndTime) {
   }
   fs::last_write_time(file_, time);
   const Contents before = Files();
-  const LoadWriteResult result = WriteLoad(*file, prepared);
-  EXPECT_FALSE(result.written);
-  EXPECT_NE(result.message.find("was changed on disk after Balvestra read it"), std::string::npos);
+  const Result<LoadWriteResult> result = WriteLoad(*file, *prepared, SystemFileSystem());
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(WriteMessage(result).find("was changed on disk after Balvestra read it"),
+            std::string::npos);
   EXPECT_EQ(Files(), before);
 }
 
 TEST_F(DiskWriteTest, NeverBlocksOnAPipeAndRefusesAHugeFile) {
   fs::create_directories(folder_);
   ASSERT_EQ(mkfifo(file_.c_str(), 0644), 0);
-  const testing::Watchdog watchdog(5);
-  std::string message;
-  EXPECT_FALSE(ReadAircraftFile(file_, message));
-  EXPECT_EQ(message, "\"" + file_.string() +
-                         "\" is not a file but a folder or a device. Choose the aircraft's "
-                         "aircraft.cfg or flight_model.cfg.");
+  const testsupport::Watchdog watchdog(5);
+  const Result<AircraftFile> pipe = ReadAircraftFile(file_, SystemFileSystem());
+  ASSERT_FALSE(pipe);
+  EXPECT_EQ(pipe.message(), "\"" + file_.string() +
+                                "\" is not a file but a folder or a device. Choose the aircraft's "
+                                "aircraft.cfg or flight_model.cfg.");
 
   const fs::path huge = folder_ / "aircraft.cfg";
-  WriteBytes(huge, "");
+  TempFolder::WriteBytes(huge, "");
   fs::resize_file(huge, kMaxAircraftFileBytes + 1);
-  EXPECT_FALSE(ReadAircraftFile(huge, message));
+  const Result<AircraftFile> large = ReadAircraftFile(huge, SystemFileSystem());
+  ASSERT_FALSE(large);
   EXPECT_TRUE(
-      message.ends_with("is larger than 16 MiB, far larger than an aircraft.cfg or "
-                        "flight_model.cfg. Is it the right file?"));
+      large.message().ends_with("is larger than 16 MiB, far larger than an aircraft.cfg or "
+                                "flight_model.cfg. Is it the right file?"));
 }
 
 // Runs the helper program on the file, with the kill hook set.
@@ -457,13 +453,13 @@ TEST_F(DiskWriteTest, AProcessKilledBeforeTheRenameLeavesTheFileIntact) {
   EXPECT_EQ(locks, 2);
 
   // The next write clears it away, and says what became of the cut-off one.
-  const LoadWriteResult result = ApplyLoad(file_, samples::kMsfsWrites);
-  ASSERT_TRUE(result.written) << result.message;
-  EXPECT_TRUE(result.message.starts_with(
+  const Result<LoadWriteResult> result = ApplyLoad(file_, samples::kMsfsWrites, SystemFileSystem());
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
+  EXPECT_TRUE(WriteMessage(result).starts_with(
       "An earlier write into \"" + file_.string() +
       "\" was cut off before it changed the file: the file and its package's layout.json are as "
       "they were before it.\nThe load was written into"))
-      << result.message;
+      << WriteMessage(result);
   after = Files();
   EXPECT_EQ(after.at(Relative(file_)), written_);
   EXPECT_FALSE(after.count(intent));

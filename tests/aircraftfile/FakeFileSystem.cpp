@@ -1,6 +1,6 @@
 #include "FakeFileSystem.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 namespace {
 
 class FakeWritableFile final : public WritableFile {
@@ -148,42 +148,66 @@ std::map<std::filesystem::path, std::string> FakeFileSystem::Contents() const {
   return contents;
 }
 
-FileRead FakeFileSystem::Read(const std::filesystem::path& path, std::size_t maxBytes) {
+FileRead FakeFileSystem::Read(const std::filesystem::path& path, std::uint64_t maxBytes) {
   FileRead read;
   const auto file = files.find(path);
   if (file == files.end()) {
-    read.status = folders.count(path) ? FileStatus::kNotRegular : FileStatus::kNotFound;
+    read.problem = folders.count(path) ? FileProblem::Folder : FileProblem::Missing;
     read.error = "no such file or folder";
     return read;
   }
   if (Fails(Step::kRead, path, read.error)) return read;
   read.stamp = file->second.stamp;
   if (file->second.bytes.size() > maxBytes) {
-    read.status = FileStatus::kTooLarge;
+    read.problem = FileProblem::TooLarge;
     return read;
   }
   read.bytes = file->second.bytes;
-  read.status = FileStatus::kOk;
+  read.problem.reset();
   return read;
 }
 
-FileStatus FakeFileSystem::Stamp(const std::filesystem::path& path, FileStamp& stamp,
-                                 std::string& error) {
-  if (Fails(Step::kStamp, path, error)) return FileStatus::kFailed;
+FileRead FakeFileSystem::Stamp(const std::filesystem::path& path) {
+  FileRead look;
+  if (Fails(Step::kStamp, path, look.error)) return look;
   const auto file = files.find(path);
   if (file == files.end() && folders.count(path)) {
     const auto mode = folderModes.find(path);
-    stamp = FileStamp{};
-    stamp.permissions = mode == folderModes.end() ? 0755u : mode->second;
-    error = "it is not a regular file";
-    return FileStatus::kNotRegular;
+    look.stamp.permissions = mode == folderModes.end() ? 0755u : mode->second;
+    look.problem = FileProblem::Folder;
+    look.error = "it is not a regular file";
+    return look;
   }
   if (file == files.end()) {
-    error = "no such file or folder";
-    return FileStatus::kNotFound;
+    look.problem = FileProblem::Missing;
+    look.error = "no such file or folder";
+    return look;
   }
-  stamp = file->second.stamp;
-  return FileStatus::kOk;
+  look.stamp = file->second.stamp;
+  look.problem.reset();
+  return look;
+}
+
+std::error_code FakeFileSystem::FlushToDisk(const std::filesystem::path& path) {
+  std::string ignored;
+  if (Fails(Step::kSync, path, ignored)) return std::make_error_code(std::errc::io_error);
+  if (!files.count(path)) return std::make_error_code(std::errc::no_such_file_or_directory);
+  return {};
+}
+
+std::error_code FakeFileSystem::MoveWithoutReplacing(const std::filesystem::path& from,
+                                                     const std::filesystem::path& to) {
+  std::string ignored;
+  if (Fails(Step::kReplace, to, ignored)) return std::make_error_code(std::errc::io_error);
+  if (files.count(to) || folders.count(to)) return std::make_error_code(std::errc::file_exists);
+  const auto source = files.find(from);
+  if (source == files.end() || !folders.count(to.parent_path())) {
+    return std::make_error_code(std::errc::no_such_file_or_directory);
+  }
+  File moved = std::move(source->second);
+  files.erase(source);
+  files[to] = std::move(moved);
+  return {};
 }
 
 std::unique_ptr<WritableFile> FakeFileSystem::CreateNew(const std::filesystem::path& path,
@@ -241,4 +265,4 @@ std::vector<std::filesystem::path> FakeFileSystem::ListFolder(const std::filesys
   return names;
 }
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -11,7 +11,7 @@
 
 #include "platform/FileSystem.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // Files in memory, with any step able to fail on purpose.
 class FakeFileSystem final : public FileSystem {
@@ -64,15 +64,18 @@ class FakeFileSystem final : public FileSystem {
   // Every file and its bytes.
   std::map<std::filesystem::path, std::string> Contents() const;
 
-  FileRead Read(const std::filesystem::path& file, std::size_t maxBytes) override;
-  FileStatus Stamp(const std::filesystem::path& file, FileStamp& stamp,
-                   std::string& error) override;
+  FileRead Read(const std::filesystem::path& file, std::uint64_t maxBytes) override;
+  FileRead Stamp(const std::filesystem::path& file) override;
   std::filesystem::path Resolve(const std::filesystem::path& file) override { return file; }
   std::unique_ptr<WritableFile> CreateNew(const std::filesystem::path& file,
                                           std::uint32_t permissions, FileStatus& status,
                                           std::string& error) override;
   bool Replace(const std::filesystem::path& from, const std::filesystem::path& to,
                std::string& error) override;
+  // Fail as kSync and kReplace do.
+  std::error_code FlushToDisk(const std::filesystem::path& file) override;
+  std::error_code MoveWithoutReplacing(const std::filesystem::path& from,
+                                       const std::filesystem::path& to) override;
   bool SyncFolder(const std::filesystem::path& folder, std::string& error) override;
   bool Remove(const std::filesystem::path& file, std::string& error) override;
   std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder) override;
@@ -100,4 +103,4 @@ class FakeFileSystem final : public FileSystem {
   std::uint64_t nextId_ = 1;
 };
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -9,8 +9,8 @@
 namespace balvestra {
 namespace {
 
-using testing::FakeFileSystem;
 using ::testing::HasSubstr;
+using testsupport::FakeFileSystem;
 using Step = FakeFileSystem::Step;
 
 const std::filesystem::path kFile = "/home/pilot/sheets/sheet.pdf";
@@ -18,8 +18,8 @@ const std::filesystem::path kFile = "/home/pilot/sheets/sheet.pdf";
 TEST(FileSaveTest, ANewFileComesFromATemporaryFileRenamedIntoPlace) {
   FakeFileSystem files;
   files.folders.insert("/home/pilot/sheets");
-  std::string message;
-  ASSERT_TRUE(SaveFile(files, kFile, "%PDF-1.4 new", message)) << message;
+  const Result<void> saved = SaveFile(files, kFile, "%PDF-1.4 new");
+  ASSERT_TRUE(saved.ok()) << saved.message();
   EXPECT_EQ(files.Contents(),
             (std::map<std::filesystem::path, std::string>{{kFile, "%PDF-1.4 new"}}));
   // Never opened under its own name: created beside it, synced, renamed.
@@ -37,8 +37,8 @@ TEST(FileSaveTest, AnExistingFileIsReplacedOnlyByTheRenameAndKeepsItsMode) {
   FakeFileSystem files;
   files.Put(kFile, "old sheet");
   files.files[kFile].stamp.permissions = 0640;
-  std::string message;
-  ASSERT_TRUE(SaveFile(files, kFile, "new sheet", message)) << message;
+  const Result<void> saved = SaveFile(files, kFile, "new sheet");
+  ASSERT_TRUE(saved.ok()) << saved.message();
   EXPECT_EQ(files.Contents().at(kFile), "new sheet");
   EXPECT_EQ(files.Contents().size(), 1u);
   for (const auto& [step, path] : files.steps) {
@@ -62,8 +62,9 @@ TEST(FileSaveTest, EachFailureLeavesTheFolderAsItWasAndNamesTheFile) {
       files.FailAt(step, step == Step::kSyncFolder ? "sheets"
                          : step == Step::kReplace  ? "sheet.pdf"
                                                    : "sheet.pdf.balvestra-unfinished");
-      std::string message;
-      EXPECT_FALSE(SaveFile(files, kFile, "new sheet", message)) << static_cast<int>(step);
+      const Result<void> saved = SaveFile(files, kFile, "new sheet");
+      EXPECT_FALSE(saved.ok()) << static_cast<int>(step);
+      const std::string& message = saved.message();
       EXPECT_EQ(files.Contents(), before) << static_cast<int>(step) << " " << existing;
       // Appended, not added up: GCC 12 warns falsely of an overlap otherwise.
       std::string quoted = "\"";
@@ -79,26 +80,24 @@ TEST(FileSaveTest, EachFailureLeavesTheFolderAsItWasAndNamesTheFile) {
 TEST(FileSaveTest, RefusesAFolderAReadOnlyFileAndAFileItCannotSee) {
   FakeFileSystem files;
   files.folders.insert(kFile);
-  std::string message;
-  EXPECT_FALSE(SaveFile(files, kFile, "new sheet", message));
-  EXPECT_EQ(message, "Cannot write \"" + kFile.string() +
-                         "\": it is a folder or something else that is not a file. Nothing was "
-                         "written.");
+  // An Error's message is never empty; a save that worked has none.
+  EXPECT_EQ(SaveFile(files, kFile, "new sheet").message(),
+            "Cannot write \"" + kFile.string() +
+                "\": it is a folder or something else that is not a file. Nothing was "
+                "written.");
   EXPECT_TRUE(files.files.empty());
 
   FakeFileSystem readOnly;
   readOnly.Put(kFile, "old sheet");
   readOnly.files[kFile].stamp.writable = false;
-  EXPECT_FALSE(SaveFile(readOnly, kFile, "new sheet", message));
-  EXPECT_EQ(message,
+  EXPECT_EQ(SaveFile(readOnly, kFile, "new sheet").message(),
             "Cannot write \"" + kFile.string() + "\": it is read-only. Nothing was written.");
   EXPECT_EQ(readOnly.Contents().at(kFile), "old sheet");
 
   FakeFileSystem unseen;
   unseen.Put(kFile, "old sheet");
   unseen.FailAt(Step::kStamp, "sheet.pdf", 1, "permission denied");
-  EXPECT_FALSE(SaveFile(unseen, kFile, "new sheet", message));
-  EXPECT_EQ(message,
+  EXPECT_EQ(SaveFile(unseen, kFile, "new sheet").message(),
             "Cannot write \"" + kFile.string() + "\": permission denied. Nothing was written.");
   EXPECT_EQ(unseen.Contents().at(kFile), "old sheet");
 }

@@ -35,32 +35,33 @@ const std::string kLayout =
     "}\r\n";
 
 TEST(LayoutJsonTest, ReplacesOnlyTheTwoNumbersOfTheEntry) {
-  const LayoutScan scan = ScanLayout(kLayout, kPath);
-  ASSERT_TRUE(scan.ok) << scan.why;
-  ASSERT_EQ(scan.entries.size(), 1u);
+  const Result<std::vector<LayoutNumbers>> scan = ScanLayout(kLayout, kPath);
+  ASSERT_TRUE(scan.ok()) << scan.message();
+  ASSERT_EQ(scan->size(), 1u);
   const std::string expected = samples::Replaced(
       kLayout,
       "flight_model.cfg\",\r\n      \"size\": 20480,\r\n      \"date\": 133512345678901234",
       "flight_model.cfg\",\r\n      \"size\": 20517,\r\n      \"date\": 133600000000000007");
-  EXPECT_EQ(WithLayoutNumbers(kLayout, scan.entries, 20517, 133600000000000007), expected);
+  EXPECT_EQ(WithLayoutNumbers(kLayout, *scan, 20517, 133600000000000007), expected);
 }
 
 TEST(LayoutJsonTest, MatchesThePathAsWindowsDoes) {
   const std::string layout =
       "\xEF\xBB\xBF{\"content\":[{\"date\":1,\"path\":\"simobjects\\/AIRPLANES\\\\Balvestra "
       "Twin/model/FLIGHT_MODEL.CFG\",\"size\":2,\"x\":[1,{\"y\":null}]}],\"revision\":\"\\u00e9\"}";
-  const LayoutScan scan = ScanLayout(layout, kPath);
-  ASSERT_TRUE(scan.ok) << scan.why;
-  ASSERT_EQ(scan.entries.size(), 1u);
-  EXPECT_EQ(WithLayoutNumbers(layout, scan.entries, 345, 6789),
+  const Result<std::vector<LayoutNumbers>> scan = ScanLayout(layout, kPath);
+  ASSERT_TRUE(scan.ok()) << scan.message();
+  ASSERT_EQ(scan->size(), 1u);
+  EXPECT_EQ(WithLayoutNumbers(layout, *scan, 345, 6789),
             samples::Replaced(samples::Replaced(layout, "\"date\":1", "\"date\":6789"),
                               "\"size\":2", "\"size\":345"));
 }
 
 TEST(LayoutJsonTest, AFileItDoesNotListIsNoMatter) {
-  const LayoutScan scan = ScanLayout(kLayout, "SimObjects/Airplanes/Other/flight_model.cfg");
-  EXPECT_TRUE(scan.ok);
-  EXPECT_TRUE(scan.entries.empty());
+  const Result<std::vector<LayoutNumbers>> scan =
+      ScanLayout(kLayout, "SimObjects/Airplanes/Other/flight_model.cfg");
+  ASSERT_TRUE(scan.ok());
+  EXPECT_TRUE(scan->empty());
 }
 
 struct ShapeCase {
@@ -74,10 +75,9 @@ void PrintTo(const ShapeCase& row, std::ostream* out) { *out << row.rule; }
 class LayoutJsonShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(LayoutJsonShapeTest, RefusesWhatIsNotOfThatShape) {
-  const LayoutScan scan = ScanLayout(GetParam().json, kPath);
-  EXPECT_FALSE(scan.ok);
-  EXPECT_EQ(scan.why, GetParam().why);
-  EXPECT_TRUE(scan.entries.empty());
+  const Result<std::vector<LayoutNumbers>> scan = ScanLayout(GetParam().json, kPath);
+  ASSERT_FALSE(scan.ok());
+  EXPECT_EQ(scan.message(), GetParam().why);
 }
 
 const std::string kEntry =

@@ -12,7 +12,7 @@
 namespace balvestra {
 namespace {
 
-using Step = testing::FakeFileSystem::Step;
+using Step = testsupport::FakeFileSystem::Step;
 using Contents = std::map<std::filesystem::path, std::string>;
 
 const std::filesystem::path kPackage = "/Community/balvestra-twin";
@@ -36,7 +36,7 @@ class LoadWriteTest : public ::testing::Test {
     before_ = files_.Contents();
   }
 
-  LoadWriteResult Apply() { return ApplyLoad(kFile, samples::kMsfsWrites, files_); }
+  Result<LoadWriteResult> Apply() { return ApplyLoad(kFile, samples::kMsfsWrites, files_); }
 
   // What the write is to leave: the new file, the new layout.json, and the
   // two backups of what they were.
@@ -53,20 +53,20 @@ class LoadWriteTest : public ::testing::Test {
     return after;
   }
 
-  testing::FakeFileSystem files_;
+  testsupport::FakeFileSystem files_;
   Contents before_;
 };
 
 TEST_F(LoadWriteTest, WritesTheFileAndLayoutJsonEachWithABackup) {
-  const LoadWriteResult result = Apply();
-  ASSERT_TRUE(result.written) << result.message;
+  const Result<LoadWriteResult> result = Apply();
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
   EXPECT_EQ(files_.Contents(), Written());
-  EXPECT_EQ(result.file, kFile);
-  EXPECT_EQ(result.backup, kBackup);
-  EXPECT_TRUE(result.layoutUpdated);
-  EXPECT_EQ(result.layouts, std::vector<std::filesystem::path>{kLayout});
-  EXPECT_EQ(result.layoutBackups, std::vector<std::filesystem::path>{kLayoutBackup});
-  EXPECT_EQ(result.message,
+  EXPECT_EQ(result->file, kFile);
+  EXPECT_EQ(result->backup, kBackup);
+  EXPECT_TRUE(result->layoutUpdated);
+  EXPECT_EQ(result->layouts, std::vector<std::filesystem::path>{kLayout});
+  EXPECT_EQ(result->layoutBackups, std::vector<std::filesystem::path>{kLayoutBackup});
+  EXPECT_EQ(WriteMessage(result),
             "The load was written into \"" + kFile.string() +
                 "\" (5 stations).\nA backup of the file as it was is kept as \"" +
                 kBackup.string() +
@@ -81,10 +81,10 @@ TEST_F(LoadWriteTest, WritesTheFileAndLayoutJsonEachWithABackup) {
 TEST_F(LoadWriteTest, NeverOverwritesAnEarlierBackup) {
   files_.Put(kBackup, "an earlier backup");
   files_.Put(kFolder / "flight_model.cfg.balvestra-20240611-142530-2.bak", "and another");
-  const LoadWriteResult result = Apply();
-  ASSERT_TRUE(result.written) << result.message;
-  EXPECT_EQ(result.backup, kFolder / "flight_model.cfg.balvestra-20240611-142530-3.bak");
-  EXPECT_EQ(files_.files.at(result.backup).bytes, samples::kMsfs);
+  const Result<LoadWriteResult> result = Apply();
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
+  EXPECT_EQ(result->backup, kFolder / "flight_model.cfg.balvestra-20240611-142530-3.bak");
+  EXPECT_EQ(files_.files.at(result->backup).bytes, samples::kMsfs);
   EXPECT_EQ(files_.files.at(kBackup).bytes, "an earlier backup");
 }
 
@@ -111,9 +111,9 @@ TEST_F(LoadWriteTest, OnlyALayoutJsonThatListsTheFileCounts) {
     files_.Put(nearer, row.text);
     if (row.unreadable) files_.FailAt(Step::kRead, "layout.json", 1);
     before_ = files_.Contents();
-    const LoadWriteResult result = Apply();
-    ASSERT_TRUE(result.written) << result.message;
-    EXPECT_FALSE(result.layoutUpdated);
+    const Result<LoadWriteResult> result = Apply();
+    ASSERT_TRUE(result.ok()) << WriteMessage(result);
+    EXPECT_FALSE(result->layoutUpdated);
     Contents expected = before_;
     expected[kFile] = samples::MsfsAfter(samples::kMsfs);
     expected[kBackup] = std::string(samples::kMsfs);
@@ -123,11 +123,12 @@ TEST_F(LoadWriteTest, OnlyALayoutJsonThatListsTheFileCounts) {
                          : "\nNote: \"" + nearer.string() + "\" " + row.note +
                                ", so it was left as it is; should the aircraft's file belong to "
                                "its package, the simulator may not load that package now.";
-    EXPECT_EQ(result.message, "The load was written into \"" + kFile.string() +
-                                  "\" (5 stations).\nA backup of the file as it was is kept as \"" +
-                                  kBackup.string() + "\"." + note +
-                                  "\nThe simulator reads the file when the aircraft is loaded "
-                                  "again.");
+    EXPECT_EQ(WriteMessage(result),
+              "The load was written into \"" + kFile.string() +
+                  "\" (5 stations).\nA backup of the file as it was is kept as \"" +
+                  kBackup.string() + "\"." + note +
+                  "\nThe simulator reads the file when the aircraft is loaded "
+                  "again.");
   }
 }
 
@@ -136,8 +137,8 @@ TEST_F(LoadWriteTest, ClearsTemporaryFilesLeftByAnEarlierRun) {
   files_.Put(kPackage / "layout.json.balvestra-unfinished-12345678.tmp", "half");
   files_.Put(kFolder / "notes.tmp", "the user's own");
   const Contents own = files_.Contents();
-  const LoadWriteResult result = Apply();
-  ASSERT_TRUE(result.written) << result.message;
+  const Result<LoadWriteResult> result = Apply();
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
   Contents expected = Written();
   expected[kFolder / "notes.tmp"] = "the user's own";
   EXPECT_EQ(files_.Contents(), expected);
@@ -165,10 +166,9 @@ class LoadWriteFaultTest : public LoadWriteTest, public ::testing::WithParamInte
 TEST_P(LoadWriteFaultTest, LeavesEveryFileAsItWasAndNoFileBehind) {
   const FaultCase& row = GetParam();
   files_.FailAt(row.step, row.name, row.occurrence);
-  const LoadWriteResult result = Apply();
-  EXPECT_FALSE(result.written);
-  EXPECT_FALSE(result.layoutUpdated);
-  EXPECT_EQ(result.message, WithPaths(row.message));
+  const Result<LoadWriteResult> result = Apply();
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(WriteMessage(result), WithPaths(row.message));
   EXPECT_EQ(files_.Contents(), before_);
 }
 
@@ -233,11 +233,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LoadWriteTest, SaysSoWhenTheFileCannotBePutBack) {
   files_.FailAt(Step::kReplace, "layout.json", 1);
   files_.FailAt(Step::kReplace, "flight_model.cfg", 2);
-  const LoadWriteResult result = Apply();
-  EXPECT_TRUE(result.written);
-  EXPECT_FALSE(result.layoutUpdated);
+  const Result<LoadWriteResult> result = Apply();
+  ASSERT_TRUE(result.ok());
+  EXPECT_FALSE(result->layoutUpdated);
   EXPECT_EQ(
-      result.message,
+      WriteMessage(result),
       WithPaths("The load was written into \"FILE\", but the package's layout.json \"LAYOUT\" "
                 "could not be brought up to date: Cannot replace \"LAYOUT\" with its new "
                 "content: the disk is full. \"FILE\" is new; \"LAYOUT\" is as it was. "
@@ -278,9 +278,9 @@ TEST_F(LoadWriteTest, ALayoutJsonPlantedInAFolderOpenToAllIsPassedOver) {
   files_.Put(planted, "planted: not even JSON");
   files_.files.at(planted).stamp.owner = 4242;
   before_ = files_.Contents();
-  LoadWriteResult result = Apply();
-  ASSERT_TRUE(result.written) << result.message;
-  EXPECT_EQ(result.message.find("layout.json"), std::string::npos) << result.message;
+  Result<LoadWriteResult> result = Apply();
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
+  EXPECT_EQ(WriteMessage(result).find("layout.json"), std::string::npos) << WriteMessage(result);
   EXPECT_EQ(files_.files.at(planted).bytes, "planted: not even JSON");
 
   // The user's own layout.json in that folder lists the file: it counts.
@@ -288,8 +288,8 @@ TEST_F(LoadWriteTest, ALayoutJsonPlantedInAFolderOpenToAllIsPassedOver) {
       samples::PackageLayout("balvestra-twin/SimObjects/Airplanes/Balvestra Twin/flight_model.cfg");
   files_.Put(planted, own);
   result = Apply();
-  ASSERT_TRUE(result.written) << result.message;
-  EXPECT_EQ(result.layouts, std::vector<std::filesystem::path>{planted});
+  ASSERT_TRUE(result.ok()) << WriteMessage(result);
+  EXPECT_EQ(result->layouts, std::vector<std::filesystem::path>{planted});
   EXPECT_NE(files_.files.at(planted).bytes, own);
 }
 
@@ -309,9 +309,9 @@ TEST_F(LoadWriteTest, SaysWhatStandsInTheWayOfAWrite) {
   };
   for (const auto& row : rows) {
     files_.blocks[kFile] = WriteAccess{row.block, row.owner};
-    const LoadWriteResult result = Apply();
-    EXPECT_FALSE(result.written);
-    EXPECT_EQ(result.message, WithPaths(row.message));
+    const Result<LoadWriteResult> result = Apply();
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(WriteMessage(result), WithPaths(row.message));
     EXPECT_EQ(files_.Contents(), before_);
   }
 }
@@ -324,42 +324,43 @@ TEST_F(LoadWriteTest, PutsNothingBackOverAChangeMadeAfterTheWrite) {
       files_.Change(kFile, "edited by another program");
     }
   };
-  const LoadWriteResult result = Apply();
-  EXPECT_TRUE(result.written);
-  EXPECT_NE(result.message.find("Putting the file back was not safe: \"" + kFile.string() +
+  const Result<LoadWriteResult> result = Apply();
+  EXPECT_TRUE(result.ok());
+  EXPECT_NE(
+      WriteMessage(result).find("Putting the file back was not safe: \"" + kFile.string() +
                                 "\" was changed again after Balvestra wrote it, and that change "
                                 "is kept."),
-            std::string::npos)
-      << result.message;
+      std::string::npos)
+      << WriteMessage(result);
   EXPECT_EQ(files_.files.at(kFile).bytes, "edited by another program");
   EXPECT_EQ(files_.files.at(kLayout).bytes, kLayoutText);
 }
 
 TEST_F(LoadWriteTest, ASecondWriterWaitsAndIsRefused) {
   files_.locks.insert(kFolder / "flight_model.cfg.balvestra-lock");
-  LoadWriteResult result = Apply();
-  EXPECT_FALSE(result.written);
-  EXPECT_EQ(result.message,
+  Result<LoadWriteResult> result = Apply();
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(WriteMessage(result),
             WithPaths("\"FILE\" is being written by another Balvestra; try again. Nothing was "
                       "written."));
   EXPECT_EQ(files_.Contents(), before_);
   // layout.json is locked too: a write into another file of the package waits for it.
   files_.locks = {kPackage / "layout.json.balvestra-lock"};
   result = Apply();
-  EXPECT_FALSE(result.written);
-  EXPECT_EQ(result.message,
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(WriteMessage(result),
             WithPaths("\"LAYOUT\" is being written by another Balvestra; try again. Nothing was "
                       "written."));
   EXPECT_EQ(files_.Contents(), before_);
   files_.locks.clear();
-  ASSERT_TRUE(Apply().written);
+  ASSERT_TRUE(Apply().ok());
   EXPECT_TRUE(files_.locks.empty());
 }
 
 // The order that makes the new file last a crash: its bytes on the disk
 // before the rename, the folder's list of names after it.
 TEST_F(LoadWriteTest, FlushesTheNewFileBeforeTheRenameAndTheFolderAfterIt) {
-  ASSERT_TRUE(Apply().written);
+  ASSERT_TRUE(Apply().ok());
   for (const std::filesystem::path& file : {kFile, kLayout}) {
     std::vector<Step> order;
     for (const auto& [step, path] : files_.steps) {
@@ -404,10 +405,10 @@ TEST_P(LoadWriteChangeTest, WritesNothingOverAChangeMadeMeanwhile) {
     edited[edited.find('t')] = 'T';
     files_.Change(row.changed, edited, row.keepStamp);
   };
-  const LoadWriteResult result = Apply();
+  const Result<LoadWriteResult> result = Apply();
   ASSERT_TRUE(changed);
-  EXPECT_FALSE(result.written);
-  EXPECT_EQ(result.message,
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(WriteMessage(result),
             "\"" + row.changed.string() +
                 "\" was changed on disk after Balvestra read it, by another program or the "
                 "simulator: choose the file again to write the load into it as it is now. Nothing "
@@ -428,18 +429,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  "balvestra-twin", false}));
 
 TEST_F(LoadWriteTest, WritesNothingWhenTheFileChangedWhileTheUserWasAsked) {
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(kFile, files_, message);
-  ASSERT_TRUE(file) << message;
-  const PreparedLoad prepared = PrepareLoad(*file, samples::kMsfsWrites, files_);
-  ASSERT_TRUE(prepared.ok) << prepared.message;
-  EXPECT_EQ(prepared.backup, kBackup);
-  EXPECT_EQ(prepared.stations, 5u);
+  const Result<AircraftFile> file = ReadAircraftFile(kFile, files_);
+  ASSERT_TRUE(file) << file.message();
+  const Result<PreparedLoad> prepared = PrepareLoad(*file, samples::kMsfsWrites, files_);
+  ASSERT_TRUE(prepared.ok()) << prepared.message();
+  EXPECT_EQ(prepared->backup, kBackup);
+  EXPECT_EQ(prepared->stations, 5u);
   files_.Change(kFile, samples::Replaced(samples::kMsfs, "Aft hold", "Aft hold B"));
   before_ = files_.Contents();
-  const LoadWriteResult result = WriteLoad(*file, prepared, files_);
-  EXPECT_FALSE(result.written);
-  EXPECT_NE(result.message.find("was changed on disk after Balvestra read it"), std::string::npos);
+  const Result<LoadWriteResult> result = WriteLoad(*file, *prepared, files_);
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(WriteMessage(result).find("was changed on disk after Balvestra read it"),
+            std::string::npos);
   EXPECT_EQ(files_.Contents(), before_);
 }
 
@@ -458,47 +459,43 @@ TEST_F(LoadWriteTest, RefusesReadOnlyFilesBeforeAsking) {
   };
   for (const auto& row : rows) {
     files_.files.at(row.readOnly).stamp.writable = false;
-    std::string message;
-    const std::optional<AircraftFile> file = ReadAircraftFile(kFile, files_, message);
-    ASSERT_TRUE(file) << message;
-    const PreparedLoad prepared = PrepareLoad(*file, samples::kMsfsWrites, files_);
-    EXPECT_FALSE(prepared.ok);
-    EXPECT_EQ(prepared.message, WithPaths(row.message));
-    const LoadWriteResult result = WriteLoad(*file, prepared, files_);
-    EXPECT_FALSE(result.written);
-    EXPECT_EQ(result.message, prepared.message);
+    const Result<AircraftFile> file = ReadAircraftFile(kFile, files_);
+    ASSERT_TRUE(file) << file.message();
+    const Result<PreparedLoad> prepared = PrepareLoad(*file, samples::kMsfsWrites, files_);
+    ASSERT_FALSE(prepared.ok());
+    EXPECT_EQ(prepared.message(), WithPaths(row.message));
     EXPECT_EQ(files_.Contents(), before_);
     files_.files.at(row.readOnly).stamp.writable = true;
   }
 }
 
 TEST_F(LoadWriteTest, SaysWhenTheFileOrItsFolderIsGone) {
-  LoadWriteResult result =
+  Result<LoadWriteResult> result =
       ApplyLoad("/Community/gone/flight_model.cfg", samples::kMsfsWrites, files_);
-  EXPECT_FALSE(result.written);
-  EXPECT_EQ(result.message,
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(WriteMessage(result),
             "There is no file \"/Community/gone/flight_model.cfg\". Nothing was written.");
 
-  std::string message;
-  const std::optional<AircraftFile> file = ReadAircraftFile(kFile, files_, message);
-  ASSERT_TRUE(file) << message;
-  const PreparedLoad prepared = PrepareLoad(*file, samples::kMsfsWrites, files_);
+  const Result<AircraftFile> file = ReadAircraftFile(kFile, files_);
+  ASSERT_TRUE(file) << file.message();
+  const Result<PreparedLoad> prepared = PrepareLoad(*file, samples::kMsfsWrites, files_);
+  ASSERT_TRUE(prepared.ok()) << prepared.message();
   files_.files.erase(kFile);
   files_.files.erase(kFolder / "aircraft.cfg");
   files_.folders.erase(kFolder);
   before_ = files_.Contents();
-  result = WriteLoad(*file, prepared, files_);
-  EXPECT_FALSE(result.written);
+  result = WriteLoad(*file, *prepared, files_);
+  EXPECT_FALSE(result.ok());
   EXPECT_EQ(
-      result.message,
+      WriteMessage(result),
       WithPaths("\"FILE\" is no longer there: was it moved or deleted? Nothing was written."));
   EXPECT_EQ(files_.Contents(), before_);
 }
 
 TEST_F(LoadWriteTest, AnAircraftWithoutAPlanGetsNothingWritten) {
-  const LoadWriteResult result = ApplyLoad(kFile, {}, files_);
-  EXPECT_FALSE(result.written);
-  EXPECT_TRUE(result.message.starts_with(
+  const Result<LoadWriteResult> result = ApplyLoad(kFile, {}, files_);
+  EXPECT_FALSE(result.ok());
+  EXPECT_TRUE(WriteMessage(result).starts_with(
       "Nothing was written: this aircraft has no station plan in Configs.ini. In most aircraft "
       "station_load.0 is the pilot"));
   EXPECT_EQ(files_.Contents(), before_);

@@ -16,7 +16,7 @@ using samples::Replaced;
 struct GuessCase {
   const char* rule;
   std::string bytes;
-  SeatCounts seats;
+  PerClass<int> seats;
   std::vector<std::string> stations;  // the block's station lines and their comments
 };
 
@@ -47,9 +47,9 @@ class StationsGuessTest : public ::testing::TestWithParam<GuessCase> {};
 
 TEST_P(StationsGuessTest, PlansEveryStation) {
   const GuessCase& row = GetParam();
-  const StationsGuess guess = GuessStations(ParseAircraftFile(row.bytes), row.seats);
-  ASSERT_TRUE(guess.ok) << guess.message;
-  EXPECT_EQ(StationLines(guess.lines), row.stations);
+  const Result<StationsGuess> guess = GuessStations(ParseAircraftFile(row.bytes), row.seats);
+  ASSERT_TRUE(guess) << guess.message();
+  EXPECT_EQ(StationLines(guess->lines), row.stations);
 }
 
 const std::vector<std::string> kFsxStations = {
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
 // block gives them as StationKName, and the plan reads them for the sheet.
 TEST(StationsGuessTest, GivesTheNamesTheLinesDoNotHold) {
   const StationsGuess fsx =
-      GuessStations(ParseAircraftFile(std::string(samples::kFsx)), {0, 12, 150});
+      GuessStations(ParseAircraftFile(std::string(samples::kFsx)), {0, 12, 150}).value();
   std::vector<std::string> names;
   for (const std::string& line : fsx.lines) {
     if (line.find("Name=") != std::string::npos) names.push_back(line);
@@ -300,15 +300,17 @@ TEST(StationsGuessTest, GivesTheNamesTheLinesDoNotHold) {
                                       "Station7Name=Aft Cargo (max: 6300lb/2857kg)"}));
   // Names in the line, or in a comment after it, need no key.
   const StationsGuess msfs =
-      GuessStations(ParseAircraftFile(std::string(samples::kMsfs)), {0, 12, 67});
+      GuessStations(ParseAircraftFile(std::string(samples::kMsfs)), {0, 12, 67}).value();
   for (const std::string& line : msfs.lines)
     EXPECT_EQ(line.find("Name="), std::string::npos) << line;
 }
 
 TEST(StationsGuessTest, TheSeatLinesFollowTheStationsAndSayWhereTheSectionDiffers) {
-  const StationsGuess guess = GuessStations(
-      ParseAircraftFile(Section("station_load.0 = 0, 5, 0, 0, Economy (seats: 10), 0\n")),
-      {4, 0, 10});
+  const StationsGuess guess =
+      GuessStations(
+          ParseAircraftFile(Section("station_load.0 = 0, 5, 0, 0, Economy (seats: 10), 0\n")),
+          {4, 0, 10})
+          .value();
   EXPECT_EQ(std::vector<std::string>(guess.lines.begin(), guess.lines.begin() + 5),
             (std::vector<std::string>{
                 "; The seats of these stations, in place of the section's First=, Business= and "
@@ -322,7 +324,7 @@ TEST(StationsGuessTest, PremiumEconomyCountsAsBusinessOrCoachAndSaysSo) {
       "station_load.0 = 0, 9, 0, 0, Business, 0 ; 20 seats\n"
       "station_load.1 = 0, 5, 0, 0, TT:MENU.PAYLOAD.PREMIUM_ECONOMY, 0 ; 30 seats\n"
       "station_load.2 = 0, 0, 0, 0, Economy, 0 ; 200 seats\n");
-  const StationsGuess both = GuessStations(ParseAircraftFile(withBusiness), {0, 20, 230});
+  const StationsGuess both = GuessStations(ParseAircraftFile(withBusiness), {0, 20, 230}).value();
   ASSERT_EQ(both.stations.size(), 3u);
   EXPECT_EQ(both.stations[1].Carries(), "Coach 30");
   EXPECT_EQ(both.stations[1].CarriesKind(), "premium");
@@ -332,7 +334,8 @@ TEST(StationsGuessTest, PremiumEconomyCountsAsBusinessOrCoachAndSaysSo) {
   const std::string withoutBusiness =
       Replaced(Replaced(withBusiness, "Business, 0 ; 20 seats", "First, 0 ; 8 seats"),
                "Economy, 0 ; 200", "Economy, 0 ; 150");
-  const StationsGuess premium = GuessStations(ParseAircraftFile(withoutBusiness), {8, 30, 150});
+  const StationsGuess premium =
+      GuessStations(ParseAircraftFile(withoutBusiness), {8, 30, 150}).value();
   EXPECT_EQ(premium.stations[1].Carries(), "Business 30");
   EXPECT_EQ(premium.lines.front(),
             "; premium economy counts as Business: Balvestra has three classes, and the file "
@@ -371,14 +374,16 @@ TEST(StationsGuessTest, PrintsTheSeatsAndTheFiguresAroundTheStations) {
                 "it",
                 "; MAC=12.72, 1.56", "CGLimits=16, 40", "MaxPayload=48060", "MaxZFW=141757",
                 "; max_gross_weight = 79000 lbs, the maximum take-off weight"});
-  const StationsGuess guess = GuessStations(ParseAircraftFile(withSeats), {0, 12, 70});
+  const StationsGuess guess = GuessStations(ParseAircraftFile(withSeats), {0, 12, 70}).value();
   EXPECT_EQ(BlockText(guess, "\r\n"), Joined(block, "\r\n"));
   EXPECT_EQ(guess.figures.cgForwardLimit, 16);
   EXPECT_EQ(guess.figures.maxZfw, 141757);
 
   // What the file does not state is left out, with a word on what to add.
-  const StationsGuess bare = GuessStations(
-      ParseAircraftFile(Section("station_load.0 = 0, 1, 0, 0, Economy, 0\n")), {0, 0, 10});
+  const StationsGuess bare =
+      GuessStations(ParseAircraftFile(Section("station_load.0 = 0, 1, 0, 0, Economy, 0\n")),
+                    {0, 0, 10})
+          .value();
   EXPECT_EQ(std::vector<std::string>(bare.lines.end() - 5, bare.lines.end()),
             (std::vector<std::string>{
                 "; The aircraft's figures from the file:",
@@ -417,14 +422,15 @@ TEST(StationsGuessTest, SaysWhyThereIsNoBlock) {
       "[VERSION]\nmajor=1\n[Weight_And_Balance]\n"
       "empty_weight = 1200\n;station_load.0 = 1,2,3,4\n");
   noStations.path = "/sim/Cub/aircraft.cfg";
-  std::string message;
-  EXPECT_EQ(StationsBlock(noSection, {0, 12, 150}, message), "");
-  EXPECT_EQ(message,
+  const Result<std::string> sectionless = StationsBlock(noSection, {0, 12, 150});
+  ASSERT_FALSE(sectionless);
+  EXPECT_EQ(sectionless.message(),
             "\"/sim/Twin/aircraft.cfg\" has no [WEIGHT_AND_BALANCE] section, so it names no "
             "stations. Choose the aircraft.cfg (FSX, Prepar3D) or flight_model.cfg (Microsoft "
             "Flight Simulator) in the aircraft's folder.");
-  EXPECT_EQ(StationsBlock(noStations, {0, 12, 150}, message), "");
-  EXPECT_EQ(message,
+  const Result<std::string> stationless = StationsBlock(noStations, {0, 12, 150});
+  ASSERT_FALSE(stationless);
+  EXPECT_EQ(stationless.message(),
             "The [WEIGHT_AND_BALANCE] section of \"/sim/Cub/aircraft.cfg\" has no station_load "
             "lines, so there are no stations to plan.");
 }
@@ -447,16 +453,17 @@ TEST(StationsGuessTest, SeatsAndPercentsAlwaysAddUp) {
       text += "station_load." + std::to_string(i) + " = 0, " + std::to_string(i) + ", 0, 0, " +
               names[random() % names.size()] + ", 0\n";
     }
-    const SeatCounts seats = {static_cast<int>(random() % 3) * static_cast<int>(random() % 20),
-                              static_cast<int>(random() % 3) * static_cast<int>(random() % 40),
-                              static_cast<int>(random() % 400)};
-    const StationsGuess guess = GuessStations(ParseAircraftFile(text), seats);
-    ASSERT_TRUE(guess.ok);
+    const PerClass<int> seats = {static_cast<int>(random() % 3) * static_cast<int>(random() % 20),
+                                 static_cast<int>(random() % 3) * static_cast<int>(random() % 40),
+                                 static_cast<int>(random() % 400)};
+    const Result<StationsGuess> guessed = GuessStations(ParseAircraftFile(text), seats);
+    ASSERT_TRUE(guessed) << guessed.message();
+    const StationsGuess& guess = *guessed;
     int first = 0, business = 0, coach = 0, tenths = 0;
     for (const PlannedStation& station : guess.stations) {
-      first += station.first;
-      business += station.business;
-      coach += station.coach;
+      first += station.seats.first;
+      business += station.seats.business;
+      coach += station.seats.coach;
       tenths += station.baggageTenths;
       EXPECT_TRUE(station.baggage || station.cargo || station.fixed || station.Seats() > 0);
       EXPECT_FALSE(station.fixed && (station.baggage || station.Seats() > 0));

@@ -29,10 +29,10 @@ class StationsPatchTest : public ::testing::TestWithParam<PatchCase> {};
 
 TEST_P(StationsPatchTest, ChangesTheWeightsAndNoOtherByte) {
   const PatchCase& row = GetParam();
-  const StationsPatch patch = PatchStations(ParseAircraftFile(row.bytes), row.writes);
-  ASSERT_TRUE(patch.ok) << patch.message;
-  EXPECT_EQ(patch.bytes, row.expected);
-  EXPECT_EQ(patch.stations, row.writes.size());
+  const Result<StationsPatch> patch = PatchStations(ParseAircraftFile(row.bytes), row.writes);
+  ASSERT_TRUE(patch) << patch.message();
+  EXPECT_EQ(patch->bytes, row.expected);
+  EXPECT_EQ(patch->stations, row.writes.size());
 }
 
 const std::vector<StationWrite> kFsxWrites = {
@@ -106,15 +106,14 @@ TEST_P(StationsPatchRefusalTest, WritesNothingAndSaysWhichStationDiffersAndHow) 
   const RefusalCase& row = GetParam();
   AircraftFile file = ParseAircraftFile(row.bytes);
   file.path = "/sim/Twin/aircraft.cfg";
-  const StationsPatch patch = PatchStations(file, row.writes);
-  EXPECT_FALSE(patch.ok);
+  const Result<StationsPatch> patch = PatchStations(file, row.writes);
+  ASSERT_FALSE(patch);
   std::string expected =
       "Nothing was written into \"/sim/Twin/aircraft.cfg\": its stations do not match the "
       "station plan of this aircraft in Configs.ini. Is it the file of another aircraft, or was "
       "it changed since the plan was made?";
   for (const std::string& problem : row.problems) expected += "\n\n" + problem;
-  EXPECT_EQ(patch.message, expected);
-  EXPECT_EQ(patch.bytes, "");
+  EXPECT_EQ(patch.message(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,37 +185,38 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StationsPatchTest, AFixedStationKeepsTheFilesWeight) {
   const std::string file =
       Replaced(samples::kFsx, "station_load.0 = 170.0,", "station_load.0 = 185.5,");
-  const StationsPatch patch = PatchStations(
+  const Result<StationsPatch> patch = PatchStations(
       ParseAircraftFile(file),
       {{"station_load.0 = 170.0, 48.0, -1.5, 2.0", "station_load.0 = 170.0, 48.0, -1.5, 2.0", true},
        Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)});
-  ASSERT_TRUE(patch.ok) << patch.message;
-  EXPECT_EQ(patch.bytes, Replaced(file, "station_load.2 = 0.0,", "station_load.2 = 2040.0,"));
-  EXPECT_EQ(patch.stations, 1u);
+  ASSERT_TRUE(patch) << patch.message();
+  EXPECT_EQ(patch->bytes, Replaced(file, "station_load.2 = 0.0,", "station_load.2 = 2040.0,"));
+  EXPECT_EQ(patch->stations, 1u);
   // Still checked: a Fixed line that differs in more than its weight stops the write.
-  const StationsPatch moved =
+  const Result<StationsPatch> moved =
       PatchStations(ParseAircraftFile(file), {{"station_load.0 = 170.0, 49.0, -1.5, 2.0",
                                                "station_load.0 = 170.0, 49.0, -1.5, 2.0", true}});
-  EXPECT_FALSE(moved.ok);
+  EXPECT_FALSE(moved);
 }
 
 TEST(StationsPatchTest, AFileWithoutTheSectionGetsNothingWritten) {
   AircraftFile file =
       ParseAircraftFile(Replaced(samples::kFsx, "[WEIGHT_AND_BALANCE]", "[WEIGHTS]"));
   file.path = "/sim/Twin/aircraft.cfg";
-  const StationsPatch patch =
+  const Result<StationsPatch> patch =
       PatchStations(file, {Planned("station_load.2 = 0.0, 30.0, 0.0, 0.0", 2040)});
-  EXPECT_FALSE(patch.ok);
-  EXPECT_EQ(patch.message,
+  ASSERT_FALSE(patch);
+  EXPECT_EQ(patch.message(),
             "Nothing was written: \"/sim/Twin/aircraft.cfg\" has no [WEIGHT_AND_BALANCE] section, "
             "so it is not the aircraft.cfg or flight_model.cfg that the station plan of this "
             "aircraft was made from.");
 }
 
 TEST(StationsPatchTest, AnAircraftWithoutAPlanGetsNothingWritten) {
-  const StationsPatch patch = PatchStations(ParseAircraftFile(std::string(samples::kFsx)), {});
-  EXPECT_FALSE(patch.ok);
-  EXPECT_EQ(patch.message,
+  const Result<StationsPatch> patch =
+      PatchStations(ParseAircraftFile(std::string(samples::kFsx)), {});
+  ASSERT_FALSE(patch);
+  EXPECT_EQ(patch.message(),
             "Nothing was written: this aircraft has no station plan in Configs.ini. In most "
             "aircraft station_load.0 is the pilot, and the single line would replace them. Read "
             "the stations from the aircraft's file first (\"Read stations from the aircraft's "

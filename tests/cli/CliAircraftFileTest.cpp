@@ -12,9 +12,16 @@
 #include <vector>
 
 #include "CliProcess.h"
+#include "FileBytes.h"
 
-namespace balvestra::cli::testing {
+namespace balvestra::cli {
 namespace {
+
+using testsupport::ProcessResult;
+using testsupport::ReadBytes;
+using testsupport::RunCli;
+using testsupport::SortedNames;
+using testsupport::TempFolder;
 
 // An FSX aircraft.cfg: names in station_name.N, a comment, CR LF line ends.
 constexpr const char* kAircraftCfg =
@@ -43,22 +50,6 @@ constexpr const char* kPlan =
 std::string Configs(const std::string& planned) {
   return "[Misc]\nNumOfAircraft=2\n\n[1]\nName=Sample Twin\nFirst=0\nBusiness=4\nCoach=20\n" +
          planned + "\n[2]\nName=No Plan\nFirst=0\nBusiness=4\nCoach=20\n";
-}
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 class CliAircraftFileTest : public ::testing::Test {
@@ -105,7 +96,7 @@ TEST_F(CliAircraftFileTest, StationsFromPrintsAPlanToPasteAndWritesNothing) {
             "; CGLimits: the file states no CG_forward_limit and CG_aft_limit; add "
             "CGLimits=<fwd>, <aft> in % MAC\n");
   EXPECT_EQ(ReadBytes(aircraft_), kAircraftCfg);
-  EXPECT_EQ(FolderNames(aircraft_.parent_path()), std::vector<std::string>{"aircraft.cfg"});
+  EXPECT_EQ(SortedNames(aircraft_.parent_path()), std::vector<std::string>{"aircraft.cfg"});
 }
 
 TEST_F(CliAircraftFileTest, StationsFromAsJsonGivesTheSamePlanAsData) {
@@ -172,7 +163,7 @@ TEST_F(CliAircraftFileTest, ApplyChangesOnlyTheWeightsAndKeepsABackup) {
   }
   EXPECT_EQ(ReadBytes(aircraft_), expected);
 
-  const std::vector<std::string> names = FolderNames(aircraft_.parent_path());
+  const std::vector<std::string> names = SortedNames(aircraft_.parent_path());
   ASSERT_EQ(names.size(), 2u);
   const std::filesystem::path backup = aircraft_.parent_path() / names[1];
   EXPECT_EQ(ReadBytes(backup), kAircraftCfg);
@@ -184,7 +175,7 @@ TEST_F(CliAircraftFileTest, JsonAfterApplyTellsWhatWasWritten) {
   const ProcessResult result = Run({"--aircraft", "Sample Twin", "--pax", "24", "--seed", "8",
                                     "--format", "json", "--apply", aircraft_.string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  const std::vector<std::string> names = FolderNames(aircraft_.parent_path());
+  const std::vector<std::string> names = SortedNames(aircraft_.parent_path());
   ASSERT_EQ(names.size(), 2u);
   const nlohmann::ordered_json document = nlohmann::ordered_json::parse(result.out);
   EXPECT_EQ(document.at("written").dump(),
@@ -216,13 +207,13 @@ TEST_F(CliAircraftFileTest, StrictWritesNoLoadWithWarnings) {
   EXPECT_EQ(result.out.rfind("station_load.1 = ", 0), 0u) << "printed as usual: " << result.out;
   EXPECT_EQ(result.err, "Nothing was written: the load has warnings (--strict).\n");
   EXPECT_EQ(ReadBytes(aircraft_), kAircraftCfg);
-  EXPECT_EQ(FolderNames(aircraft_.parent_path()).size(), 1u);
+  EXPECT_EQ(SortedNames(aircraft_.parent_path()).size(), 1u);
 
   // Without warnings --strict changes nothing.
   const ProcessResult clean = Run({"--aircraft", "Sample Twin", "--pax", "24", "--seed", "8",
                                    "--strict", "--apply", aircraft_.string()});
   EXPECT_EQ(clean.exitCode, 0) << clean.err;
-  EXPECT_EQ(FolderNames(aircraft_.parent_path()).size(), 2u);
+  EXPECT_EQ(SortedNames(aircraft_.parent_path()).size(), 2u);
 }
 
 // A line break in a folder's name cannot split the "backup PATH" line that
@@ -266,13 +257,13 @@ TEST_F(CliAircraftFileTest, ApplyWritesNothingWhereItMustNot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
     const std::string original = std::filesystem::exists(c.file) ? ReadBytes(c.file) : "";
-    const std::vector<std::string> namesBefore = FolderNames(c.file.parent_path());
+    const std::vector<std::string> namesBefore = SortedNames(c.file.parent_path());
     const ProcessResult result = RunCli({"--config", c.config.string(), "--aircraft", c.aircraft,
                                          "--seed", "3", "--apply", c.file.string()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("\nbackup "), std::string::npos) << result.err;
-    EXPECT_EQ(FolderNames(c.file.parent_path()), namesBefore);
+    EXPECT_EQ(SortedNames(c.file.parent_path()), namesBefore);
     if (!original.empty()) {
       EXPECT_EQ(ReadBytes(c.file), original);
     }
@@ -363,4 +354,4 @@ TEST(CliCorpusTest, TheSheetsZfwAndCgAreThoseOfTheFileApplyWrote) {
 }
 
 }  // namespace
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::cli

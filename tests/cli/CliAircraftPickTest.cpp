@@ -7,10 +7,14 @@
 #include "CliProcess.h"
 #include "ConfigFixture.h"
 
-namespace balvestra::cli::testing {
+namespace balvestra::cli {
 namespace {
 
 using nlohmann::json;
+using testsupport::ConfigText;
+using testsupport::ProcessResult;
+using testsupport::RunCli;
+using testsupport::TempFolder;
 
 // A script picks nothing from a list: --aircraft must name one listed type,
 // and whatever it accepts is shown by the aircraft's own name.
@@ -112,4 +116,4 @@ TEST(CliListNamesTest, ControlCharactersInNamesKeepTheColumns) {
 }
 
 }  // namespace
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::cli

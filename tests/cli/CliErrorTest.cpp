@@ -6,11 +6,17 @@
 
 #include "CliProcess.h"
 #include "ConfigFixture.h"
+#include "app/RunCaptions.h"
 #include "config/ConfigMessages.h"
-#include "generation/GenerationRun.h"
 
-namespace balvestra::cli::testing {
+namespace balvestra::cli {
 namespace {
+
+using testsupport::ConfigText;
+using testsupport::Lines;
+using testsupport::ProcessResult;
+using testsupport::RunCli;
+using testsupport::TempFolder;
 
 // A message of the window as the command line prints it: lines end in LF.
 std::string WithoutCarriageReturns(std::string_view message) {
@@ -218,4 +224,4 @@ TEST(CliConfigErrorTest, BrokenConfigurationFailsWithTheWindowsMessage) {
 }
 
 }  // namespace
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::cli

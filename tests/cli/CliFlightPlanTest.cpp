@@ -11,10 +11,14 @@
 
 #include "CliProcess.h"
 
-namespace balvestra::cli::testing {
+namespace balvestra::cli {
 namespace {
 
 using nlohmann::json;
+using testsupport::Lines;
+using testsupport::ProcessResult;
+using testsupport::RunCli;
+using testsupport::TempFolder;
 
 // 24 seats over two cabin stations and a hold; tanks of 1,000 and 5,000 lbs.
 constexpr const char* kAircraft =
@@ -166,4 +170,4 @@ TEST_F(CliFlightPlanTest, GoesWithNeitherACountNorAProfileNorFuel) {
 }
 
 }  // namespace
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::cli

@@ -12,10 +12,14 @@
 #error "BALVESTRA_SHIPPED_CONFIG must name data/Configs.ini"
 #endif
 
-namespace balvestra::cli::testing {
+namespace balvestra::cli {
 namespace {
 
 using nlohmann::json;
+using testsupport::Lines;
+using testsupport::ProcessResult;
+using testsupport::RunCli;
+using testsupport::TempFolder;
 
 // A few hundred passengers of the shipped list, all three classes in use.
 ProcessResult ShippedLoad(const std::string& format) {
@@ -200,4 +204,4 @@ TEST(CliFormatTest, TextTotalsAgreeWithJsonAndTheStationLine) {
 }
 
 }  // namespace
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::cli

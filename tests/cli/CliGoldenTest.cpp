@@ -12,8 +12,11 @@
 #error "BALVESTRA_GOLDEN_FOLDER must name tests/cli/golden"
 #endif
 
-namespace balvestra::cli::testing {
+namespace balvestra::cli {
 namespace {
+
+using testsupport::ProcessResult;
+using testsupport::RunCli;
 
 // Outputs recorded by tests/cli/golden/record.sh: the program must keep
 // printing them byte for byte, whatever changes inside it.
@@ -97,4 +100,4 @@ TEST(CliGoldenTest, EveryRecordedCallPrintsTheSameBytes) {
 }
 
 }  // namespace
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::cli

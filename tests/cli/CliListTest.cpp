@@ -11,10 +11,15 @@
 #error "BALVESTRA_VERSION_TEXT must hold the project version"
 #endif
 
-namespace balvestra::cli::testing {
+namespace balvestra::cli {
 namespace {
 
 using nlohmann::json;
+using testsupport::ConfigText;
+using testsupport::Lines;
+using testsupport::ProcessResult;
+using testsupport::RunCli;
+using testsupport::TempFolder;
 
 TEST(CliListTest, ListsEverySectionInOrderWithItsOwnSeats) {
   TempFolder folder;
@@ -143,4 +148,4 @@ TEST(CliListTest, HelpAndVersion) {
 }
 
 }  // namespace
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::cli

@@ -6,14 +6,21 @@
 
 #include "CliProcess.h"
 #include "ConfigFixture.h"
+#include "app/RunCaptions.h"
 #include "generation/GenerationRun.h"
+#include "generation/LoadProfile.h"
 #include "generation/RandomSource.h"
 #include "tools/EntryLine.h"
 
-namespace balvestra::cli::testing {
+namespace balvestra::cli {
 namespace {
 
 using nlohmann::json;
+using testsupport::ConfigText;
+using testsupport::Lines;
+using testsupport::ProcessResult;
+using testsupport::RunCli;
+using testsupport::TempFolder;
 
 class CliLoadTest : public ::testing::Test {
  protected:
@@ -130,7 +137,8 @@ TEST_F(CliLoadTest, SeededLoadEqualsTheInProcessRun) {
     state.BusinessSeats = "16";
     state.CoachSeats = "80";
     Mt64RandomSource random([] { return kSeed; });
-    const GenerationResult run = Generate(state, {c.pax, "100", c.profile, "Test Jet"}, random);
+    const GenerationRequest request{c.pax, "100", ProfileFromName(c.profile)};
+    const GenerationResult run = Generate(state, request, random);
     ASSERT_EQ(run.outcome, RunOutcome::Placed);
     ASSERT_FALSE(run.manifest.empty());
 
@@ -142,14 +150,15 @@ TEST_F(CliLoadTest, SeededLoadEqualsTheInProcessRun) {
     const TextBlocks blocks = SplitText(cli.out, run.manifest.size());
     EXPECT_EQ(blocks.seedLine, "seed " + std::to_string(kSeed));
     EXPECT_EQ(blocks.manifest, run.manifest);
-    EXPECT_EQ(JoinCrLf(blocks.distribution), run.distribution);
+    const RunCaptions captions = CaptionsOf(run, request, state, "Test Jet");
+    EXPECT_EQ(JoinCrLf(blocks.distribution), captions.distribution);
     EXPECT_EQ(blocks.totals, (std::vector<std::string>{
-                                 "Passengers: " + run.passengersCaption,
-                                 "Passenger Weight: " + run.totals.passengerWeight,
-                                 "Carry-On Weight: " + run.totals.carryOn,
-                                 "Cabin Payload Wt: " + run.totals.cabinPayload,
-                                 "Baggage Weight: " + run.totals.baggage,
-                                 "Total Payload Wt: " + run.totals.totalPayload,
+                                 "Passengers: " + captions.passengers,
+                                 "Passenger Weight: " + captions.totals.passengerWeight,
+                                 "Carry-On Weight: " + captions.totals.carryOn,
+                                 "Cabin Payload Wt: " + captions.totals.cabinPayload,
+                                 "Baggage Weight: " + captions.totals.baggage,
+                                 "Total Payload Wt: " + captions.totals.totalPayload,
                              }));
     EXPECT_EQ(blocks.entryLine, EntryLine(state));
   }
@@ -214,4 +223,4 @@ TEST_F(CliLoadTest, ProfileNamesMatchInAnyCase) {
 }
 
 }  // namespace
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::cli

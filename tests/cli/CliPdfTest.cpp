@@ -13,14 +13,19 @@
 #include <vector>
 
 #include "CliProcess.h"
+#include "FileBytes.h"
 #include "PdfTools.h"
 
-namespace balvestra::cli::testing {
+namespace balvestra::cli {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using testsupport::ProcessResult;
+using testsupport::ReadBytes;
+using testsupport::RunCli;
+using testsupport::TempFolder;
 
 // 24 seats over two cabin stations and a hold; tanks of 1,000 and 5,000
 // lbs; an envelope the landing weight falls outside of at its forward edge.
@@ -31,13 +36,6 @@ constexpr const char* kAircraft =
     "Station3=station_load.3 = 0, -10.0, 0.0, -2.0 | Baggage 100\n"
     "EmptyWeight=10000\nEmptyArm=0\nMAC=10, 2\nCGLimits=-1000, 1000\nMTOW=20000\n"
     "Tank1=Wings, -1.0, 1000\nTank2=Centre, 2.0, 5000\n";
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 std::vector<fs::path> Listing(const fs::path& folder) {
   std::vector<fs::path> names;
@@ -59,7 +57,8 @@ class CliPdfTest : public ::testing::Test {
   }
 
   std::string Text(const fs::path& file) {
-    const ::balvestra::testing::ToolRun run = ::balvestra::testing::PdfText(ReadBytes(file));
+    const ::balvestra::testsupport::ToolRun run =
+        ::balvestra::testsupport::PdfText(ReadBytes(file));
     EXPECT_EQ(run.status, 0) << run.output;
     return std::regex_replace(run.output, std::regex(" +"), " ");
   }
@@ -91,7 +90,8 @@ TEST_F(CliPdfTest, WritesTheSheetAndPrintsTheSameOutputAsWithout) {
   ASSERT_TRUE(std::regex_search(printed.out, tow, std::regex("Take Off Weight: ([0-9,]+) lbs")));
   EXPECT_THAT(text, HasSubstr("TAKE OFF WEIGHT " + tow[1].str() + " "));
   EXPECT_EQ(Listing(folder_.Path()), (std::vector<fs::path>{"Configs.ini", "sheet.pdf"}));
-  const ::balvestra::testing::ToolRun check = ::balvestra::testing::QpdfCheck(ReadBytes(pdf));
+  const ::balvestra::testsupport::ToolRun check =
+      ::balvestra::testsupport::QpdfCheck(ReadBytes(pdf));
   EXPECT_EQ(check.status, 0) << check.output;
 }
 
@@ -181,4 +181,4 @@ TEST_F(CliPdfTest, PdfNeedsALoadAndAFileName) {
 }
 
 }  // namespace
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::cli

@@ -21,7 +21,7 @@
 
 extern char** environ;
 
-namespace balvestra::cli::testing {
+namespace balvestra::testsupport {
 namespace {
 
 [[noreturn]] void Fail(const char* what) {
@@ -133,4 +133,4 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::testsupport

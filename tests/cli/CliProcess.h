@@ -6,7 +6,7 @@
 
 #include "TempFolder.h"
 
-namespace balvestra::cli::testing {
+namespace balvestra::testsupport {
 
 struct ProcessResult {
   int exitCode = -1;  // -1 when the process did not exit normally or hung
@@ -19,9 +19,7 @@ struct ProcessResult {
 ProcessResult RunCli(const std::vector<std::string>& args,
                      const std::filesystem::path& workingFolder = {});
 
-using ::balvestra::testing::TempFolder;
-
 // The text lines of an output, without their LF.
 std::vector<std::string> Lines(const std::string& text);
 
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::testsupport

@@ -13,10 +13,14 @@
 
 #include "CliProcess.h"
 
-namespace balvestra::cli::testing {
+namespace balvestra::cli {
 namespace {
 
 using nlohmann::json;
+using testsupport::Lines;
+using testsupport::ProcessResult;
+using testsupport::RunCli;
+using testsupport::TempFolder;
 
 constexpr const char* kSeats = "First=0\nBusiness=4\nCoach=20\n";
 
@@ -388,4 +392,4 @@ TEST(CliWorkedExampleTest, TheFuelExampleOfHowToUsePrintsTheFiguresWorkedOutTher
 }
 
 }  // namespace
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::cli

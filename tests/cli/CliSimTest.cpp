@@ -16,15 +16,18 @@
 #include "FakeXPlane.h"
 #include "FakeXPlane11.h"
 
-namespace balvestra::cli::testing {
+namespace balvestra::cli {
 namespace {
 
-using balvestra::testing::FakeFlightGear;
-using balvestra::testing::FakeHttpServer;
-using balvestra::testing::ReceivedRequest;
+using balvestra::testsupport::FakeFlightGear;
+using balvestra::testsupport::FakeHttpServer;
+using balvestra::testsupport::ReceivedRequest;
 using nlohmann::json;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using testsupport::ProcessResult;
+using testsupport::RunCli;
+using testsupport::TempFolder;
 
 // The plan's arms in FlightGear's terms: inches aft of the origin, the datum.
 constexpr const char* kConfigs =
@@ -289,7 +292,7 @@ TEST_F(CliSimTest, BoardingSendsTheLoadInStepsAndDeboardingTakesItOffAgain) {
 }
 
 TEST_F(CliSimTest, XPlaneTwelveGetsTheStationsInKilogramsOverItsWebApi) {
-  balvestra::testing::FakeXPlane xplane;
+  balvestra::testsupport::FakeXPlane xplane;
   FakeHttpServer server([&](const ReceivedRequest& request) { return xplane.Answer(request); });
   const std::string port = std::to_string(server.Port());
   const ProcessResult result = Run({"--aircraft", "Test Jet", "--seed", "7", "--format", "json",
@@ -309,14 +312,14 @@ TEST_F(CliSimTest, XPlaneTwelveGetsTheStationsInKilogramsOverItsWebApi) {
 }
 
 TEST_F(CliSimTest, XPlaneElevenGetsTheStationsOverUdp) {
-  balvestra::testing::FakeXPlane11 xplane;
+  balvestra::testsupport::FakeXPlane11 xplane;
   const std::string port = std::to_string(xplane.Port());
   const ProcessResult result =
       Run({"--aircraft", "Test Jet", "--seed", "7", "--send", "xplane11:127.0.0.1:" + port});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_THAT(result.out, HasSubstr("\nSimulator: X-Plane 11 at 127.0.0.1:" + port +
                                     "\nstation_load.1 (Business cabin): "));
-  EXPECT_GT(xplane.Value(balvestra::testing::FakeXPlane11::Station(2)), 0);
+  EXPECT_GT(xplane.Value(balvestra::testsupport::FakeXPlane11::Station(2)), 0);
 }
 
 // Linux has no SimConnect: the option says so, sends nothing and exits 1. (The
@@ -337,4 +340,4 @@ TEST_F(CliSimTest, SimConnectIsNotAvailableOnLinuxAndSaysSo) {
 }
 
 }  // namespace
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::cli

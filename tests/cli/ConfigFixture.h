@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace balvestra::cli::testing {
+namespace balvestra::testsupport {
 
 struct FixtureAircraft {
   std::string name;
@@ -23,4 +23,4 @@ inline std::string ConfigText(const std::vector<FixtureAircraft>& aircraft) {
   return text;
 }
 
-}  // namespace balvestra::cli::testing
+}  // namespace balvestra::testsupport

@@ -118,7 +118,7 @@ TEST_F(ChooseAircraftTest, AnAircraftNoLongerThereClearsTheSeatsAndSaysSo) {
   EXPECT_EQ(Choose("Concorde"), ChooseOutcome::NoMatch);
 
   EXPECT_EQ(state->AircraftName, "Concorde");
-  for (const ClassCode code : kSeatClasses) EXPECT_TRUE(state->SeatText(code).IsEmpty());
+  for (const SeatClass seatClass : kSeatClasses) EXPECT_TRUE(state->SeatText(seatClass).IsEmpty());
   EXPECT_EQ(choice.maximum, "");
   ASSERT_EQ(choice.messages.size(), 1u);
   EXPECT_EQ(choice.messages[0], "\"Concorde\" is no longer an aircraft type of " + PathText() +

@@ -21,17 +21,17 @@ namespace balvestra::fixtures {
 // exceeds the 50 characters a value keeps.
 class ConfigFileTest : public ::testing::Test {
  protected:
-  void WriteConfig(std::string_view text) { testing::TempFolder::WriteBytes(configFile, text); }
+  void WriteConfig(std::string_view text) { testsupport::TempFolder::WriteBytes(configFile, text); }
 
   // The path as the program shows it, and what a lookup yields for anything
   // it cannot find: its first 50 characters, without spaces at the ends.
   std::string PathText() const { return configFile.string(); }
   std::string CutPath() const { return std::string(Trim(PathText().substr(0, 50), " ")); }
 
-  testing::TempFolder folder;
+  testsupport::TempFolder folder;
   std::filesystem::path programFolder = folder.Path() / "a program folder with a long name";
   std::filesystem::path configFile = ConfigFilePath(programFolder);
-  IniReader reader{configFile};
+  IniReader reader{SystemFileSystem(), configFile};
   std::unique_ptr<LoadState> state = std::make_unique<LoadState>();
 };
 

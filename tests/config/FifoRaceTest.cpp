@@ -21,7 +21,7 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using testsupport::TempFolder;
 
 // Ends the whole test program when it is not called off in time: a lookup
 // that waits on a pipe would wait for ever, and must fail the test, not stall
@@ -94,7 +94,7 @@ TEST_P(FifoRaceTest, LookupsNeverWaitWhileAPipeTakesTurnsWithTheFile) {
     }
   });
 
-  IniReader reader(file);
+  IniReader reader(SystemFileSystem(), file);
   long readable = 0;
   long refused = 0;
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);

@@ -7,23 +7,26 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "FileBytes.h"
+#include "ForwardingFileSystem.h"
 #include "SymbolicLinks.h"
 #include "TempFolder.h"
 #include "config/FirstStart.h"
-#include "platform/FileCommit.h"
 #include "platform/Process.h"
 
 namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::SymbolicLinksWork;
-using testing::TempFolder;
+using testsupport::ReadBytes;
+using testsupport::SymbolicLinksWork;
+using testsupport::TempFolder;
 using namespace std::string_literals;
 
 // What a folder holds, name by name: "file:" and the bytes, "link:" and the
@@ -32,11 +35,6 @@ using Listing = std::map<std::string, std::string>;
 
 const std::string kShipped = "[Misc]\r\nNumOfAircraft=1\r\n[1]\r\nName=Caf\xE9\0 A320\r\n"s;
 const std::string kEdited = "[Misc]\nNumOfAircraft=2\n[2]\nName=My own aircraft\n";
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 Listing ListFolder(const fs::path& folder) {
   Listing listing;
@@ -74,8 +72,6 @@ const char* OutcomeName(FirstStartOutcome outcome) {
       return "NothingShipped";
     case FirstStartOutcome::Provided:
       return "Provided";
-    case FirstStartOutcome::Failed:
-      return "Failed";
   }
   return "?";
 }
@@ -98,7 +94,7 @@ class FirstStartTest : public ::testing::Test {
 struct FolderCase {
   std::string_view rule;
   Listing before;
-  FirstStartOutcome outcome;
+  std::optional<FirstStartOutcome> outcome;  // nothing: it fails
   Listing after;
 };
 
@@ -114,9 +110,15 @@ TEST_P(FirstStartFolderTest, LeavesTheFolderAsTheRuleSays) {
   });
   if (hasLink && !SymbolicLinksWork(program)) GTEST_SKIP() << "no symbolic links on this system";
   MakeFolder(program, row.before);
-  const FirstStartResult result = ProvideConfigFile(program);
-  EXPECT_EQ(result.outcome, row.outcome) << result.error.message();
-  EXPECT_EQ(result.error.operator bool(), row.outcome == FirstStartOutcome::Failed);
+  const Result<FirstStartOutcome> result = ProvideConfigFile(program, SystemFileSystem());
+  if (row.outcome) {
+    EXPECT_TRUE(result.ok()) << result.message();
+    if (result) {
+      EXPECT_EQ(*result, *row.outcome);
+    }
+  } else {
+    EXPECT_FALSE(result.ok());
+  }
   EXPECT_EQ(ListFolder(program), row.after);
 }
 
@@ -154,11 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"an empty folder stays empty", {}, FirstStartOutcome::NothingShipped, {}},
         FolderCase{"a shipped list that is a folder is not copied",
                    {{"Configs.ini.new", "folder"}},
-                   FirstStartOutcome::Failed,
+                   std::nullopt,
                    {{"Configs.ini.new", "folder"}}},
         FolderCase{"a shipped list that is a broken link is not copied",
                    {{"Configs.ini.new", "link:Configs.ini.old"}},
-                   FirstStartOutcome::Failed,
+                   std::nullopt,
                    {{"Configs.ini.new", "link:Configs.ini.old"}}}),
     [](const auto& row) {
       std::string name(row.param.rule);
@@ -168,23 +170,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FirstStartTest, MakesNoFolderThatIsNotThere) {
   const fs::path missing = program / "not unpacked";
-  EXPECT_EQ(ProvideConfigFile(missing).outcome, FirstStartOutcome::NothingShipped);
+  EXPECT_EQ(ProvideConfigFile(missing, SystemFileSystem()).value(),
+            FirstStartOutcome::NothingShipped);
   EXPECT_FALSE(fs::exists(missing));
 }
 
 TEST_F(FirstStartTest, CopiesOnceAndKeepsTheEditedCopy) {
   MakeFolder(program, kOnlyShipped);
-  ASSERT_EQ(ProvideConfigFile(program).outcome, FirstStartOutcome::Provided);
+  ASSERT_EQ(ProvideConfigFile(program, SystemFileSystem()).value(), FirstStartOutcome::Provided);
   TempFolder::WriteBytes(program / "Configs.ini", kEdited);
   TempFolder::WriteBytes(program / "Configs.ini.new", "a newer shipped list");
-  EXPECT_EQ(ProvideConfigFile(program).outcome, FirstStartOutcome::AlreadyThere);
+  EXPECT_EQ(ProvideConfigFile(program, SystemFileSystem()).value(),
+            FirstStartOutcome::AlreadyThere);
   EXPECT_EQ(ReadBytes(program / "Configs.ini"), kEdited);
 }
 
 TEST_F(FirstStartTest, TheCopyIsTheUsersToEditEvenFromAReadOnlyShippedList) {
   MakeFolder(program, kOnlyShipped);
   fs::permissions(program / "Configs.ini.new", fs::perms::owner_read | fs::perms::group_read);
-  ASSERT_EQ(ProvideConfigFile(program).outcome, FirstStartOutcome::Provided);
+  ASSERT_EQ(ProvideConfigFile(program, SystemFileSystem()).value(), FirstStartOutcome::Provided);
   const fs::perms perms = fs::status(program / "Configs.ini").permissions();
   EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none);
 #ifndef _WIN32
@@ -194,18 +198,20 @@ TEST_F(FirstStartTest, TheCopyIsTheUsersToEditEvenFromAReadOnlyShippedList) {
 }
 
 // The system's steps, each of which a test may replace.
-class ScriptedSteps : public ICommitSteps {
+class ScriptedSteps : public testsupport::ForwardingFileSystem {
  public:
+  ScriptedSteps() : ForwardingFileSystem(SystemFileSystem()) {}
+
   std::error_code FlushToDisk(const fs::path& file) override {
     calls.push_back("flush " + file.filename().string());
     flushedBytes = ReadBytes(file);
     flushedFolder = file.parent_path();
-    return flushError ? flushError : platform::FlushToDisk(file);
+    return flushError ? flushError : ForwardingFileSystem::FlushToDisk(file);
   }
   std::error_code MoveWithoutReplacing(const fs::path& from, const fs::path& to) override {
     calls.push_back("move " + from.filename().string() + " " + to.filename().string());
     if (beforeMove) beforeMove(to);
-    return moveError ? moveError : platform::MoveWithoutReplacing(from, to);
+    return moveError ? moveError : ForwardingFileSystem::MoveWithoutReplacing(from, to);
   }
 
   std::error_code flushError;
@@ -219,7 +225,7 @@ class ScriptedSteps : public ICommitSteps {
 TEST_F(FirstStartTest, FlushesTheWholeCopyBesideConfigsIniBeforeNamingIt) {
   MakeFolder(program, kOnlyShipped);
   ScriptedSteps steps;
-  ASSERT_EQ(ProvideConfigFile(program, steps).outcome, FirstStartOutcome::Provided);
+  ASSERT_EQ(ProvideConfigFile(program, steps).value(), FirstStartOutcome::Provided);
   ASSERT_EQ(steps.calls.size(), 2u);
   const std::string temporary = steps.calls[0].substr(6);
   EXPECT_NE(temporary, "Configs.ini");
@@ -236,9 +242,10 @@ TEST_F(FirstStartTest, AFailedFlushOrMoveLeavesNoFileBehind) {
     ScriptedSteps steps;
     const std::error_code refused = std::make_error_code(std::errc::read_only_file_system);
     (flushFails ? steps.flushError : steps.moveError) = refused;
-    const FirstStartResult result = ProvideConfigFile(program, steps);
-    EXPECT_EQ(result.outcome, FirstStartOutcome::Failed);
-    EXPECT_EQ(result.error, refused);
+    const Result<FirstStartOutcome> result = ProvideConfigFile(program, steps);
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.message().find(": read-only file system. "), std::string::npos)
+        << result.message();
     EXPECT_EQ(ListFolder(program), kOnlyShipped);
     fs::remove_all(program);
     fs::create_directory(program);
@@ -249,9 +256,9 @@ TEST_F(FirstStartTest, AConfigsIniThatAppearsMeanwhileIsNotReplaced) {
   MakeFolder(program, kOnlyShipped);
   ScriptedSteps steps;
   steps.beforeMove = [](const fs::path& to) { TempFolder::WriteBytes(to, kEdited); };
-  const FirstStartResult result = ProvideConfigFile(program, steps);
-  EXPECT_EQ(result.outcome, FirstStartOutcome::AlreadyThere);
-  EXPECT_FALSE(result.error);
+  const Result<FirstStartOutcome> result = ProvideConfigFile(program, steps);
+  ASSERT_TRUE(result.ok()) << result.message();
+  EXPECT_EQ(*result, FirstStartOutcome::AlreadyThere);
   EXPECT_EQ(ListFolder(program),
             (Listing{{"Configs.ini", "file:" + kEdited}, {"Configs.ini.new", "file:" + kShipped}}));
 }
@@ -268,7 +275,8 @@ TEST_F(FirstStartTest, RemovesOnlyTheCopiesOfStartsThatHaveEnded) {
     TempFolder::WriteBytes(program / name, "half a cop");
   }
   TempFolder::WriteBytes(program / "Configs.ini", kEdited);
-  EXPECT_EQ(ProvideConfigFile(program).outcome, FirstStartOutcome::AlreadyThere);
+  EXPECT_EQ(ProvideConfigFile(program, SystemFileSystem()).value(),
+            FirstStartOutcome::AlreadyThere);
   EXPECT_EQ(ListFolder(program), (Listing{{"Configs.ini", "file:" + kEdited},
                                           {"Configs.ini.new", "file:" + kShipped},
                                           {running, "file:half a cop"},
@@ -279,13 +287,14 @@ TEST_F(FirstStartTest, SaysWhereConfigsIniCouldNotBeMadeAndWhy) {
   MakeFolder(program, kOnlyShipped);
   ScriptedSteps steps;
   steps.moveError = std::make_error_code(std::errc::permission_denied);
-  const FirstStartResult result = ProvideConfigFile(program, steps);
-  EXPECT_EQ(FirstStartMessage(result, program),
+  const Result<FirstStartOutcome> result = ProvideConfigFile(program, steps);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.message(),
             "Cannot make Configs.ini in \"" + program.string() +
                 "\" from the shipped Configs.ini.new: permission denied"
                 ". Copy Configs.ini.new to Configs.ini there by hand, or start Balvestra from a "
                 "folder you may write to.");
-  EXPECT_EQ(FirstStartMessage(ProvideConfigFile(program), program), "");
+  EXPECT_TRUE(ProvideConfigFile(program, SystemFileSystem()).ok());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using testsupport::TempFolder;
 
 ino_t InodeOf(const fs::path& file) {
   struct stat info {};
@@ -34,7 +34,7 @@ class IniReaderTest : public ::testing::Test {
  protected:
   TempFolder folder;
   fs::path file = folder.Path() / "Configs.ini";
-  IniReader reader{file};
+  IniReader reader{SystemFileSystem(), file};
 };
 
 TEST_F(IniReaderTest, ParsesAnUnchangedFileOnce) {
@@ -115,7 +115,7 @@ TEST_F(IniReaderTest, ReportsAFolder) {
 
 TEST_F(IniReaderTest, ReportsAFileWithoutReadPermission) {
   TempFolder::WriteBytes(file, "[1]\nName=A320\n");
-  testing::AsUnprivilegedUser(file.parent_path(), [&] {
+  testsupport::AsUnprivilegedUser(file.parent_path(), [&] {
     fs::permissions(file, fs::perms::none);
     ASSERT_FALSE(std::ifstream(file).is_open()) << "permissions do not bind this user";
     EXPECT_EQ(reader.Find("1", "Name"), std::nullopt);

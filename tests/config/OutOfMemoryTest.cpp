@@ -56,7 +56,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using fixtures::ConfigFileTest;
-using testing::TempFolder;
+using testsupport::TempFolder;
 
 std::size_t OpenDescriptorCount() {
   std::size_t count = 0;
@@ -86,7 +86,7 @@ TEST(OutOfMemoryTest, EveryAllocationOfTheReadAndTheParseMayFail) {
 
   long failures = 0;
   for (long n = 1; n < 100; ++n) {
-    IniReader reader(file);
+    IniReader reader(SystemFileSystem(), file);
     FailLargeAllocation(n);
     const std::optional<std::string> name = reader.Find("9999", "Name");
     if (!StopFailing()) {

@@ -2,7 +2,6 @@
 
 #include "core/Conversions.h"
 #include "core/LoadState.h"
-#include "core/Text.h"
 #include "core/Totals.h"
 
 namespace balvestra {
@@ -34,19 +33,17 @@ TEST(LoadStateTest, SlotsAreAddressedOneToThousandAndNeverBeyond) {
 
 TEST(LoadStateTest, EachClassHasItsOwnSeatTextAndCount) {
   LoadState state;
-  state.SeatText(ClassCode::First) = "12";
-  state.SeatText(ClassCode::Business) = "30";
-  state.SeatText(ClassCode::Coach) = "108";
-  ++state.Occupied(ClassCode::Business);
-  state.Occupied(ClassCode::Coach) = 7;
+  state.SeatText(SeatClass::First) = "12";
+  state.SeatText(SeatClass::Business) = "30";
+  state.SeatText(SeatClass::Coach) = "108";
+  ++state.Occupied(SeatClass::Business);
+  state.Occupied(SeatClass::Coach) = 7;
   EXPECT_EQ(state.FirstSeats, LooseValue("12"));
   EXPECT_EQ(state.BusinessSeats, LooseValue("30"));
   EXPECT_EQ(state.CoachSeats, LooseValue("108"));
   EXPECT_EQ(state.FirstOccupied, 0);
   EXPECT_EQ(state.BusinessOccupied, 1);
   EXPECT_EQ(state.CoachOccupied, 7);
-  EXPECT_THROW(state.SeatText(ClassCode::None), std::invalid_argument);
-  EXPECT_THROW(state.Occupied(ClassCode::None), std::invalid_argument);
 }
 
 TEST(LoadTotalsTest, AddsUpTheThreeTotalsAndCountsEmptyAsZero) {
@@ -63,14 +60,6 @@ TEST(LoadTotalsTest, AddsUpTheThreeTotalsAndCountsEmptyAsZero) {
   EXPECT_EQ(TotalOf(totals, TotalKind::Baggage), 150);
   EXPECT_EQ(TotalOf(totals, TotalKind::CabinPayload), 850);
   EXPECT_EQ(TotalOf(totals, TotalKind::TotalPayload), 1000);
-}
-
-TEST(TextTest, TrimsOnlyTheGivenCharactersAtTheEnds) {
-  EXPECT_EQ(TrimBlanks(" \t a b \t"), "a b");
-  EXPECT_EQ(Trim("  148  ", " "), "148");
-  EXPECT_EQ(Trim("\t148\t", " "), "\t148\t");
-  EXPECT_EQ(TrimBlanks(" \t "), "");
-  EXPECT_EQ(TrimBlanks(""), "");
 }
 
 TEST(LooseValueTest, EmptyTextAndNumberReadAsDocumented) {

@@ -22,6 +22,9 @@ TEST(SeatClassTest, OneOrderWithNamesCodesAndIndices) {
   }
   EXPECT_FALSE(SeatClassOfCode(0));
   EXPECT_FALSE(SeatClassOfCode(4));
+  // A passenger without a class prints and stores the code of a slot never written.
+  EXPECT_EQ(CodeOf(std::optional<SeatClass>()), 0);
+  EXPECT_EQ(CodeOf(std::optional<SeatClass>(SeatClass::Coach)), 3);
 }
 
 TEST(PerClassTest, IndexesEachClassOnItsOwnField) {

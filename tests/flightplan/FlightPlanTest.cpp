@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "FileBytes.h"
 #include "TempFolder.h"
 #include "flightplan/FlightPlan.h"
 
@@ -13,18 +14,12 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+using testsupport::ReadBytes;
 
 constexpr double kPoundsPerKilogram = 1.0 / 0.45359237;
 
 std::filesystem::path DataFile(const char* name) {
   return std::filesystem::path(BALVESTRA_FLIGHTPLAN_DATA) / name;
-}
-
-std::string Bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 // A small plan with `weights` and `fuel` as the inner XML of those elements.
@@ -40,10 +35,10 @@ const std::string kFuel =
     "<plan_landing>4600</plan_landing>";
 
 TEST(FlightPlanTest, ReadsTheShortFlightInKilogramsAsPounds) {
-  const FlightPlanReading reading =
+  const Result<FlightPlan> reading =
       ReadFlightPlan(DataFile("eddm-eddh-a320-kgs.xml"), SystemFileSystem());
-  ASSERT_TRUE(reading.plan) << reading.message;
-  const FlightPlan& plan = *reading.plan;
+  ASSERT_TRUE(reading) << reading.message();
+  const FlightPlan& plan = *reading;
   EXPECT_TRUE(plan.kilograms);
   EXPECT_EQ(plan.passengers, 150);
   EXPECT_DOUBLE_EQ(plan.cargo, 1200 * kPoundsPerKilogram);
@@ -60,10 +55,10 @@ TEST(FlightPlanTest, ReadsTheShortFlightInKilogramsAsPounds) {
 }
 
 TEST(FlightPlanTest, ReadsTheLongFlightInPounds) {
-  const FlightPlanReading reading =
+  const Result<FlightPlan> reading =
       ReadFlightPlan(DataFile("kjfk-egll-b77w-lbs.xml"), SystemFileSystem());
-  ASSERT_TRUE(reading.plan) << reading.message;
-  const FlightPlan& plan = *reading.plan;
+  ASSERT_TRUE(reading) << reading.message();
+  const FlightPlan& plan = *reading;
   EXPECT_FALSE(plan.kilograms);
   EXPECT_EQ(plan.passengers, 296);
   EXPECT_EQ(plan.cargo, 18000);
@@ -79,28 +74,28 @@ TEST(FlightPlanTest, ReadsTheLongFlightInPounds) {
 
 TEST(FlightPlanTest, ReadsTheUnitsInAnyCase) {
   for (const char* units : {"LBS", "Kgs", "lb", "kg"}) {
-    const FlightPlanReading reading = ParseFlightPlan(Plan(units, kWeights, kFuel), "plan.xml");
-    ASSERT_TRUE(reading.plan) << reading.message;
-    EXPECT_EQ(reading.plan->kilograms, units[0] == 'K' || units[0] == 'k') << units;
+    const Result<FlightPlan> reading = ParseFlightPlan(Plan(units, kWeights, kFuel), "plan.xml");
+    ASSERT_TRUE(reading) << reading.message();
+    EXPECT_EQ(reading->kilograms, units[0] == 'K' || units[0] == 'k') << units;
   }
 }
 
 TEST(FlightPlanTest, LeavesOutWhatThePlanDoesNotHave) {
-  const FlightPlanReading reading =
+  const Result<FlightPlan> reading =
       ParseFlightPlan(Plan("lbs", "<pax_count>3</pax_count>",
                            "<plan_takeoff>100.5</plan_takeoff><plan_landing>0</plan_landing>"),
                       "plan.xml");
-  ASSERT_TRUE(reading.plan) << reading.message;
-  EXPECT_EQ(reading.plan->cargo, 0);
-  EXPECT_FALSE(reading.plan->zfw);
-  EXPECT_FALSE(reading.plan->rampFuel);
-  EXPECT_EQ(reading.plan->TripFuel(), 100.5);
-  EXPECT_EQ(reading.plan->flightNumber, "");
-  EXPECT_EQ(reading.plan->origin, "");
+  ASSERT_TRUE(reading) << reading.message();
+  EXPECT_EQ(reading->cargo, 0);
+  EXPECT_FALSE(reading->zfw);
+  EXPECT_FALSE(reading->rampFuel);
+  EXPECT_EQ(reading->TripFuel(), 100.5);
+  EXPECT_EQ(reading->flightNumber, "");
+  EXPECT_EQ(reading->origin, "");
 }
 
 TEST(FlightPlanTest, RefusesBrokenAndHostilePlansNamingTheFileAndTheFault) {
-  const std::string good = Bytes(DataFile("kjfk-egll-b77w-lbs.xml"));
+  const std::string good = ReadBytes(DataFile("kjfk-egll-b77w-lbs.xml"));
   const struct {
     std::string bytes;
     const char* fault;
@@ -130,34 +125,36 @@ TEST(FlightPlanTest, RefusesBrokenAndHostilePlansNamingTheFileAndTheFault) {
        "its landing fuel <fuel><plan_landing> is more than its take-off fuel"},
   };
   for (const auto& c : cases) {
-    const FlightPlanReading reading = ParseFlightPlan(c.bytes, "D:/plans/plan.xml");
-    EXPECT_FALSE(reading.plan) << c.bytes;
-    EXPECT_THAT(reading.message, StartsWith("Cannot use the flight plan \"D:/plans/plan.xml\": "));
-    EXPECT_THAT(reading.message, HasSubstr(c.fault)) << c.bytes;
+    const Result<FlightPlan> reading = ParseFlightPlan(c.bytes, "D:/plans/plan.xml");
+    ASSERT_FALSE(reading) << c.bytes;
+    EXPECT_THAT(reading.message(),
+                StartsWith("Cannot use the flight plan \"D:/plans/plan.xml\": "));
+    EXPECT_THAT(reading.message(), HasSubstr(c.fault)) << c.bytes;
   }
 }
 
 TEST(FlightPlanTest, RefusesAFileLargerThanSixteenMebibytesWithoutReadingIt) {
-  const testing::TempFolder folder;
+  const testsupport::TempFolder folder;
   std::string huge = Plan("lbs", kWeights, kFuel);
   huge.insert(5, kMaxFlightPlanBytes, ' ');
   const std::filesystem::path file = folder.Write("huge.xml", huge);
-  const FlightPlanReading reading = ReadFlightPlan(file, SystemFileSystem());
-  EXPECT_FALSE(reading.plan);
-  EXPECT_THAT(reading.message, HasSubstr("it is larger than 16 MiB"));
+  const Result<FlightPlan> reading = ReadFlightPlan(file, SystemFileSystem());
+  ASSERT_FALSE(reading);
+  EXPECT_THAT(reading.message(), HasSubstr("it is larger than 16 MiB"));
 
   // The same plan just under the limit still reads.
   huge.erase(5, huge.size() - kMaxFlightPlanBytes);
   ASSERT_EQ(huge.size(), kMaxFlightPlanBytes);
-  const FlightPlanReading fits = ReadFlightPlan(folder.Write("fits.xml", huge), SystemFileSystem());
-  EXPECT_TRUE(fits.plan) << fits.message;
+  const Result<FlightPlan> fits =
+      ReadFlightPlan(folder.Write("fits.xml", huge), SystemFileSystem());
+  EXPECT_TRUE(fits) << fits.message();
 }
 
 TEST(FlightPlanTest, SaysWhenThereIsNoSuchFile) {
-  const testing::TempFolder folder;
-  const FlightPlanReading reading = ReadFlightPlan(folder.Path() / "none.xml", SystemFileSystem());
-  EXPECT_FALSE(reading.plan);
-  EXPECT_THAT(reading.message, HasSubstr("There is no file \""));
+  const testsupport::TempFolder folder;
+  const Result<FlightPlan> reading = ReadFlightPlan(folder.Path() / "none.xml", SystemFileSystem());
+  ASSERT_FALSE(reading);
+  EXPECT_THAT(reading.message(), HasSubstr("There is no file \""));
 }
 
 }  // namespace

@@ -10,22 +10,18 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::optional<XmlTexts> Read(std::string_view xml, std::string& fault) {
-  return ReadXmlTexts(xml, {"a/b", "a/c", "a/d/e"}, fault);
-}
+Result<XmlTexts> Read(std::string_view xml) { return ReadXmlTexts(xml, {"a/b", "a/c", "a/d/e"}); }
 
 TEST(XmlTextsTest, TakesTheFirstElementOfEachPathWithItsReferencesDecoded) {
-  std::string fault;
-  const std::optional<XmlTexts> xml = Read(
+  const Result<XmlTexts> xml = Read(
       "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- a plan -->\n"
       "<a x='1 > 0' y=\"&amp;\">\n"
       "  <b>x &lt; y &amp;&amp; &#65;&#x42;&#xe9; &quot;&apos;</b>\n"
       "  <b>second</b>\n"
       "  <c>own<z>child</z> text<![CDATA[ <raw> &amp; ]]></c>\n"
       "  <d><e/></d>\n"
-      "</a>\n",
-      fault);
-  ASSERT_TRUE(xml) << fault;
+      "</a>\n");
+  ASSERT_TRUE(xml) << xml.message();
   EXPECT_EQ(xml->root, "a");
   EXPECT_EQ(xml->texts.at("a/b"), "x < y && AB\xC3\xA9 \"'");
   EXPECT_EQ(xml->texts.at("a/c"), "own text <raw> &amp; ");
@@ -59,23 +55,24 @@ TEST(XmlTextsTest, RefusesWhatItDoesNotReadWithTheFault) {
       {"\xFF\xFE<\0a\0/\0>\0", "UTF-16"},
   };
   for (const auto& c : cases) {
-    std::string fault;
-    EXPECT_FALSE(Read(c.xml, fault)) << c.xml;
-    EXPECT_THAT(fault, HasSubstr(c.fault)) << c.xml;
+    const Result<XmlTexts> xml = Read(c.xml);
+    ASSERT_FALSE(xml) << c.xml;
+    EXPECT_THAT(xml.message(), HasSubstr(c.fault)) << c.xml;
   }
 }
 
 TEST(XmlTextsTest, RefusesElementsNestedTooDeepWithoutRecursion) {
   std::string deep;
   for (std::size_t i = 0; i <= kMaxXmlDepth; ++i) deep += "<a>";
-  std::string fault;
-  EXPECT_FALSE(Read(deep, fault));
-  EXPECT_THAT(fault, HasSubstr("nested more than 256 deep"));
+  const Result<XmlTexts> tooDeep = Read(deep);
+  ASSERT_FALSE(tooDeep);
+  EXPECT_THAT(tooDeep.message(), HasSubstr("nested more than 256 deep"));
 
   std::string fine;
   for (std::size_t i = 0; i < kMaxXmlDepth; ++i) fine += "<a>";
   for (std::size_t i = 0; i < kMaxXmlDepth; ++i) fine += "</a>";
-  EXPECT_TRUE(Read(fine, fault)) << fault;
+  const Result<XmlTexts> deepest = Read(fine);
+  EXPECT_TRUE(deepest) << deepest.message();
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 
 namespace balvestra {
 
+using testsupport::kAlmostOne;
+using testsupport::ScriptedRandom;
+
 // A load state, the texts a run starts from as the main window holds them,
 // and what the last run gave.
 class GenerationTest : public ::testing::Test {
@@ -25,7 +28,6 @@ class GenerationTest : public ::testing::Test {
     state.BusinessSeats = business;
     state.CoachSeats = coach;
     state.AircraftName = name;
-    request.aircraftText = name;
     request.maximum = PlainText(LeadingValue(first) + LeadingValue(business) + LeadingValue(coach));
   }
 
@@ -35,21 +37,15 @@ class GenerationTest : public ::testing::Test {
   // A full run with real draws, so that later runs have a load to leave alone.
   void RunPreviousLoad(const char* count = "6") {
     ChooseAircraft("2", "4", "10");
-    request.profileName = "Vacation";
+    request.profile = LoadProfile::Vacation;
     request.typedCount = count;
     Mt64RandomSource seeded([] { return std::uint64_t{1234}; });
     Run(seeded);
     ASSERT_EQ(result.outcome, RunOutcome::Placed);
   }
 
-  // The captions a placing run gives, in a fixed order.
-  std::vector<std::string> Captions() const {
-    return {result.passengersCaption,  result.distribution,   result.totals.passengerWeight,
-            result.totals.carryOn,     result.totals.baggage, result.totals.cabinPayload,
-            result.totals.totalPayload};
-  }
-
-  std::vector<std::string> TotalCaptions() const {
+  // The five totals of the run, lbs, in the order the window shows them.
+  std::vector<double> Totals() const {
     return {result.totals.passengerWeight, result.totals.carryOn, result.totals.baggage,
             result.totals.cabinPayload, result.totals.totalPayload};
   }
@@ -58,11 +54,11 @@ class GenerationTest : public ::testing::Test {
 
   void ExpectTooManyStop() const {
     EXPECT_EQ(result.outcome, RunOutcome::TooMany);
-    EXPECT_EQ(result.messages, (std::vector<std::string>{kTooManyPassengers, kCheckSpecificPax}));
+    EXPECT_EQ(result.refusal, RunRefusal::None);
   }
 
   LoadState state;
-  GenerationRequest request{"", "", "LOADTYPE", "SELECT AIRCRAFT TYPE"};
+  GenerationRequest request{"", "", std::nullopt};
   GenerationResult result;
   ScriptedRandom random;
 };

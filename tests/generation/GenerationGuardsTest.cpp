@@ -10,8 +10,7 @@ namespace {
 using ::testing::HasSubstr;
 
 // After a previous load, a run that refuses its count must leave that load's
-// count and slots alone, place nobody and give the window nothing to show but
-// its message.
+// count and slots alone, place nobody and say why.
 class RefusedCountTest : public GenerationTest {
  protected:
   void SetUp() override {
@@ -22,52 +21,32 @@ class RefusedCountTest : public GenerationTest {
   void ExpectNothingChanged() const {
     EXPECT_EQ(result.outcome, RunOutcome::Refused);
     EXPECT_TRUE(result.manifest.empty());
-    EXPECT_EQ(result.passengersCaption, "");
-    EXPECT_EQ(result.distribution, "");
+    EXPECT_EQ(result.passengers.AsText(), "");
     EXPECT_EQ(Placed(), 0);
     EXPECT_EQ(state.PaxCount, LooseValue("6"));
     EXPECT_EQ(SlotLine(state, 1), previousFirstSlot_);
-  }
-
-  std::string OnlyMessage() const {
-    EXPECT_EQ(result.messages.size(), 1u);
-    return result.messages.empty() ? std::string() : result.messages.front();
   }
 
  private:
   std::string previousFirstSlot_;
 };
 
-TEST_F(RefusedCountTest, TypedCountThatIsNotANumberIsExplained) {
+TEST_F(RefusedCountTest, TypedCountThatIsNotANumberIsRefused) {
   for (const char* typed : {"abc", "1,5x", "&H10", "1,000", "12 3", "1e400"}) {
     request.typedCount = (typed);
     Run();
-    EXPECT_EQ(OnlyMessage(),
-              std::string("The passenger count in \"Specific # of PAX:\" must be a number, such as "
-                          "120.\r\nIt now reads: ") +
-                  typed);
+    EXPECT_EQ(result.refusal, RunRefusal::CountNotANumber) << typed;
     ExpectNothingChanged();
   }
   EXPECT_EQ(random.Drawn(), 0);
 }
 
-TEST_F(RefusedCountTest, VeryLongTypedTextIsCutInTheMessage) {
-  const std::string typed = "x" + std::string(5000, '9');
-  request.typedCount = (typed);
-  Run();
-  const std::string text = OnlyMessage();
-  EXPECT_THAT(text, HasSubstr("It now reads: x999"));
-  EXPECT_LT(text.size(), 200u);
-  ExpectNothingChanged();
-}
-
 TEST_F(RefusedCountTest, MaximumThatIsNotANumberIsExplained) {
   request.typedCount = ("");
   request.maximum = ("Infinity");
-  request.profileName = ("Random");
+  request.profile = LoadProfile::Random;
   Run();
-  EXPECT_EQ(OnlyMessage(), MaximumNotANumberMessage("Infinity"));
-  EXPECT_THAT(OnlyMessage(), HasSubstr("It now reads: Infinity"));
+  EXPECT_EQ(result.refusal, RunRefusal::MaximumNotANumber);
   ExpectNothingChanged();
 }
 
@@ -86,13 +65,13 @@ class PastLastSlotTest : public RefusedCountTest,
 TEST_P(PastLastSlotTest, RefusesBeforePlacingAnyone) {
   const PastLastSlot& c = GetParam();
   ChooseAircraft(c.first, c.business, c.coach);
-  request.profileName = ("Random");
+  request.profile = LoadProfile::Random;
   request.typedCount = (c.typed);
   if (*c.typed == '\0') random.Add(kAlmostOne);  // the whole maximum
 
   Run();
 
-  EXPECT_EQ(OnlyMessage(), kAtMostThousandPassengers);
+  EXPECT_EQ(result.refusal, RunRefusal::MoreThanTheSlots);
   EXPECT_EQ(random.Remaining(), 0u);
   ExpectNothingChanged();
 }
@@ -121,7 +100,7 @@ class NearLastSlotTest : public GenerationTest,
 TEST_P(NearLastSlotTest, RunsAsUsual) {
   const NearLastSlot& c = GetParam();
   ChooseAircraft(c.first, c.business, c.coach);
-  request.profileName = ("Business");
+  request.profile = LoadProfile::Business;
   request.typedCount = (c.typed);
   Mt64RandomSource seeded([] { return std::uint64_t{1000}; });
 
@@ -132,10 +111,10 @@ TEST_P(NearLastSlotTest, RunsAsUsual) {
     ExpectTooManyStop();
   } else {
     EXPECT_EQ(result.outcome, RunOutcome::Placed);
-    EXPECT_TRUE(result.messages.empty());
+    EXPECT_EQ(result.refusal, RunRefusal::None);
   }
   EXPECT_EQ(result.manifest.size(), static_cast<std::size_t>(c.placed));
-  EXPECT_EQ(result.passengersCaption, c.typed);
+  EXPECT_EQ(result.passengers.AsText(), c.typed);
   EXPECT_EQ(state.PaxClasses[c.placed], c.placed > 0 ? 1 : 0);
 }
 
@@ -151,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Loads, NearLastSlotTest,
 
 TEST_F(GenerationTest, SixteenSeatsAndAHugeCountStopAfterSixteen) {
   ChooseAircraft("2", "4", "10");
-  request.profileName = ("Random");
+  request.profile = LoadProfile::Random;
   request.typedCount = ("5000");
   Mt64RandomSource seeded([] { return std::uint64_t{16}; });
   Run(seeded);
@@ -161,9 +140,9 @@ TEST_F(GenerationTest, SixteenSeatsAndAHugeCountStopAfterSixteen) {
 }
 
 TEST_F(GenerationTest, TypedCountWithoutAChosenProfileUsesTheRandomWeights) {
-  for (const char* profile : {"LOADTYPE", "Holiday"}) {
+  {
     ChooseAircraft("0", "0", "5");
-    request.profileName = (profile);
+    request.profile = std::nullopt;
     request.typedCount = ("2");
     random.Add({kAlmostOne, kAlmostOne, kAlmostOne, 0.5});
     random.Add({0.0, 0.0, 0.0, 0.5});
@@ -173,9 +152,8 @@ TEST_F(GenerationTest, TypedCountWithoutAChosenProfileUsesTheRandomWeights) {
     EXPECT_EQ(result.manifest,
               (std::vector<std::string>{
                   "Passenger # 001 -- Weight: 219 -- Carry-On: 12 -- Baggage: 84 -- Class: 3",
-                  "Passenger # 002 -- Weight: 110 -- Carry-On: 00 -- Baggage: 05 -- Class: 3"}))
-        << profile;
-    EXPECT_EQ(result.totals.totalPayload, "430 lbs") << profile;
+                  "Passenger # 002 -- Weight: 110 -- Carry-On: 00 -- Baggage: 05 -- Class: 3"}));
+    EXPECT_EQ(result.totals.totalPayload, 430);
   }
   EXPECT_EQ(random.Remaining(), 0u);
 }

@@ -9,7 +9,7 @@ namespace {
 TEST_F(GenerationTest, TypedCountPlacesThatManyWithTheProfileWeights) {
   ChooseAircraft("12", "30", "108");
   state.AircraftName = "not what the list shows";
-  request.profileName = ("Business");
+  request.profile = LoadProfile::Business;
   request.typedCount = ("3");
   // Per passenger: body weight, carry-on, baggage, seat class.
   random.Add({0.0, 0.0, 0.0, 0.0});
@@ -26,12 +26,9 @@ TEST_F(GenerationTest, TypedCountPlacesThatManyWithTheProfileWeights) {
                 "Passenger # 002 -- Weight: 175 -- Carry-On: 16 -- Baggage: 20 -- Class: 2",
                 "Passenger # 003 -- Weight: 199 -- Carry-On: 32 -- Baggage: 39 -- Class: 3"}));
   EXPECT_EQ(state.PaxCount, LooseValue("3"));
-  EXPECT_EQ(Captions(), (std::vector<std::string>{
-                            "3",
-                            "B737-800\r\n\r\nAvailable Seats:\r\nFirst: 12\r\nBusiness: 30\r\n"
-                            "Coach: 108\r\n\r\nSeats Occupied:\r\nFirst: 1\r\nBusiness: 1\r\n"
-                            "Coach: 1",
-                            "524 lbs", "48 lbs", "59 lbs", "572 lbs", "631 lbs"}));
+  EXPECT_EQ(result.passengers, LooseValue("3"));
+  EXPECT_EQ(Totals(), (std::vector<double>{524, 48, 59, 572, 631}));
+  EXPECT_EQ(state.FirstOccupied + state.BusinessOccupied + state.CoachOccupied, 3);
   EXPECT_EQ(state.TotalPaxWeight, LooseValue(524.0));
   EXPECT_EQ(state.TotalCarryOn, LooseValue(48.0));
   EXPECT_EQ(state.TotalBaggage, 59);
@@ -44,7 +41,7 @@ TEST_F(GenerationTest, TypedCountPlacesThatManyWithTheProfileWeights) {
 
 TEST_F(GenerationTest, WithoutATypedCountTheProfileDrawsTheCountFirst) {
   ChooseAircraft("1", "1", "1");
-  request.profileName = ("Random");
+  request.profile = LoadProfile::Random;
   random.Add(kAlmostOne);  // Int(R * 3) + 1 = 3 passengers
   random.Add({0.0, 0.0, 0.0, 0.0});
   random.Add({0.0, 0.0, 0.0, 0.1});
@@ -53,29 +50,28 @@ TEST_F(GenerationTest, WithoutATypedCountTheProfileDrawsTheCountFirst) {
   Run();
 
   EXPECT_EQ(state.PaxCount, LooseValue(3.0));
-  EXPECT_EQ(result.passengersCaption, "3");
+  EXPECT_EQ(result.passengers.AsText(), "3");
   EXPECT_EQ(static_cast<int>(result.manifest.size()), 3);
   EXPECT_EQ(result.manifest[2],
             "Passenger # 003 -- Weight: 110 -- Carry-On: 00 -- Baggage: 05 -- Class: 3");
   EXPECT_EQ(random.Remaining(), 0u);
-  EXPECT_EQ(result.totals.totalPayload, "345 lbs");
+  EXPECT_EQ(result.totals.totalPayload, 345);
 }
 
-TEST_F(GenerationTest, ThousandsInTheTotalsAreGrouped) {
+TEST_F(GenerationTest, TheTotalsAddEveryPassenger) {
   ChooseAircraft("0", "0", "20");
-  request.profileName = ("Vacation");
+  request.profile = LoadProfile::Vacation;
   request.typedCount = ("10");
   for (int passenger = 0; passenger < 10; ++passenger) random.Add({kAlmostOne, 0, 0, 0.5});
 
   Run();
 
-  EXPECT_EQ(TotalCaptions(), (std::vector<std::string>{"2,290 lbs", "100 lbs", "200 lbs",
-                                                       "2,390 lbs", "2,590 lbs"}));
+  EXPECT_EQ(Totals(), (std::vector<double>{2290, 100, 200, 2390, 2590}));
 }
 
 TEST_F(GenerationTest, RebuildAfterANormalRunShowsTheSameLines) {
   ChooseAircraft("12", "30", "108");
-  request.profileName = ("Weekend");
+  request.profile = LoadProfile::Weekend;
   Mt64RandomSource seeded([] { return std::uint64_t{99}; });
   Run(seeded);
   const std::vector<std::string> lines = result.manifest;
@@ -100,7 +96,7 @@ TEST_F(GenerationTest, SecondRunStartsAfreshButLeavesHigherSlots) {
 struct EarlyStop {
   const char* name;
   const char* maximum;
-  const char* profile;
+  std::optional<LoadProfile> profile;
 };
 
 class GenerationEarlyStopTest : public GenerationTest,
@@ -112,7 +108,7 @@ TEST_P(GenerationEarlyStopTest, ClearsListAndCountsButKeepsThePreviousLoad) {
   const std::vector<std::string> previousLines = result.manifest;
   request.typedCount = ("");
   request.maximum = (GetParam().maximum);
-  request.profileName = (GetParam().profile);
+  request.profile = GetParam().profile;
 
   Run();
 
@@ -124,13 +120,13 @@ TEST_P(GenerationEarlyStopTest, ClearsListAndCountsButKeepsThePreviousLoad) {
   EXPECT_EQ(state.TotalCarryOn.NumberOrZero(), 0);
   EXPECT_EQ(state.TotalBaggage, 0);
   EXPECT_EQ(state.PaxCount, LooseValue("6"));
-  EXPECT_TRUE(result.messages.empty());
+  EXPECT_EQ(result.refusal, RunRefusal::None);
   EXPECT_EQ(RebuildList(state), previousLines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, GenerationEarlyStopTest,
-                         ::testing::Values(EarlyStop{"NothingToGoOn", "", "Random"},
-                                           EarlyStop{"NoProfileYet", "16", "LOADTYPE"}),
+                         ::testing::Values(EarlyStop{"NothingToGoOn", "", LoadProfile::Random},
+                                           EarlyStop{"NoProfileYet", "16", std::nullopt}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(GenerationTest, TypedCountIsShownAsTypedAndPlacesWholePassengers) {
@@ -142,22 +138,22 @@ TEST_F(GenerationTest, TypedCountIsShownAsTypedAndPlacesWholePassengers) {
                       {" 2.5", 2}, {"2.7", 2}, {"+2", 2}};
   for (const Row& row : rows) {
     ChooseAircraft("2", "4", "10");
-    request.profileName = ("Random");
+    request.profile = LoadProfile::Random;
     request.typedCount = (row.typed);
     Mt64RandomSource seeded([] { return std::uint64_t{3}; });
     Run(seeded);
-    EXPECT_EQ(result.passengersCaption, row.typed);
+    EXPECT_EQ(result.passengers.AsText(), row.typed);
     EXPECT_EQ(state.PaxCount, LooseValue(row.typed));
     EXPECT_EQ(Placed(), row.placed) << row.typed;
     EXPECT_EQ(static_cast<int>(result.manifest.size()), row.placed) << row.typed;
-    EXPECT_TRUE(result.messages.empty()) << row.typed;
+    EXPECT_EQ(result.refusal, RunRefusal::None) << row.typed;
   }
   // Nobody placed: the totals say 0.
   request.typedCount = ("0");
   Run();
-  EXPECT_EQ(TotalCaptions(), std::vector<std::string>(5, "0 lbs"));
-  EXPECT_NE(result.distribution.find("Seats Occupied:\r\nFirst: 0\r\nBusiness: 0"),
-            std::string::npos);
+  EXPECT_EQ(result.outcome, RunOutcome::Placed);
+  EXPECT_EQ(Totals(), std::vector<double>(5, 0));
+  EXPECT_EQ(Placed(), 0);
 }
 
 struct AllFullAtOnce {
@@ -174,7 +170,7 @@ class GenerationAllFullTest : public GenerationTest,
 TEST_P(GenerationAllFullTest, FirstPassengerMeetsAllFull) {
   const AllFullAtOnce& c = GetParam();
   if (c.seats) ChooseAircraft(c.seats, c.seats, c.seats);
-  request.profileName = ("Random");
+  request.profile = LoadProfile::Random;
   request.typedCount = (c.typed);
   for (int draw = 0; draw < c.draws; ++draw) random.Add(0.5);
 
@@ -183,7 +179,7 @@ TEST_P(GenerationAllFullTest, FirstPassengerMeetsAllFull) {
   ExpectTooManyStop();
   EXPECT_EQ(random.Remaining(), 0u);
   EXPECT_TRUE(result.manifest.empty());
-  EXPECT_EQ(result.passengersCaption, c.paxCount.AsText());
+  EXPECT_EQ(result.passengers.AsText(), c.paxCount.AsText());
   EXPECT_EQ(state.PaxCount, c.paxCount);
   EXPECT_EQ(state.PaxClasses[1], 0);
 }
@@ -196,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GenerationTest, MorePassengersThanSeatsStopsAfterTheLastSeat) {
   ChooseAircraft("2", "4", "10");
-  request.profileName = ("Weekend");
+  request.profile = LoadProfile::Weekend;
   request.typedCount = ("17");
   Mt64RandomSource seeded([] { return std::uint64_t{17}; });
 
@@ -205,8 +201,7 @@ TEST_F(GenerationTest, MorePassengersThanSeatsStopsAfterTheLastSeat) {
   ExpectTooManyStop();
   // The window shows the sixteen placed before the stop, then clears them.
   EXPECT_EQ(result.manifest.size(), 16u);
-  EXPECT_EQ(result.passengersCaption, "17");
-  EXPECT_EQ(result.distribution, "");
+  EXPECT_EQ(result.passengers.AsText(), "17");
   EXPECT_EQ(state.PaxCount, LooseValue("17"));
   EXPECT_EQ(state.FirstOccupied, 2);
   EXPECT_EQ(state.BusinessOccupied, 4);
@@ -240,16 +235,6 @@ TEST_F(GenerationTest, RebuildAfterTheTooManyStopListsEverySlotUpToTheCount) {
   EXPECT_EQ(lines[3], earlierFourth);
   EXPECT_EQ(lines[4], never);
   EXPECT_EQ(lines[5], never);
-}
-
-TEST(DistributionTextTest, ShowsLeadingValuesOfTheSeatTexts) {
-  LoadState state;
-  state.FirstSeats = "2.5 seats";
-  state.CoachSeats = "-1";
-  state.BusinessOccupied = 3;
-  EXPECT_EQ(DistributionText(state, ""),
-            "\r\n\r\nAvailable Seats:\r\nFirst: 2.5\r\nBusiness: 0\r\nCoach: -1\r\n\r\n"
-            "Seats Occupied:\r\nFirst: 0\r\nBusiness: 3\r\nCoach: 0");
 }
 
 }  // namespace

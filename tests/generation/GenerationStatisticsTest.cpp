@@ -28,7 +28,7 @@ TEST(SeatOddsTest, FirstBusinessCoachComeOneThreeSixteenInTwenty) {
   constexpr int kSeatings = 200000;
   std::array<int, 4> byClass{};
   for (int i = 0; i < kSeatings; ++i) {
-    const std::optional<ClassCode> code = SeatPassenger(state, random);
+    const std::optional<SeatClass> code = SeatPassenger(state, random);
     ASSERT_TRUE(code.has_value());
     ++byClass[static_cast<std::size_t>(*code)];
     // Keep every class far from full so the odds are the undisturbed ones.
@@ -48,7 +48,7 @@ TEST(SeatOddsTest, AFullClassSharesGoToTheOthersInProportion) {
   constexpr int kSeatings = 100000;
   int business = 0;
   for (int i = 0; i < kSeatings; ++i) {
-    if (SeatPassenger(state, random) == ClassCode::Business) ++business;
+    if (SeatPassenger(state, random) == SeatClass::Business) ++business;
     state.BusinessOccupied = state.CoachOccupied = 0;
   }
   EXPECT_EQ(state.FirstOccupied, 0);

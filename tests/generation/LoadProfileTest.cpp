@@ -6,6 +6,9 @@
 namespace balvestra {
 namespace {
 
+using testsupport::kAlmostOne;
+using testsupport::ScriptedRandom;
+
 TEST(LoadProfileTest, OnlyTheFourExactNamesAreProfiles) {
   for (const LoadProfile profile :
        {LoadProfile::Random, LoadProfile::Weekend, LoadProfile::Vacation, LoadProfile::Business}) {

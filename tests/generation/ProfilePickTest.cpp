@@ -6,6 +6,9 @@
 namespace balvestra {
 namespace {
 
+using testsupport::kAlmostOne;
+using testsupport::ScriptedRandom;
+
 TEST(ProfilePickTest, ReseedsThenPicksEachProfileByItsQuarter) {
   struct Row {
     double draw;

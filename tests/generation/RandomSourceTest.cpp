@@ -8,6 +8,9 @@
 namespace balvestra {
 namespace {
 
+using testsupport::kAlmostOne;
+using testsupport::ScriptedRandom;
+
 TEST(UnitFromBitsTest, UsesTheTop53BitsAndNeverReachesOne) {
   struct Row {
     std::uint64_t bits;

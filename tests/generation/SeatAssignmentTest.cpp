@@ -6,6 +6,9 @@
 namespace balvestra {
 namespace {
 
+using testsupport::kAlmostOne;
+using testsupport::ScriptedRandom;
+
 LoadState WithSeats(const char* first, const char* business, const char* coach) {
   LoadState state;
   state.FirstSeats = first;
@@ -17,12 +20,12 @@ LoadState WithSeats(const char* first, const char* business, const char* coach) 
 TEST(SeatAssignmentTest, DrawMapsToFirstBusinessAndCoach) {
   struct Row {
     double draw;
-    ClassCode code;
+    SeatClass code;
   };
   // Int(R * 20): 0 First, 1..3 Business, 4..19 Coach.
   const Row rows[] = {
-      {0.0, ClassCode::First},       {0.0499, ClassCode::First}, {0.05, ClassCode::Business},
-      {0.1999, ClassCode::Business}, {0.2, ClassCode::Coach},    {kAlmostOne, ClassCode::Coach},
+      {0.0, SeatClass::First},       {0.0499, SeatClass::First}, {0.05, SeatClass::Business},
+      {0.1999, SeatClass::Business}, {0.2, SeatClass::Coach},    {kAlmostOne, SeatClass::Coach},
   };
   for (const Row& row : rows) {
     LoadState state = WithSeats("10", "10", "10");
@@ -37,7 +40,7 @@ TEST(SeatAssignmentTest, FullClassIsRedrawnUntilAnotherHasRoom) {
   state.FirstOccupied = 1;
   ScriptedRandom random{0.0, 0.0, 0.1};
   // First is full: 0.0 is redrawn twice, 0.1 gives d = 2, Business.
-  EXPECT_EQ(SeatPassenger(state, random), ClassCode::Business);
+  EXPECT_EQ(SeatPassenger(state, random), SeatClass::Business);
   EXPECT_EQ(state.FirstOccupied, 1);
   EXPECT_EQ(state.BusinessOccupied, 1);
   EXPECT_EQ(state.CoachOccupied, 0);
@@ -46,9 +49,9 @@ TEST(SeatAssignmentTest, FullClassIsRedrawnUntilAnotherHasRoom) {
 
 TEST(SeatAssignmentTest, NoFirstClassSeatsMeansNobodyInFirst) {
   LoadState state = WithSeats("0", "5", "5");
-  EXPECT_TRUE(ClassIsFull(state, ClassCode::First));
+  EXPECT_TRUE(ClassIsFull(state, SeatClass::First));
   ScriptedRandom random{0.0, 0.0, 0.5};
-  EXPECT_EQ(SeatPassenger(state, random), ClassCode::Coach);
+  EXPECT_EQ(SeatPassenger(state, random), SeatClass::Coach);
   EXPECT_EQ(state.FirstOccupied, 0);
 }
 
@@ -62,7 +65,7 @@ TEST(SeatAssignmentTest, NoAircraftMeetsAllFullWithoutDrawing) {
 TEST(SeatAssignmentTest, OneFirstSeatTakesOnePassengerThenAllFull) {
   LoadState state = WithSeats("1", "0", "0");
   ScriptedRandom random{0.5, 0.1, kAlmostOne, 0.0};
-  EXPECT_EQ(SeatPassenger(state, random), ClassCode::First);
+  EXPECT_EQ(SeatPassenger(state, random), SeatClass::First);
   EXPECT_EQ(random.Remaining(), 0u);
   // The all-full test comes before any draw: the empty script stays untouched.
   EXPECT_EQ(SeatPassenger(state, random), std::nullopt);
@@ -83,7 +86,7 @@ TEST(SeatAssignmentTest, FullMeansOccupiedEqualsTheLeadingValueOfTheSeatText) {
   for (const Row& row : rows) {
     LoadState state = WithSeats("0", row.seats, "0");
     state.BusinessOccupied = row.occupied;
-    EXPECT_EQ(ClassIsFull(state, ClassCode::Business), row.full)
+    EXPECT_EQ(ClassIsFull(state, SeatClass::Business), row.full)
         << '"' << row.seats << "\" with " << row.occupied;
   }
 }
@@ -94,7 +97,7 @@ TEST(SeatAssignmentTest, FractionalOrNegativeSeatsNeverFill) {
     ScriptedRandom random;
     for (int passenger = 0; passenger < 50; ++passenger) random.Add(0.0);
     for (int passenger = 0; passenger < 50; ++passenger) {
-      ASSERT_EQ(SeatPassenger(state, random), ClassCode::First) << seats;
+      ASSERT_EQ(SeatPassenger(state, random), SeatClass::First) << seats;
     }
     EXPECT_EQ(state.FirstOccupied, 50) << seats;
   }

@@ -52,8 +52,7 @@ TEST_F(StandardLoadTest, EveryPassengerWeighsTheStandardAndTheSeatsStayAsDrawn) 
     EXPECT_EQ(state.PaxBaggages[slot], 30);
   }
   EXPECT_EQ(state.CoachOccupied, drawn.CoachOccupied);
-  EXPECT_EQ(TotalCaptions(),
-            (std::vector<std::string>{"1,044 lbs", "96 lbs", "180 lbs", "1,140 lbs", "1,320 lbs"}));
+  EXPECT_EQ(Totals(), (std::vector<double>{1044, 96, 180, 1140, 1320}));
 }
 
 }  // namespace

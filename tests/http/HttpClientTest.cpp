@@ -13,9 +13,9 @@
 namespace balvestra::http {
 namespace {
 
-using balvestra::testing::FakeHttpServer;
-using balvestra::testing::HttpAnswer;
-using balvestra::testing::ReceivedRequest;
+using balvestra::testsupport::FakeHttpServer;
+using balvestra::testsupport::HttpAnswer;
+using balvestra::testsupport::ReceivedRequest;
 using std::chrono::milliseconds;
 
 constexpr HttpLimits kShort{milliseconds{1000}, milliseconds{300}, 1024};

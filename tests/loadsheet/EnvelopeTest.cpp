@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "../generation/ScriptedRandom.h"
 #include "FuelledTwinFixture.h"
 #include "PlanFixture.h"
+#include "ScriptedRandom.h"
 #include "loadsheet/Envelope.h"
 #include "loadsheet/SheetText.h"
 
@@ -14,17 +14,17 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using testing::LookupIn;
-using testing::SectionKeys;
+using testsupport::LookupIn;
+using testsupport::ScriptedRandom;
+using testsupport::SectionKeys;
 
 // The envelope of How To Use: narrower at the bottom, forward limit bent.
 constexpr const char* kEnvelope = "15/90000, 12/120000, 30/170000, 40/170000, 40/90000";
 
 std::vector<EnvelopeCorner> Corners(const char* text) {
-  std::string why;
-  const auto corners = ParseEnvelope(text, &why);
-  EXPECT_TRUE(corners) << why;
-  return corners.value_or(std::vector<EnvelopeCorner>{});
+  const Result<std::vector<EnvelopeCorner>> corners = ParseEnvelope(text);
+  EXPECT_TRUE(corners) << (corners ? "" : corners.message());
+  return corners ? *corners : std::vector<EnvelopeCorner>{};
 }
 
 TEST(EnvelopeTest, ReadsTheCornersInOrder) {
@@ -57,9 +57,9 @@ TEST(EnvelopeTest, RefusesABrokenOutlineNamingTheFault) {
       {"10/100, 20/200, 30/300", "meets the edge"},
   };
   for (const Case& c : cases) {
-    std::string why;
-    EXPECT_FALSE(ParseEnvelope(c.text, &why)) << c.text;
-    EXPECT_THAT(why, HasSubstr(c.fault)) << c.text;
+    const Result<std::vector<EnvelopeCorner>> corners = ParseEnvelope(c.text);
+    ASSERT_FALSE(corners) << c.text;
+    EXPECT_THAT(corners.message(), HasSubstr(c.fault)) << c.text;
   }
   std::string many;
   for (int i = 0; i <= static_cast<int>(kMaxEnvelopeCorners); ++i) {
@@ -68,9 +68,9 @@ TEST(EnvelopeTest, RefusesABrokenOutlineNamingTheFault) {
         .append("/")
         .append(std::to_string(1 + i * i));
   }
-  std::string why;
-  EXPECT_FALSE(ParseEnvelope(many, &why));
-  EXPECT_THAT(why, HasSubstr("at most 200 corners, and it has 201"));
+  const Result<std::vector<EnvelopeCorner>> corners = ParseEnvelope(many);
+  ASSERT_FALSE(corners);
+  EXPECT_THAT(corners.message(), HasSubstr("at most 200 corners, and it has 201"));
 }
 
 TEST(EnvelopeTest, InsideOnTheEdgeOrOutside) {
@@ -110,9 +110,9 @@ TEST(EnvelopeTest, InsideOnTheEdgeOrOutside) {
 
 // ZFW 10,000 lbs at 48.0% MAC, TOW 13,000 lbs at 42.3%, LW 11,500 lbs at
 // 47.1% (the fixture's figures).
-SectionKeys Keys() { return testing::FuelledTwinKeys(); }
+SectionKeys Keys() { return testsupport::FuelledTwinKeys(); }
 
-LoadSheet Sheet(const SectionKeys& keys) { return testing::FuelledTwinSheet(keys, 3000, 1500); }
+LoadSheet Sheet(const SectionKeys& keys) { return testsupport::FuelledTwinSheet(keys, 3000, 1500); }
 
 TEST(EnvelopeTest, TheSheetsPointsJoinedInOrderWithTheLimits) {
   SectionKeys keys = Keys();

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "../generation/ScriptedRandom.h"
 #include "PlanFixture.h"
+#include "ScriptedRandom.h"
 #include "loadsheet/LoadSheet.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // A plan with every payload station at the datum, so that every figure is
 // worked out by hand: a payload of 1,000 lbs on an empty weight of 9,000 lbs
@@ -35,11 +35,11 @@ inline LoadSheet FuelledTwinSheet(const SectionKeys& keys, std::optional<double>
   const PlanReading reading = ReadStationPlan("Twin", {0, 0, 10}, LookupIn(keys));
   ScriptedRandom draws{0.0, 0.0};
   SheetLoad load{"Random",
-                 {{ClassCode::Coach, 500, 0, 100}, {ClassCode::Coach, 390, 10, 0}},
+                 {{SeatClass::Coach, 500, 0, 100}, {SeatClass::Coach, 390, 10, 0}},
                  "station_load.0=1000.000, 0.000, 0.000, 0.000"};
   load.fuel = fuel;
   load.tripFuel = trip;
   return ComputeLoadSheet(reading, load, draws);
 }
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -6,28 +6,29 @@
 #include <string>
 #include <vector>
 
-#include "../generation/ScriptedRandom.h"
 #include "PlanFixture.h"
+#include "ScriptedRandom.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SheetText.h"
 
 namespace balvestra {
 namespace {
 
-using testing::ExampleJetKeys;
-using testing::kExampleJetSeats;
-using testing::LookupIn;
-using testing::SectionKeys;
+using testsupport::ExampleJetKeys;
+using testsupport::kExampleJetSeats;
+using testsupport::LookupIn;
+using testsupport::ScriptedRandom;
+using testsupport::SectionKeys;
 
 constexpr const char* kSingleLine = "station_load.0=895.000, 0.000, 0.000, 0.000";
 
 // Four passengers, 895 lbs in all, 145 of them checked baggage.
 SheetLoad FourPassengers() {
   return {"Vacation",
-          {{ClassCode::Business, 180, 20, 40},
-           {ClassCode::Coach, 150, 10, 30},
-           {ClassCode::Coach, 200, 15, 25},
-           {ClassCode::Coach, 170, 5, 50}},
+          {{SeatClass::Business, 180, 20, 40},
+           {SeatClass::Coach, 150, 10, 30},
+           {SeatClass::Coach, 200, 15, 25},
+           {SeatClass::Coach, 170, 5, 50}},
           kSingleLine};
 }
 
@@ -242,7 +243,7 @@ TEST_F(LoadSheetTest, TheSameSeatSeedGivesTheSameFigures) {
   reading = ReadStationPlan("Example Jet", kExampleJetSeats, LookupIn(keys));
   SheetLoad load{"Random", {}, kSingleLine};
   for (int i = 0; i < 120; ++i) {
-    load.passengers.push_back({i < 10 ? ClassCode::Business : ClassCode::Coach,
+    load.passengers.push_back({i < 10 ? SeatClass::Business : SeatClass::Coach,
                                static_cast<double>(120 + i), static_cast<double>(i % 13),
                                static_cast<double>(i % 40)});
   }
@@ -300,7 +301,7 @@ TEST(LoadSheetPlanTest, ALoadBeyondThePlansSeatsKeepsTheSingleLine) {
   const SectionKeys keys = ExampleJetKeys();
   const PlanReading reading = ReadStationPlan("Example Jet", kExampleJetSeats, LookupIn(keys));
   SheetLoad load = FourPassengers();
-  load.passengers.assign(13, {ClassCode::Business, 150, 0, 0});
+  load.passengers.assign(13, {SeatClass::Business, 150, 0, 0});
   ScriptedRandom noDraws;
   const LoadSheet sheet = ComputeLoadSheet(reading, load, noDraws);
   EXPECT_TRUE(sheet.stations.empty());

@@ -8,18 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "../generation/ScriptedRandom.h"
+#include "ScriptedRandom.h"
 #include "TempFolder.h"
 #include "config/Catalogue.h"
 #include "config/IniReader.h"
 #include "core/Conversions.h"
 #include "generation/RandomSource.h"
-#include "loadsheet/LoadOfState.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SheetText.h"
 
 namespace balvestra {
 namespace {
+
+using testsupport::ScriptedRandom;
 
 // The [WEIGHT_AND_BALANCE] section of a flight_model.cfg as Microsoft Flight
 // Simulator ships them, CR LF line ends included.
@@ -64,7 +65,7 @@ SectionLookup SectionOf(IniReader& reader, std::string section) {
   return [&reader, section](std::string_view key) { return reader.Find(section, key); };
 }
 
-AircraftSeats SeatsOf(IniReader& reader, const std::string& section) {
+PerClass<double> SeatsOf(IniReader& reader, const std::string& section) {
   const auto seats = [&](const char* key) {
     return LeadingValue(reader.Find(section, key).value_or(""));
   };
@@ -85,9 +86,9 @@ std::string PasteInto(const std::string& file, const LoadSheet& sheet) {
       ending.insert(0, 1, line.back());
       line.pop_back();
     }
-    if (const std::optional<StationLine> inFile = ParseStationLine(line)) {
+    if (const Result<StationLine> inFile = ParseStationLine(line)) {
       for (const std::string& pasted : sheet.pasteLines) {
-        const std::optional<StationLine> fromSheet = ParseStationLine(pasted);
+        const Result<StationLine> fromSheet = ParseStationLine(pasted);
         if (fromSheet && WithoutWeight(*fromSheet) == WithoutWeight(*inFile)) line = pasted;
       }
     }
@@ -98,16 +99,16 @@ std::string PasteInto(const std::string& file, const LoadSheet& sheet) {
 }
 
 TEST(PlanFromIniTest, LinesCopiedFromTheAircraftGoBackWithOnlyTheirWeights) {
-  testing::TempFolder folder;
-  testing::TempFolder::WriteBytes(folder.Path() / "Configs.ini", kConfigs);
-  IniReader reader(folder.Path() / "Configs.ini");
+  testsupport::TempFolder folder;
+  testsupport::TempFolder::WriteBytes(folder.Path() / "Configs.ini", kConfigs);
+  IniReader reader(SystemFileSystem(), folder.Path() / "Configs.ini");
   const std::string name = reader.Find("1", "Name").value_or("");
   const PlanReading reading = ReadStationPlan(name, SeatsOf(reader, "1"), SectionOf(reader, "1"));
   ASSERT_THAT(reading.problems, ::testing::IsEmpty());
 
   SheetLoad load{"Vacation", {}, "station_load.0=0.000, 0.000, 0.000, 0.000"};
   for (int i = 0; i < 140; ++i) {
-    load.passengers.push_back({i % 12 == 0 ? ClassCode::Business : ClassCode::Coach,
+    load.passengers.push_back({i % 12 == 0 ? SeatClass::Business : SeatClass::Coach,
                                static_cast<double>(100 + i), static_cast<double>(10 + i % 30),
                                static_cast<double>(20 + i % 70)});
   }
@@ -139,37 +140,8 @@ TEST(PlanFromIniTest, LinesCopiedFromTheAircraftGoBackWithOnlyTheirWeights) {
   EXPECT_NE(pasted.find("ECONOMY_FWD, 0 ; 66 seats\r\n"), std::string::npos);
 }
 
-TEST(PlanFromIniTest, TheChosenAircraftsLinesAreReadWholeFromItsOwnSection) {
-  // A name field as long as some add-on makers write them, and far past the
-  // 50 characters the other values keep.
-  const std::string name(1200, 'x');
-  const std::string line = "station_load.4 = 0, -20.0, 0.0, 3.0, " + name + ", 0";
-  testing::TempFolder folder;
-  testing::TempFolder::WriteBytes(
-      folder.Path() / "Configs.ini",
-      "[Misc]\r\nNumOfAircraft=2\r\n[1]\r\nName=Other\r\nFirst=0\r\nBusiness=0\r\n"
-      "Coach=10\r\nStation1=station_load.9 = 0, 1, 0, 0 | Coach 10\r\n"
-      "[2]\r\nName=Long Names Air\r\nFirst=0\r\nBusiness=0\r\nCoach=30\r\nStation1=" +
-          line +
-          " | Coach 30\r\nStation2=station_load.5 = 0, -9, 0, 0 | Baggage 100\r\n"
-          "EmptyWeight=5000\r\n");
-  IniReader reader(folder.Path() / "Configs.ini");
-  LoadState state;
-  const AircraftChoice choice = ChooseAircraft(state, reader, "Long");
-  ASSERT_EQ(choice.outcome, ChooseOutcome::Matched);
-
-  const PlanReading reading = ReadAircraftPlan(reader, choice.section, choice.name, state);
-  EXPECT_EQ(reading.aircraft, "Long Names Air");
-  ASSERT_THAT(reading.problems, ::testing::IsEmpty());
-  ASSERT_TRUE(reading.plan);
-  ASSERT_EQ(reading.plan->stations.size(), 2u);
-  EXPECT_EQ(reading.plan->stations[0].line.text, line);
-  EXPECT_EQ(reading.plan->stations[0].line.name, name);
-  EXPECT_EQ(reading.plan->figures.emptyWeight, 5000);
-}
-
 TEST(PlanFromIniTest, TheShippedExampleAircraftHasAWholePlanAndTheOthersNone) {
-  IniReader reader(BALVESTRA_SHIPPED_CONFIG);
+  IniReader reader(SystemFileSystem(), BALVESTRA_SHIPPED_CONFIG);
   const int count = static_cast<int>(LeadingValue(reader.Find("Misc", "NumOfAircraft").value()));
   ASSERT_EQ(count, 11);
   for (int section = 1; section <= count; ++section) {
@@ -194,7 +166,7 @@ TEST(PlanFromIniTest, TheShippedExampleAircraftHasAWholePlanAndTheOthersNone) {
       SheetLoad load{"Vacation", {}, "station_load.0=0.000, 0.000, 0.000, 0.000"};
       for (std::size_t i = 0; i < boarding; ++i) {
         load.passengers.push_back(
-            {i < 12 && boarding == 150 ? ClassCode::Business : ClassCode::Coach, 170, 25, 45});
+            {i < 12 && boarding == 150 ? SeatClass::Business : SeatClass::Coach, 170, 25, 45});
       }
       Mt64RandomSource seatDraws([] { return SeatDrawSeed(1); });
       const LoadSheet sheet = ComputeLoadSheet(reading, load, seatDraws);

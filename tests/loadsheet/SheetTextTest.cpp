@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "../generation/ScriptedRandom.h"
 #include "PlanFixture.h"
+#include "ScriptedRandom.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SheetNumbers.h"
 #include "loadsheet/SheetText.h"
@@ -12,10 +12,11 @@
 namespace balvestra {
 namespace {
 
-using testing::ExampleJetKeys;
-using testing::kExampleJetSeats;
-using testing::LookupIn;
-using testing::SectionKeys;
+using testsupport::ExampleJetKeys;
+using testsupport::kExampleJetSeats;
+using testsupport::LookupIn;
+using testsupport::ScriptedRandom;
+using testsupport::SectionKeys;
 
 TEST(SheetNumbersTest, WritesFiguresAsTheSheetShowsThem) {
   EXPECT_EQ(GroupedPounds(0), "0");
@@ -48,10 +49,10 @@ class SheetTextTest : public ::testing::Test {
     ScriptedRandom draws{0.0, 0.0, 0.99, 0.5};
     return ComputeLoadSheet(reading_,
                             {"Vacation",
-                             {{ClassCode::Business, 180, 20, 40},
-                              {ClassCode::Coach, 150, 10, 30},
-                              {ClassCode::Coach, 200, 15, 25},
-                              {ClassCode::Coach, 170, 5, 50}},
+                             {{SeatClass::Business, 180, 20, 40},
+                              {SeatClass::Coach, 150, 10, 30},
+                              {SeatClass::Coach, 200, 15, 25},
+                              {SeatClass::Coach, 170, 5, 50}},
                              "station_load.0=895.000, 0.000, 0.000, 0.000"},
                             draws);
   }

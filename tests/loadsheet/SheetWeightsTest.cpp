@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "../generation/ScriptedRandom.h"
 #include "FuelledTwinFixture.h"
 #include "PlanFixture.h"
+#include "ScriptedRandom.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SheetText.h"
 
@@ -13,16 +13,17 @@ namespace balvestra {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::ExampleJetKeys;
-using testing::kExampleJetSeats;
-using testing::LookupIn;
-using testing::SectionKeys;
+using testsupport::ExampleJetKeys;
+using testsupport::kExampleJetSeats;
+using testsupport::LookupIn;
+using testsupport::ScriptedRandom;
+using testsupport::SectionKeys;
 
-SectionKeys Keys() { return testing::FuelledTwinKeys(); }
+SectionKeys Keys() { return testsupport::FuelledTwinKeys(); }
 
 LoadSheet Sheet(const SectionKeys& keys, std::optional<double> fuel,
                 std::optional<double> trip = std::nullopt) {
-  return testing::FuelledTwinSheet(keys, fuel, trip);
+  return testsupport::FuelledTwinSheet(keys, fuel, trip);
 }
 
 std::vector<std::string> Lines(const LoadSheet& sheet) {

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "../generation/ScriptedRandom.h"
 #include "PlanFixture.h"
+#include "ScriptedRandom.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SideView.h"
 
 namespace balvestra {
 namespace {
 
-using testing::ExampleJetKeys;
-using testing::kExampleJetSeats;
-using testing::LookupIn;
-using testing::SectionKeys;
+using testsupport::ExampleJetKeys;
+using testsupport::kExampleJetSeats;
+using testsupport::LookupIn;
+using testsupport::ScriptedRandom;
+using testsupport::SectionKeys;
 
 // The hand-computed sheet: stations at arms 20.5, 0, -22 (cabin, 3 ft up)
 // and 18, -25 (holds, 3 ft down) weighing 200, 160, 390, 58 and 87 lbs; MAC
@@ -23,10 +24,10 @@ LoadSheet ExampleSheet() {
   ScriptedRandom draws{0.0, 0.0, 0.99, 0.5};
   return ComputeLoadSheet(reading,
                           {"Vacation",
-                           {{ClassCode::Business, 180, 20, 40},
-                            {ClassCode::Coach, 150, 10, 30},
-                            {ClassCode::Coach, 200, 15, 25},
-                            {ClassCode::Coach, 170, 5, 50}},
+                           {{SeatClass::Business, 180, 20, 40},
+                            {SeatClass::Coach, 150, 10, 30},
+                            {SeatClass::Coach, 200, 15, 25},
+                            {SeatClass::Coach, 170, 5, 50}},
                            "station_load.0=895.000, 0.000, 0.000, 0.000"},
                           draws);
 }

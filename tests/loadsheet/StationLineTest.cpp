@@ -25,9 +25,8 @@ class StationLineGoodTest : public ::testing::TestWithParam<GoodLine> {};
 
 TEST_P(StationLineGoodTest, ReadsTheFieldsAndRewritesOnlyTheWeight) {
   const GoodLine& row = GetParam();
-  std::string why;
-  const std::optional<StationLine> station = ParseStationLine(row.line, &why);
-  ASSERT_TRUE(station) << why;
+  const Result<StationLine> station = ParseStationLine(row.line);
+  ASSERT_TRUE(station) << station.message();
   EXPECT_EQ(station->index, row.index);
   EXPECT_EQ(station->weight, row.weight);
   EXPECT_EQ(station->longitudinal, row.longitudinal);
@@ -37,7 +36,7 @@ TEST_P(StationLineGoodTest, ReadsTheFieldsAndRewritesOnlyTheWeight) {
   EXPECT_EQ(WithWeight(*station, row.newWeight), row.rewritten);
 
   // Whatever the weight, the rest of the line is the same.
-  const std::optional<StationLine> rewritten = ParseStationLine(row.rewritten);
+  const Result<StationLine> rewritten = ParseStationLine(row.rewritten);
   ASSERT_TRUE(rewritten);
   EXPECT_EQ(WithoutWeight(*rewritten), WithoutWeight(*station));
   EXPECT_EQ(WithWeight(*rewritten, row.newWeight), row.rewritten);
@@ -80,9 +79,9 @@ void PrintTo(const BadLine& row, std::ostream* out) { *out << row.line; }
 class StationLineBadTest : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(StationLineBadTest, SaysWhatIsWrong) {
-  std::string why;
-  EXPECT_FALSE(ParseStationLine(GetParam().line, &why));
-  EXPECT_EQ(why, GetParam().why);
+  const Result<StationLine> station = ParseStationLine(GetParam().line);
+  ASSERT_FALSE(station);
+  EXPECT_EQ(station.message(), GetParam().why);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,10 +14,10 @@
 namespace balvestra {
 namespace {
 
-using testing::ExampleJetKeys;
-using testing::kExampleJetSeats;
-using testing::LookupIn;
-using testing::SectionKeys;
+using testsupport::ExampleJetKeys;
+using testsupport::kExampleJetSeats;
+using testsupport::LookupIn;
+using testsupport::SectionKeys;
 
 // "index carries" per station, joined by "; ".
 std::string Summary(const StationPlan& plan) {
@@ -38,7 +38,7 @@ using Change = std::pair<std::string, std::optional<std::string>>;
 struct PlanCase {
   PlanCase(const char* ruleName, std::vector<Change> lineChanges,
            std::vector<std::string> expectedProblems, std::string expectedSummary = "",
-           AircraftSeats aircraftSeats = kExampleJetSeats)
+           PerClass<double> aircraftSeats = kExampleJetSeats)
       : rule(ruleName),
         changes(std::move(lineChanges)),
         problems(std::move(expectedProblems)),
@@ -49,7 +49,7 @@ struct PlanCase {
   std::vector<Change> changes;
   std::vector<std::string> problems;
   std::string summary;  // of the stations read; "" when there are problems
-  AircraftSeats seats;
+  PerClass<double> seats;
 };
 
 void PrintTo(const PlanCase& row, std::ostream* out) { *out << row.rule; }
@@ -89,6 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Plans that read.
         PlanCase{"the example plan", {}, {}, kExampleSummary},
+        // Each word reaches its own class, and the sheet lists them in the one order.
+        PlanCase{"three classes at one station, written in another order",
+                 {{"Station2", "station_load.3 = 0, 0, 0, 3 | Coach 60 + First 2 + Business 4"}},
+                 {},
+                 "2 Business 12; 3 First 2 + Business 4 + Coach 60; 4 Coach 72; 5 Baggage 40%, "
+                 "max 4,650 lbs; 6 Baggage 60%",
+                 PerClass<double>{2, 16, 132}},
         PlanCase{"words in any case, blanks anywhere",
                  {{"Station2", "station_load.3=0,0,0,3|  coach   66 "},
                   {"Station4", "station_load.5 = 0, 18, 0, -3 |BAGGAGE 40 MAX 4650 LBS"}},

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "../generation/ScriptedRandom.h"
+#include "ScriptedRandom.h"
 #include "generation/RandomSource.h"
 #include "loadsheet/StationSplit.h"
 
 namespace balvestra {
 namespace {
+
+using testsupport::ScriptedRandom;
 
 struct PercentCase {
   const char* rule;
@@ -72,7 +74,7 @@ PlanStation Hold(int index, double percent) {
 }
 
 SheetPassenger Coach(double weight, double carryOn, double baggage) {
-  return {ClassCode::Coach, weight, carryOn, baggage};
+  return {SeatClass::Coach, weight, carryOn, baggage};
 }
 
 TEST(SplitOverStationsTest, TakesTheDrawnFreeSeatCountedOverTheStationsInOrder) {
@@ -83,10 +85,8 @@ TEST(SplitOverStationsTest, TakesTheDrawnFreeSeatCountedOverTheStationsInOrder) 
   // 0.0 of 5 free: seat 0, station 1. 0.99 of 4: free seat 3, station 2's
   // second. 0.0 of 3: the last free seat of station 1.
   ScriptedRandom draws{0.0, 0.99, 0.0};
-  std::string why;
-  const std::optional<StationShares> shares =
-      SplitOverStations(stations, passengers, 0, draws, &why);
-  ASSERT_TRUE(shares) << why;
+  const Result<StationShares> shares = SplitOverStations(stations, passengers, 0, draws);
+  ASSERT_TRUE(shares) << shares.message();
   EXPECT_THAT(shares->passengers, ::testing::ElementsAre(2, 1, 0));
   EXPECT_THAT(shares->weights, ::testing::ElementsAre(101 + 303, 202, 60));
   EXPECT_EQ(draws.Drawn(), 3);
@@ -101,15 +101,14 @@ TEST(SplitOverStationsTest, NeverSeatsMoreThanAStationHasAndUsesOneDrawEach) {
     const int coach = load % 14;    // up to all 13 Coach seats
     std::vector<SheetPassenger> passengers;
     for (int i = 0; i < business + coach; ++i) {
-      passengers.push_back({i < business ? ClassCode::Business : ClassCode::Coach, 150, 10, 20});
+      passengers.push_back({i < business ? SeatClass::Business : SeatClass::Coach, 150, 10, 20});
     }
-    std::string why;
-    const std::optional<StationShares> shares =
-        SplitOverStations(stations, passengers, 0, random, &why);
-    ASSERT_TRUE(shares) << why;
+    const Result<StationShares> shares = SplitOverStations(stations, passengers, 0, random);
+    ASSERT_TRUE(shares) << shares.message();
     for (std::size_t i = 0; i < 4; ++i) {
       const PlanStation& station = stations[i];
-      ASSERT_LE(shares->passengers[i], station.carries.seats[1] + station.carries.seats[2]) << load;
+      ASSERT_LE(shares->passengers[i], station.carries.seats.business + station.carries.seats.coach)
+          << load;
     }
     // Station 1 holds only Business seats, station 2 only Coach.
     ASSERT_LE(shares->passengers[0], business) << load;
@@ -127,8 +126,7 @@ TEST(SplitOverStationsTest, DrawsAStationInProportionToItsFreeSeats) {
   constexpr int kLoads = 4000;
   int atFirst = 0;
   for (int load = 0; load < kLoads; ++load) {
-    const std::optional<StationShares> shares =
-        SplitOverStations(stations, {Coach(150, 0, 0)}, 0, random, nullptr);
+    const Result<StationShares> shares = SplitOverStations(stations, {Coach(150, 0, 0)}, 0, random);
     ASSERT_TRUE(shares);
     atFirst += shares->passengers[0];
   }
@@ -139,15 +137,16 @@ TEST(SplitOverStationsTest, DrawsAStationInProportionToItsFreeSeats) {
 TEST(SplitOverStationsTest, RefusesALoadThatDoesNotFitTheSeats) {
   const std::vector<PlanStation> stations = {Cabin(1, 1, 2), Hold(2, 100)};
   ScriptedRandom noDraws;
-  std::string why;
-  EXPECT_FALSE(SplitOverStations(
-      stations, {{ClassCode::Business, 150, 0, 0}, {ClassCode::Business, 150, 0, 0}}, 0, noDraws,
-      &why));
-  EXPECT_EQ(why,
+  const Result<StationShares> overfull = SplitOverStations(
+      stations, {{SeatClass::Business, 150, 0, 0}, {SeatClass::Business, 150, 0, 0}}, 0, noDraws);
+  ASSERT_FALSE(overfull);
+  EXPECT_EQ(overfull.message(),
             "2 passengers of Business board, but the stations have 1 seat of Business; the "
             "payload stays in the single station_load line");
-  EXPECT_FALSE(SplitOverStations(stations, {{ClassCode::None, 150, 0, 0}}, 0, noDraws, &why));
-  EXPECT_EQ(why,
+  const Result<StationShares> classless =
+      SplitOverStations(stations, {{std::nullopt, 150, 0, 0}}, 0, noDraws);
+  ASSERT_FALSE(classless);
+  EXPECT_EQ(classless.message(),
             "1 passenger has no seat class; the payload stays in the single station_load line");
   EXPECT_EQ(noDraws.Drawn(), 0);
 }

@@ -10,8 +10,8 @@ namespace balvestra {
 namespace {
 
 using ::testing::HasSubstr;
-using testing::PdfText;
-using testing::QpdfCheck;
+using testsupport::PdfText;
+using testsupport::QpdfCheck;
 
 TEST(PdfReadBackTest, ReadersFindTheTextAndASoundFile) {
   PdfDocument document;
@@ -24,14 +24,14 @@ TEST(PdfReadBackTest, ReadersFindTheTextAndASoundFile) {
   document.SetTitle("Load sheet — Zürich");
   const std::string bytes = document.Bytes();
 
-  const testing::ToolRun text = PdfText(bytes);
+  const testsupport::ToolRun text = PdfText(bytes);
   ASSERT_EQ(text.status, 0) << text.output;
   EXPECT_THAT(text.output, HasSubstr("LOADSHEET (final) Zürich – 5 €"));
   EXPECT_THAT(text.output, HasSubstr("TOW 141,210 lbs \\ ?"));
   // Two pages: pdftotext ends each with a form feed.
   EXPECT_EQ(std::count(text.output.begin(), text.output.end(), '\f'), 2);
 
-  const testing::ToolRun check = QpdfCheck(bytes);
+  const testsupport::ToolRun check = QpdfCheck(bytes);
   EXPECT_EQ(check.status, 0) << check.output;
   EXPECT_THAT(check.output, HasSubstr("No syntax or stream encoding errors found"));
   // qpdf reads it without having to reconstruct the cross-reference table.

@@ -9,22 +9,19 @@
 #include <string>
 #include <string_view>
 
+#include "FileBytes.h"
 #include "SymbolicLinks.h"
 #include "TempFolder.h"
-#include "platform/FileCommit.h"
+#include "platform/FileSystem.h"
 
 namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::SymbolicLinksWork;
-using testing::TempFolder;
+using testsupport::ReadBytes;
+using testsupport::SymbolicLinksWork;
+using testsupport::TempFolder;
 using namespace std::string_view_literals;
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 constexpr std::string_view kMoved = "[Misc]\r\nNumOfAircraft=1\r\n\0tail"sv;
 constexpr std::string_view kTheirs = "the user's own list\n";
@@ -38,13 +35,14 @@ class FileCommitTest : public ::testing::Test {
 
 TEST_F(FileCommitTest, MovesToAFreeName) {
   TempFolder::WriteBytes(from, kMoved);
-  EXPECT_FALSE(platform::MoveWithoutReplacing(from, to));
+  EXPECT_FALSE(SystemFileSystem().MoveWithoutReplacing(from, to));
   EXPECT_EQ(ReadBytes(to), kMoved);
   EXPECT_FALSE(fs::exists(fs::symlink_status(from)));
 }
 
 TEST_F(FileCommitTest, FailsWithoutASource) {
-  EXPECT_EQ(platform::MoveWithoutReplacing(from, to), std::errc::no_such_file_or_directory);
+  EXPECT_EQ(SystemFileSystem().MoveWithoutReplacing(from, to),
+            std::errc::no_such_file_or_directory);
   EXPECT_FALSE(fs::exists(fs::symlink_status(to)));
 }
 
@@ -68,7 +66,7 @@ TEST_P(FileCommitTakenNameTest, LeavesBothNamesAlone) {
   }
   TempFolder::WriteBytes(from, kMoved);
   GetParam().occupy(to);
-  EXPECT_EQ(platform::MoveWithoutReplacing(from, to), std::errc::file_exists);
+  EXPECT_EQ(SystemFileSystem().MoveWithoutReplacing(from, to), std::errc::file_exists);
   GetParam().expectUnchanged(to);
   EXPECT_EQ(ReadBytes(from), kMoved);
 }
@@ -108,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FileCommitTest, FlushesAWrittenFileAndReportsAMissingOne) {
   TempFolder::WriteBytes(from, kMoved);
-  EXPECT_FALSE(platform::FlushToDisk(from));
+  EXPECT_FALSE(SystemFileSystem().FlushToDisk(from));
   EXPECT_EQ(ReadBytes(from), kMoved);
-  EXPECT_EQ(platform::FlushToDisk(to), std::errc::no_such_file_or_directory);
+  EXPECT_EQ(SystemFileSystem().FlushToDisk(to), std::errc::no_such_file_or_directory);
   EXPECT_FALSE(fs::exists(fs::symlink_status(to)));
 }
 

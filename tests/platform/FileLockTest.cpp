@@ -15,7 +15,7 @@ namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using testsupport::TempFolder;
 using namespace std::chrono_literals;
 
 TEST(FileLockTest, ASecondHolderWaitsThenIsToldAndTheLockFileGoesWithTheLock) {
@@ -48,7 +48,7 @@ TEST(FileLockTest, ALinkPlantedAtTheLocksNameIsNotFollowed) {
   TempFolder folder;
   const fs::path target = folder.Path() / "someone else's";
   const fs::path lockFile = folder.Path() / "aircraft.cfg.balvestra-lock";
-  if (!testing::SymbolicLinksWork(folder.Path())) GTEST_SKIP() << "no symbolic links here";
+  if (!testsupport::SymbolicLinksWork(folder.Path())) GTEST_SKIP() << "no symbolic links here";
   fs::create_symlink(target, lockFile);
   FileStatus status = FileStatus::kOk;
   std::string error;

@@ -6,12 +6,12 @@
 #include "TempFolder.h"
 #include "config/ConfigLookup.h"
 #include "config/IniReader.h"
-#include "platform/Utf8Path.h"
+#include "platform/PathText.h"
 
 namespace balvestra::platform {
 namespace {
 
-using balvestra::testing::TempFolder;
+using balvestra::testsupport::TempFolder;
 
 struct PathCase {
   const char* rule;
@@ -29,7 +29,7 @@ TEST_P(Utf8PathTest, KeepsEveryCharacterBothWays) {
   const PathCase& c = GetParam();
   const std::filesystem::path path = PathFromUtf8(c.utf8);
   EXPECT_EQ(path.u16string(), c.utf16);
-  EXPECT_EQ(Utf8FromPath(path), c.utf8);
+  EXPECT_EQ(PathText(path), c.utf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,7 +52,7 @@ TEST(NonAsciiFolderTest, ConfigurationInTheFolderIsReadAndNamedInUtf8) {
       temp.Path() / PathFromUtf8("Zo\xC3\xAB/Fl\xC3\xBCge \xE6\x9D\xB1");
   TempFolder::WriteBytes(folder / "Configs.ini", "[Misc]\nNumOfAircraft=1\n[1]\nName=A320\n");
 
-  IniReader reader(ConfigFilePath(folder));
+  IniReader reader(SystemFileSystem(), ConfigFilePath(folder));
   EXPECT_EQ(reader.Find("1", "Name"), std::optional<std::string>("A320"));
   EXPECT_EQ(reader.State(), IniFileState::Readable);
   const std::string text = reader.PathText();

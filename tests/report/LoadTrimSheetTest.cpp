@@ -13,21 +13,21 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-using testing::PdfText;
-using testing::QpdfCheck;
-using testing::ReportHeader;
-using testing::ReportKeys;
-using testing::ReportSheet;
-using testing::SectionKeys;
+using testsupport::PdfText;
+using testsupport::QpdfCheck;
+using testsupport::ReportHeader;
+using testsupport::ReportKeys;
+using testsupport::ReportSheet;
+using testsupport::SectionKeys;
 
 // The text of the sheet as pdftotext -layout reads it, runs of blanks made
 // one, so that the checks do not hang on the columns' exact places.
 std::string SheetText(const LoadSheet& sheet, const SheetHeader& header,
                       WeightUnit unit = WeightUnit::Pounds) {
   const std::string bytes = LoadTrimSheetPdf(sheet, header, unit);
-  const testing::ToolRun run = PdfText(bytes);
+  const testsupport::ToolRun run = PdfText(bytes);
   EXPECT_EQ(run.status, 0) << run.output;
-  const testing::ToolRun check = QpdfCheck(bytes);
+  const testsupport::ToolRun check = QpdfCheck(bytes);
   EXPECT_EQ(check.status, 0) << check.output;
   // One page.
   EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\f'), 1);

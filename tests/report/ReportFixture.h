@@ -1,11 +1,11 @@
 #pragma once
 
-#include "../generation/ScriptedRandom.h"
-#include "../loadsheet/PlanFixture.h"
+#include "PlanFixture.h"
+#include "ScriptedRandom.h"
 #include "loadsheet/LoadSheet.h"
 #include "report/LoadTrimSheet.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // The example jet with tanks, take-off and landing limits and an envelope,
 // loaded with four passengers, 20,000 lbs of fuel and a trip of 12,000 lbs.
@@ -26,10 +26,10 @@ inline LoadSheet ReportSheet(const SectionKeys& keys, std::optional<double> fuel
   const PlanReading reading = ReadStationPlan("Example Jet", kExampleJetSeats, LookupIn(keys));
   ScriptedRandom draws{0.0, 0.0, 0.99, 0.5};
   SheetLoad load{"Vacation",
-                 {{ClassCode::Business, 180, 20, 40},
-                  {ClassCode::Coach, 150, 10, 30},
-                  {ClassCode::Coach, 200, 15, 25},
-                  {ClassCode::Coach, 170, 5, 50}},
+                 {{SeatClass::Business, 180, 20, 40},
+                  {SeatClass::Coach, 150, 10, 30},
+                  {SeatClass::Coach, 200, 15, 25},
+                  {SeatClass::Coach, 170, 5, 50}},
                  "station_load.0=895.000, 0.000, 0.000, 0.000"};
   load.fuel = fuel;
   load.tripFuel = trip;
@@ -47,4 +47,4 @@ inline SheetHeader ReportHeader() {
   return header;
 }
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -14,10 +14,10 @@
 namespace balvestra::sim {
 namespace {
 
-using balvestra::testing::FakeFlightGear;
-using balvestra::testing::FakeStation;
-using balvestra::testing::InProcessTransport;
-using balvestra::testing::ReceivedRequest;
+using balvestra::testsupport::FakeFlightGear;
+using balvestra::testsupport::FakeStation;
+using balvestra::testsupport::InProcessTransport;
+using balvestra::testsupport::ReceivedRequest;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -154,18 +154,18 @@ TEST(FlightGearLinkTest, NoAnswerAndAnswersThatAreNotFlightGearsNameTheAddressAn
   const Case cases[] = {
       {"not running", "",
        "FlightGear does not answer at 10.1.1.1:5500 (connection refused). " + start},
-      {"a web page", balvestra::testing::HttpAnswer("<html></html>"),
+      {"a web page", balvestra::testsupport::HttpAnswer("<html></html>"),
        "The answer at 10.1.1.1:5500 is not FlightGear's property server (no property JSON for "
        "/payload). " +
            start},
-      {"another server's error", balvestra::testing::HttpAnswer("", 500, "Oops"),
+      {"another server's error", balvestra::testsupport::HttpAnswer("", 500, "Oops"),
        "The answer at 10.1.1.1:5500 is not FlightGear's property server (HTTP status 500 for "
        "/payload). " +
            start},
       {"not HTTP", "SSH-2.0-OpenSSH_9.2\r\n\r\n",
        "The answer at 10.1.1.1:5500 is not FlightGear's property server (not an HTTP answer). " +
            start},
-      {"no payload", balvestra::testing::HttpAnswer("{}", 404, "Not Found"),
+      {"no payload", balvestra::testsupport::HttpAnswer("{}", 404, "Not Found"),
        "FlightGear at 10.1.1.1:5500 has no payload stations (/payload): its aircraft cannot be "
        "loaded from here."},
   };

@@ -14,7 +14,7 @@
 namespace balvestra::sim {
 namespace {
 
-using balvestra::testing::FakeSimConnect;
+using balvestra::testsupport::FakeSimConnect;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 

@@ -17,7 +17,7 @@
 namespace balvestra::sim {
 namespace {
 
-using balvestra::testing::FakeXPlane11;
+using balvestra::testsupport::FakeXPlane11;
 using std::chrono::milliseconds;
 using ::testing::ElementsAre;
 

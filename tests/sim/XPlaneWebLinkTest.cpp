@@ -12,9 +12,9 @@
 namespace balvestra::sim {
 namespace {
 
-using balvestra::testing::FakeXPlane;
-using balvestra::testing::InProcessTransport;
-using balvestra::testing::ReceivedRequest;
+using balvestra::testsupport::FakeXPlane;
+using balvestra::testsupport::InProcessTransport;
+using balvestra::testsupport::ReceivedRequest;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -94,15 +94,16 @@ TEST(XPlaneWebLinkTest, NoAnswerAnotherServerOrBlockedTrafficIsTold) {
       {"not running", [](const ReceivedRequest&) { return std::string(); },
        "X-Plane does not answer at 127.0.0.1:8086 (connection refused). " + hint},
       {"FlightGear instead",
-       [](const ReceivedRequest&) { return testing::HttpAnswer("{}", 404, "Not Found"); },
+       [](const ReceivedRequest&) { return testsupport::HttpAnswer("{}", 404, "Not Found"); },
        "The answer at 127.0.0.1:8086 is not X-Plane's web API (HTTP status 404). " + hint},
-      {"no stations", [](const ReceivedRequest&) { return testing::HttpAnswer(R"({"data":[]})"); },
+      {"no stations",
+       [](const ReceivedRequest&) { return testsupport::HttpAnswer(R"({"data":[]})"); },
        "The answer at 127.0.0.1:8086 is not X-Plane's web API (it has no "
        "sim/flightmodel/weight/m_stations). " +
            hint},
       {"wrong types",
        [](const ReceivedRequest& request) {
-         return testing::HttpAnswer(
+         return testsupport::HttpAnswer(
              request.target.find('?') != std::string::npos
                  ? R"({"data":[{"id":1,"name":"sim/flightmodel/weight/m_stations"}]})"
                  : R"({"data":["a",{}]})");

@@ -18,7 +18,7 @@
 
 #include "FakeHttpServer.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 struct FakeStation {
   int index = 0;
@@ -139,4 +139,4 @@ class FakeFlightGear {
   double modelCgIn_ = 0;
 };
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -19,7 +19,7 @@
 
 #include "platform/TcpSocket.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 struct ReceivedRequest {
   std::string bytes;   // the whole request as it came
@@ -148,4 +148,4 @@ class FakeHttpServer {
   std::thread thread_;
 };
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -22,7 +22,7 @@
 
 #include "sim/SimConnectAbi.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 struct FakeSimConnectStation {
   std::string name;
@@ -263,4 +263,4 @@ class FakeSimConnect {
   int lagLeft_ = 0;
 };
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -10,7 +10,7 @@
 
 #include "FakeHttpServer.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 class FakeXPlane {
  public:
@@ -89,4 +89,4 @@ class FakeXPlane {
   }
 };
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

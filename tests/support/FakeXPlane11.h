@@ -17,7 +17,7 @@
 
 #include "platform/UdpSocket.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 class FakeXPlane11 {
  public:
@@ -132,4 +132,4 @@ class FakeXPlane11 {
   std::thread thread_;
 };
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -12,7 +12,7 @@
 #include "http/HttpClient.h"
 #include "http/HttpMessage.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // Hands each request to an answering function as the bytes a server would
 // send, and keeps the requests.
@@ -40,4 +40,4 @@ class InProcessTransport : public http::HttpTransport {
   std::function<std::string(const ReceivedRequest&)> answer_;
 };
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -9,7 +9,7 @@
 
 #include "TempFolder.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // Reads PDF bytes back with poppler's and qpdf's tools (Linux only, where
 // scripts/install-deps.sh --test installs them), as a user's reader would.
@@ -46,4 +46,4 @@ inline ToolRun QpdfCheck(const std::string& bytes) {
   return RunTool("qpdf --check '" + file.string() + "' 2>&1");
 }
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

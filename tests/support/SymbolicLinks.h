@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // Whether symbolic links can be made in `folder`. Windows makes them only with
 // a privilege or in developer mode, and Wine not at all: tests about links
@@ -17,4 +17,4 @@ inline bool SymbolicLinksWork(const std::filesystem::path& folder) {
   return true;
 }
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

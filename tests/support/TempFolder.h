@@ -10,7 +10,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // A fresh folder under the system's temporary directory, removed with all it
 // holds when the test ends.
@@ -65,4 +65,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <functional>
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // The user and group a root run drops to.
 inline bool UnprivilegedIds(uid_t& user, gid_t& group) {
@@ -62,4 +62,4 @@ inline void AsUnprivilegedUser(const std::filesystem::path& folder,
       << "the checks as the unprivileged user failed (status " << status << ")";
 }
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

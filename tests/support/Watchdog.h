@@ -8,7 +8,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 class Watchdog {
  public:
@@ -31,4 +31,4 @@ class Watchdog {
   struct sigaction before_ {};
 };
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -135,7 +135,8 @@ int main(int argc, char* argv[]) {
   balvestra::QtInputBox::SetTestAnswer([](const balvestra::InputBoxRequest&) { return "3"; });
 
   balvestra::Mt64RandomSource random;
-  balvestra::MainWindow form(QCoreApplication::applicationDirPath(), random);
+  balvestra::MainWindow form(QCoreApplication::applicationDirPath(), random,
+                             balvestra::SystemFileSystem());
   // --change-units: the session also switches the weights to kilograms.
   const bool changeUnits = argc > 1 && std::string(argv[1]) == "--change-units";
   const bool done = RunSession(form, changeUnits);

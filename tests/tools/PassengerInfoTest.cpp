@@ -25,8 +25,8 @@ class PassengerInfoTest : public ::testing::Test, protected tools_test::ToolsFix
 };
 
 TEST_F(PassengerInfoTest, ShowsThePlainValuesOfTheTypedPassenger) {
-  for (int slot = 1; slot <= 20; ++slot) Store(slot, 140 + slot, 5, 20, ClassCode::Coach);
-  Store(7, 152, 8, 23, ClassCode::Coach);
+  for (int slot = 1; slot <= 20; ++slot) Store(slot, 140 + slot, 5, 20, SeatClass::Coach);
+  Store(7, 152, 8, 23, SeatClass::Coach);
   state.PaxCount = 20.0;
 
   const auto& shown = Ask("7");
@@ -43,7 +43,7 @@ TEST_F(PassengerInfoTest, ShowsThePlainValuesOfTheTypedPassenger) {
 
 TEST_F(PassengerInfoTest, ANumberPastTheListIsToldAsNotOnIt) {
   // Slots 11..20 still hold an earlier, larger load: not this one's.
-  for (int slot = 1; slot <= 20; ++slot) Store(slot, 140 + slot, 5, 20, ClassCode::Coach);
+  for (int slot = 1; slot <= 20; ++slot) Store(slot, 140 + slot, 5, 20, SeatClass::Coach);
   const struct {
     double count;
     const char* typed;
@@ -76,7 +76,7 @@ class PassengerInfoNumberTest : public PassengerInfoTest,
 
 TEST_P(PassengerInfoNumberTest, RoundsTheTypedNumberHalvesToEven) {
   const auto [typed, slot] = GetParam();
-  Store(slot, 160, 9, 30, ClassCode::Business);
+  Store(slot, 160, 9, 30, SeatClass::Business);
   state.PaxCount = 1000.0;
 
   const auto& shown = Ask(typed);
@@ -95,8 +95,8 @@ class PassengerInfoQuietTest : public PassengerInfoTest,
                                public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(PassengerInfoQuietTest, EndsWithoutAMessage) {
-  Store(1, 160, 9, 30, ClassCode::Business);
-  Store(1000, 160, 9, 30, ClassCode::Business);
+  Store(1, 160, 9, 30, SeatClass::Business);
+  Store(1000, 160, 9, 30, SeatClass::Business);
   EXPECT_TRUE(Ask(GetParam()).empty());
   EXPECT_EQ(input.TimesShown(), 1);
 }

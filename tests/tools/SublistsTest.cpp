@@ -18,13 +18,13 @@ using tools_test::Column;
 class SublistsTest : public ::testing::Test, protected tools_test::ToolsFixture {};
 
 TEST_F(SublistsTest, AddSelectedWithNothingSelectedDoesNothing) {
-  Store(1, 152, 8, 23, ClassCode::Coach);
+  Store(1, 152, 8, 23, SeatClass::Coach);
   EXPECT_EQ(AddSelected(state, -1), std::nullopt);
 }
 
 TEST_F(SublistsTest, AddSelectedGivesThePlainValuesOfThatPassenger) {
-  Store(6, 201, 14, 40, ClassCode::Business);
-  Store(7, 152, 8, 23, ClassCode::Coach);
+  Store(6, 201, 14, 40, SeatClass::Business);
+  Store(7, 152, 8, 23, SeatClass::Coach);
   const std::optional<SlotText> seventh = AddSelected(state, 6);
   ASSERT_TRUE(seventh);
   EXPECT_EQ(seventh->number, "7");
@@ -44,7 +44,7 @@ TEST_F(SublistsTest, AddSelectedOnNeverWrittenSlotGivesBlanksAndZeroBaggage) {
 }
 
 TEST_F(SublistsTest, AddSelectedBeyondSlotThousandDoesNothing) {
-  Store(1000, 180, 10, 30, ClassCode::Coach);
+  Store(1000, 180, 10, 30, SeatClass::Coach);
   EXPECT_EQ(AddSelected(state, 1000), std::nullopt);
   EXPECT_EQ(AddSelected(state, 999)->number, "1000");
 }
@@ -52,12 +52,12 @@ TEST_F(SublistsTest, AddSelectedBeyondSlotThousandDoesNothing) {
 TEST_F(SublistsTest, ShowClassListsOnlyThatClassAndItsRowsSumAsTheWindowShows) {
   state.PaxCount = 4.0;
   state.BusinessSeats = "12";
-  Store(1, 150, 8, 20, ClassCode::Business);
-  Store(2, 170, 9, 25, ClassCode::Coach);
-  Store(3, 180, 12, 30, ClassCode::Business);
-  Store(4, 190, 11, 35, ClassCode::First);
+  Store(1, 150, 8, 20, SeatClass::Business);
+  Store(2, 170, 9, 25, SeatClass::Coach);
+  Store(3, 180, 12, 30, SeatClass::Business);
+  Store(4, 190, 11, 35, SeatClass::First);
 
-  const auto rows = ShowClass(state, ClassCode::Business);
+  const auto rows = ShowClass(state, SeatClass::Business);
 
   ASSERT_TRUE(rows);
   EXPECT_THAT(Column(*rows, &SlotText::number), ElementsAre("1", "3"));
@@ -79,11 +79,11 @@ class ShowClassWithoutSeatsTest : public SublistsTest,
 
 TEST_P(ShowClassWithoutSeatsTest, GivesNothing) {
   state.PaxCount = 2.0;
-  Store(1, 150, 8, 20, ClassCode::First);
-  Store(2, 160, 9, 25, ClassCode::First);
+  Store(1, 150, 8, 20, SeatClass::First);
+  Store(2, 160, 9, 25, SeatClass::First);
   state.FirstSeats = GetParam();
 
-  EXPECT_EQ(ShowClass(state, ClassCode::First), std::nullopt);
+  EXPECT_EQ(ShowClass(state, SeatClass::First), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(SeatTexts, ShowClassWithoutSeatsTest,
@@ -92,21 +92,21 @@ INSTANTIATE_TEST_SUITE_P(SeatTexts, ShowClassWithoutSeatsTest,
 TEST_F(SublistsTest, ShowClassWithoutPassengersOfTheClassGivesNoRows) {
   state.PaxCount = 2.0;
   state.CoachSeats = "150";
-  Store(1, 150, 8, 20, ClassCode::First);
-  Store(2, 160, 9, 25, ClassCode::Business);
+  Store(1, 150, 8, 20, SeatClass::First);
+  Store(2, 160, 9, 25, SeatClass::Business);
 
-  const auto rows = ShowClass(state, ClassCode::Coach);
+  const auto rows = ShowClass(state, SeatClass::Coach);
 
   ASSERT_TRUE(rows);
   EXPECT_THAT(*rows, IsEmpty());
 }
 
 TEST_F(SublistsTest, ShowClassAfterSmallerLoadListsOnlySlotsUpToPaxCount) {
-  for (int slot = 1; slot <= 20; ++slot) Store(slot, 100 + slot, 5, 10, ClassCode::Coach);
+  for (int slot = 1; slot <= 20; ++slot) Store(slot, 100 + slot, 5, 10, SeatClass::Coach);
   state.PaxCount = 10.0;
   state.CoachSeats = "100";
 
-  const auto rows = ShowClass(state, ClassCode::Coach);
+  const auto rows = ShowClass(state, SeatClass::Coach);
 
   ASSERT_EQ(rows->size(), 10u);
   EXPECT_EQ(rows->back().number, "10");
@@ -131,11 +131,11 @@ struct CountCase {
 class ShowClassCountTest : public SublistsTest, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(ShowClassCountTest, CoversSlotsByPaxCount) {
-  for (int slot = 1; slot <= 1000; ++slot) Store(slot, 150, 5, 10, ClassCode::Coach);
+  for (int slot = 1; slot <= 1000; ++slot) Store(slot, 150, 5, 10, SeatClass::Coach);
   state.CoachSeats = "1000";
   state.PaxCount = GetParam().paxCount;
 
-  const auto rows = ShowClass(state, ClassCode::Coach);
+  const auto rows = ShowClass(state, SeatClass::Coach);
 
   ASSERT_TRUE(rows);
   EXPECT_EQ(rows->size(), static_cast<std::size_t>(GetParam().rows));

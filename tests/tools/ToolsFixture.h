@@ -10,7 +10,7 @@ namespace balvestra::tools_test {
 
 // A load state with passengers stored the way a generation run stores them.
 struct ToolsFixture {
-  void Store(int slot, double weight, double carryOn, std::int16_t baggage, ClassCode code) {
+  void Store(int slot, double weight, double carryOn, std::int16_t baggage, SeatClass code) {
     // A named value, not a temporary: GCC 12 at -O2 warns falsely that a
     // temporary LooseValue's string may be used uninitialized.
     const LooseValue number(static_cast<double>(slot));

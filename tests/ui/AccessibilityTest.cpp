@@ -15,11 +15,12 @@
 
 namespace balvestra {
 
-using testing::kThreeAircraft;
-using testing::OpenWindow;
-using testing::PickEntry;
-using testing::ProgramDirectory;
-using testing::ScriptedDialogs;
+using testsupport::ChooseProfile;
+using testsupport::kThreeAircraft;
+using testsupport::OpenWindow;
+using testsupport::PickEntry;
+using testsupport::ProgramDirectory;
+using testsupport::ScriptedDialogs;
 
 namespace {
 
@@ -69,7 +70,7 @@ Walk WalkControls(QWidget& window) {
 }  // namespace
 
 // What a screen reader finds in the three windows.
-class AccessibilityTest final : public testing::MainWindowFixture {
+class AccessibilityTest final : public testsupport::MainWindowFixture {
   Q_OBJECT
 
  private slots:
@@ -177,8 +178,7 @@ class AccessibilityTest final : public testing::MainWindowFixture {
     QCOMPARE(AccessibleText(total, QAccessible::Value), QStringLiteral("0 lbs"));
 
     PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 2);  // 3 First seats
-    Label("lblLoad")->SetCaption("Business");
-    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    ChooseProfile(*form_, QStringLiteral("Business"));
     QVERIFY(Label("lblPasWeight")->Caption() != "0 lbs");
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(total);

@@ -17,18 +17,18 @@
 
 #include "BadInputSupport.h"
 #include "UiTestSupport.h"
+#include "app/RunCaptions.h"
 #include "config/ConfigLookup.h"
 #include "config/ConfigMessages.h"
-#include "generation/GenerationRun.h"
 #include "generation/RandomSource.h"
 #include "ui/MainWindow.h"
 
 namespace balvestra {
 
-using testing::Described;
-using testing::kThreeAircraft;
-using testing::PickEntry;
-using testing::ScriptedDialogs;
+using testsupport::Described;
+using testsupport::kThreeAircraft;
+using testsupport::PickEntry;
+using testsupport::ScriptedDialogs;
 
 namespace {
 
@@ -371,7 +371,7 @@ class BadInputConfigTest final : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { testing::DropOffscreenSizeHintWarnings(); }
+  void initTestCase() { testsupport::DropOffscreenSizeHintWarnings(); }
 
   void configurationFile_data() {
     QTest::addColumn<int>("row");
@@ -393,7 +393,8 @@ class BadInputConfigTest final : public QObject {
     ScriptedDialogs dialogs;
     Mt64RandomSource random;
     std::unique_ptr<MainWindow> form;
-    BALVESTRA_WITHIN_HANG_BOUND(form = std::make_unique<MainWindow>(folder.path(), random));
+    BALVESTRA_WITHIN_HANG_BOUND(
+        form = std::make_unique<MainWindow>(folder.path(), random, SystemFileSystem()));
     ExpectMessage(dialogs, test.startMessage, path);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(form->ProgramEnded(), test.ended && test.pick < 0);

@@ -8,17 +8,17 @@
 
 #include "BadInputSupport.h"
 #include "UiTestSupport.h"
-#include "generation/GenerationRun.h"
+#include "app/RunCaptions.h"
 #include "ui/MainWindow.h"
 #include "ui/QtControls.h"
 
 namespace balvestra {
 
-using testing::Described;
-using testing::IsWellFormedUtf8;
-using testing::PickEntry;
-using testing::ProgramDirectory;
-using testing::ScriptedDialogs;
+using testsupport::Described;
+using testsupport::IsWellFormedUtf8;
+using testsupport::PickEntry;
+using testsupport::ProgramDirectory;
+using testsupport::ScriptedDialogs;
 
 namespace {
 
@@ -54,7 +54,7 @@ namespace balvestra {
 // Whatever is typed into "Specific # of PAX:" before "Generate New Load": the
 // program answers at once with the right message (or none), places the right
 // number of passengers and stays usable.
-class BadInputCountTest final : public testing::MainWindowFixture {
+class BadInputCountTest final : public testsupport::MainWindowFixture {
   Q_OBJECT
 
  public:

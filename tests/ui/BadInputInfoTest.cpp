@@ -17,16 +17,16 @@
 
 namespace balvestra {
 
-using testing::Described;
-using testing::kThreeAircraft;
-using testing::PickEntry;
-using testing::ProgramDirectory;
-using testing::ScriptedDialogs;
+using testsupport::Described;
+using testsupport::kThreeAircraft;
+using testsupport::PickEntry;
+using testsupport::ProgramDirectory;
+using testsupport::ScriptedDialogs;
 
 // Whatever is typed into the "PAX INFO" box of "Get Info on PAX", answered in
 // the real input dialog: only a number that rounds to a passenger 1..1000
 // shows a box, anything else ends quietly, and the window stays usable.
-class BadInputInfoTest final : public testing::MainWindowFixture {
+class BadInputInfoTest final : public testsupport::MainWindowFixture {
   Q_OBJECT
 
  protected:
@@ -41,7 +41,7 @@ class BadInputInfoTest final : public testing::MainWindowFixture {
   }
 
  private slots:
-  void initTestCase() { testing::DropOffscreenSizeHintWarnings(); }
+  void initTestCase() { testsupport::DropOffscreenSizeHintWarnings(); }
 
   void typedPassengerNumber_data() {
     QTest::addColumn<QString>("typed");

@@ -20,7 +20,7 @@
 #endif
 #endif
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // A guard against hangs, not a performance target (bench/ measures speed):
 // generous on purpose, since a Debug build of the largest inputs on a busy
@@ -58,17 +58,17 @@ inline QByteArray Described(const std::vector<MessageBoxRequest>& messages) {
   return text;
 }
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport
 
 // Runs `statement` and fails the test when it took longer than the hang bound.
-#define BALVESTRA_WITHIN_HANG_BOUND(statement)                           \
-  do {                                                                   \
-    QElapsedTimer hangGuard_;                                            \
-    hangGuard_.start();                                                  \
-    statement;                                                           \
-    const qint64 tookMs_ = hangGuard_.elapsed();                         \
-    QVERIFY2(tookMs_ <= ::balvestra::testing::kHangBoundMs,              \
-             qPrintable(QStringLiteral("took %1 ms, the bound is %2 ms") \
-                            .arg(tookMs_)                                \
-                            .arg(::balvestra::testing::kHangBoundMs)));  \
+#define BALVESTRA_WITHIN_HANG_BOUND(statement)                              \
+  do {                                                                      \
+    QElapsedTimer hangGuard_;                                               \
+    hangGuard_.start();                                                     \
+    statement;                                                              \
+    const qint64 tookMs_ = hangGuard_.elapsed();                            \
+    QVERIFY2(tookMs_ <= ::balvestra::testsupport::kHangBoundMs,             \
+             qPrintable(QStringLiteral("took %1 ms, the bound is %2 ms")    \
+                            .arg(tookMs_)                                   \
+                            .arg(::balvestra::testsupport::kHangBoundMs))); \
   } while (false)

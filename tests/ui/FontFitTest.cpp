@@ -26,10 +26,10 @@
 
 namespace balvestra {
 
-using testing::kThreeAircraft;
-using testing::OpenWindow;
-using testing::ProgramDirectory;
-using testing::ScriptedDialogs;
+using testsupport::kThreeAircraft;
+using testsupport::OpenWindow;
+using testsupport::ProgramDirectory;
+using testsupport::ScriptedDialogs;
 
 namespace {
 
@@ -121,8 +121,7 @@ QStringList HeaderMisfits(const QTableWidget& table) {
   return misfits;
 }
 
-// The misfits among the controls of `window` that are shown (the hidden
-// lblLoad is never seen).
+// The misfits among the controls of `window` that are shown.
 QStringList MisfitsIn(const QWidget& window) {
   QStringList misfits;
   for (const QWidget* child : window.findChildren<QWidget*>()) {
@@ -149,7 +148,7 @@ int TextWidthOf(const QLineEdit& edit) {
 // Every caption of the three windows must be readable whole in its control,
 // in the face the windows really get (DejaVu Sans where Verdana is missing).
 // Registered twice in CTest: at 96 dpi and with QT_SCALE_FACTOR=2.
-class FontFitTest final : public testing::MainWindowFixture {
+class FontFitTest final : public testsupport::MainWindowFixture {
   Q_OBJECT
 
  private slots:
@@ -253,8 +252,8 @@ class FontFitTest final : public testing::MainWindowFixture {
   }
 
   void loadSheetCaptionsFitWithItsWidestSheet() {
-    LoadSheetWindow sheet;
-    sheet.ShowSheet(testing::WideSheet());
+    LoadSheetWindow sheet(SystemFileSystem());
+    sheet.ShowSheet(testsupport::WideSheet());
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
     QStringList misfits = MisfitsIn(sheet);
@@ -262,7 +261,7 @@ class FontFitTest final : public testing::MainWindowFixture {
     // In kilograms the figures are wider.
     sheet.findChild<QCheckBox*>(QStringLiteral("chkKilograms"))->click();
     misfits = MisfitsIn(sheet);
-    testing::UseFreshSettings();
+    testsupport::UseFreshSettings();
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
   }
 

@@ -11,14 +11,15 @@
 
 namespace balvestra {
 
-using testing::kThreeAircraft;
-using testing::OpenWindow;
-using testing::PickEntry;
-using testing::ProgramDirectory;
-using testing::ScriptedDialogs;
+using testsupport::ChooseProfile;
+using testsupport::kThreeAircraft;
+using testsupport::OpenWindow;
+using testsupport::PickEntry;
+using testsupport::ProgramDirectory;
+using testsupport::ScriptedDialogs;
 
 // Choosing a profile in Form2 and the generation it starts on Form1.
-class GenerationFlowTest final : public testing::MainWindowFixture {
+class GenerationFlowTest final : public testsupport::MainWindowFixture {
   Q_OBJECT
 
  private slots:
@@ -83,46 +84,61 @@ class GenerationFlowTest final : public testing::MainWindowFixture {
                          "random."));
   }
 
-  void pickedProfileGeneratesAfterTheTimerWithoutAnotherClick() {
+  void pickedProfileGeneratesWithoutAnotherClick() {
     PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 0);  // 150 seats
     QPointer<QWidget> chooser = OpenChooser();
     QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
 
-    QCOMPARE(Label("lblLoad")->Caption(), std::string("Vacation"));
-    QVERIFY(form_->findChild<QTimer*>(QStringLiteral("timLoad"))->isActive());
-    QCOMPARE(Manifest()->count(), 0);
+    QVERIFY(!chooser || !chooser->isVisible());
     QTRY_VERIFY(!chooser);
-
     // Vacation with 150 seats: Int(135) + Int(R * 15) passengers.
-    QTRY_VERIFY(Manifest()->count() >= 135);
+    QVERIFY(Manifest()->count() >= 135);
     QVERIFY(Manifest()->count() <= 149);
     QCOMPARE(Label("lblPassengers")->Caption(), std::to_string(Manifest()->count()));
-    QVERIFY(!form_->findChild<QTimer*>(QStringLiteral("timLoad"))->isActive());
   }
 
-  void mysteryButtonStoresOneOfTheFourProfiles() {
-    const QStringList profiles = {"Random", "Weekend", "Vacation", "Business"};
+  void theChooserIsClosedBeforeTheRunsMessagesShow() {
+    PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 1);  // 16 seats
+    form_->findChild<QLineEdit*>(QStringLiteral("txtPax"))->setText(QStringLiteral("17"));
+    QPointer<QWidget> chooser = OpenChooser();
+    std::vector<bool> chooserShown;
+    dialogs_->WhileEachMessageIsUp(
+        [&](const MessageBoxRequest&) { chooserShown.push_back(chooser && chooser->isVisible()); });
+    QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("Command4")), Qt::LeftButton);
+
+    // Business with 17 typed into 16 seats: the two messages of the stop.
+    QCOMPARE(chooserShown, (std::vector<bool>{false, false}));
+  }
+
+  void mysteryButtonChoosesOneOfTheFourProfiles() {
+    PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 0);  // 150 seats
     for (int pick = 0; pick < 8; ++pick) {
+      Manifest()->clear();
       QWidget* chooser = OpenChooser();
       QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("Command5")),
                         Qt::LeftButton);
-      const QString stored = QString::fromStdString(Label("lblLoad")->Caption());
-      QVERIFY2(profiles.contains(stored), qPrintable(stored));
+      // Some profile's load: at least the Random profile's one passenger.
+      QVERIFY(Manifest()->count() >= 1);
       QTRY_VERIFY(!OpenWindow("Form2"));
     }
   }
 
   void closingTheChooserHandsNothingOver() {
+    PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 0);
     QPointer<QWidget> chooser = OpenChooser();
     QVERIFY(chooser->close());
     QTRY_VERIFY(!chooser);
-    QCOMPARE(Label("lblLoad")->Caption(), std::string("LOADTYPE"));
-    QVERIFY(!form_->findChild<QTimer*>(QStringLiteral("timLoad"))->isActive());
+    QCOMPARE(Manifest()->count(), 0);
+    // Still no profile: a run without a typed count stops at once.
+    GenerateTyped(QString());
+    QCOMPARE(Manifest()->count(), 0);
+    QCOMPARE(dialogs_->Messages().size(), std::size_t{0});
   }
 
   void tooManyPassengersShowsBothMessagesAndClearsTheManifest() {
     PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 1);  // 2/4/10
-    Label("lblLoad")->SetCaption("Random");
+    ChooseProfile(*form_, QStringLiteral("Random"));
+    dialogs_->Forget();
     QTest::keyClicks(form_->findChild<QLineEdit*>(QStringLiteral("txtPax")), QStringLiteral("17"));
     QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
 
@@ -153,7 +169,7 @@ class GenerationFlowTest final : public testing::MainWindowFixture {
 
     QTest::newRow("placed") << 0 << "Vacation"
                             << "4" << 0 << 4 << "4" << true;
-    QTest::newRow("stopped: no profile yet") << 0 << "LOADTYPE"
+    QTest::newRow("stopped: no profile yet") << 0 << ""
                                              << "" << 0 << 0 << "" << false;
     QTest::newRow("refused: not a number") << 0 << "Vacation"
                                            << "abc" << 1 << 0 << "" << false;
@@ -170,15 +186,17 @@ class GenerationFlowTest final : public testing::MainWindowFixture {
     QFETCH(QString, passengers);
     QFETCH(bool, newTotals);
 
+    // The first load: a typed count, without a profile yet.
     PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 0);
-    Label("lblLoad")->SetCaption("Business");
     GenerateTyped(QStringLiteral("7"));
+    QCOMPARE(Manifest()->count(), 7);
+
+    PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), aircraft);
+    // Choosing a profile makes a load of its own with the count typed.
+    if (!profile.isEmpty()) ChooseProfile(*form_, profile);
     const std::vector<std::string> first = ShownCaptions();
     QCOMPARE(Manifest()->count(), 7);
     QCOMPARE(first[0], std::string("7"));
-
-    PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), aircraft);
-    Label("lblLoad")->SetCaption(profile.toStdString());
     // The too-many stop shows its messages over the passengers it placed.
     std::vector<int> linesBehind;
     std::vector<std::string> passengersBehind;

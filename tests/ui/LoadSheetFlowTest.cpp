@@ -15,9 +15,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "FileBytes.h"
 #include "UiTestSupport.h"
-#include "loadsheet/SheetNumbers.h"
 #include "core/Totals.h"
+#include "loadsheet/SheetNumbers.h"
 #include "loadsheet/StationLine.h"
 #include "tools/WeightConverter.h"
 #include "ui/LoadSheetWindow.h"
@@ -29,10 +30,13 @@
 
 namespace balvestra {
 
-using testing::OpenWindow;
-using testing::PickEntry;
+using testsupport::ChooseProfile;
+using testsupport::OpenWindow;
+using testsupport::PickEntry;
 
 namespace {
+
+using testsupport::ReadBytes;
 
 // The same 24 seats three times: with a station plan, without one, and with
 // a plan whose Coach seats do not add up.
@@ -73,17 +77,10 @@ constexpr const char* kFlightModel =
     "station_load.4 = 0.000, -8.0, 0.0, 2.0, Aft coach, 0\r\n"
     "station_load.5 = 0, -12.0, 0.0, -2.0, Hold, 0\r\n";
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 }  // namespace
 
 // The load sheet as the user reaches it from the main window.
-class LoadSheetFlowTest final : public testing::MainWindowFixture {
+class LoadSheetFlowTest final : public testsupport::MainWindowFixture {
   Q_OBJECT
 
  public:
@@ -184,7 +181,7 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
   }
 
   void oneUnitSwitchForEveryWindowRememberedInTheUsersSettings() {
-    const QString settings = testing::UseFreshSettings();
+    const QString settings = testsupport::UseFreshSettings();
     Generate(0, "24");
     QWidget* sheet = OpenSheet();
     const std::string pounds = Label("lblTotalPL")->Caption();
@@ -209,7 +206,7 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     QVERIFY(Label("lblTotalPL")->Caption().ends_with(" kg"));
     form_.reset();
     UnitSetting::Shared().Reread();
-    form_ = testing::ShowMainWindow(directory_, random_);
+    form_ = testsupport::ShowMainWindow(directory_, random_);
     QCOMPARE(Label("lblTotalPL")->Caption(), std::string("0 kg"));
     QVERIFY(OpenSheet()->findChild<QCheckBox*>(QStringLiteral("chkKilograms"))->isChecked());
 
@@ -245,6 +242,35 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
 
   // Cargo typed into the sheet goes to the hold, on a line of its own, and
   // stays for the next load.
+  // "Profile:" names the profile chosen in the real chooser, "? ? ?"'s pick
+  // among them; a typed count without one says so, and before the first
+  // load there is none.
+  void theProfileLineNamesTheProfileChosenInTheChooser() {
+    PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 0);
+    QWidget* sheet = OpenSheet();
+    QCOMPARE(SheetLabel(sheet, "lblProfile"), QStringLiteral("no load yet"));
+
+    QTest::keyClicks(form_->findChild<QLineEdit*>(QStringLiteral("txtPax")), QStringLiteral("5"));
+    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(SheetLabel(sheet, "lblProfile"), QStringLiteral("Specific # of PAX (Random weights)"));
+
+    form_->findChild<QLineEdit*>(QStringLiteral("txtPax"))->clear();
+    const QStringList profiles = {"Random", "Weekend", "Vacation", "Business"};
+    for (const QString& profile : profiles) {
+      ChooseProfile(*form_, profile);
+      QCOMPARE(SheetLabel(sheet, "lblProfile"), profile);
+      QVERIFY(Label("lblPassengers")->Caption() != "");
+    }
+    ChooseProfile(*form_, QStringLiteral("? ? ?"));
+    QVERIFY2(profiles.contains(SheetLabel(sheet, "lblProfile")),
+             qPrintable(SheetLabel(sheet, "lblProfile")));
+    // The pick made a load of its own, which the sheet follows.
+    const QString total = QString::fromStdString(Label("lblTotalPL")->Caption());
+    QVERIFY2(SheetLabel(sheet, "lblPayload").startsWith(total + "   "),
+             qPrintable(SheetLabel(sheet, "lblPayload") + " / " + total));
+    QCOMPARE(dialogs_->Messages().size(), std::size_t{0});
+  }
+
   void cargoTypedIntoTheSheetGoesToTheHold() {
     Generate(0, "24");
     QWidget* sheet = OpenSheet();
@@ -453,7 +479,7 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     dialogs_->Forget();
     auto* write = sheet->findChild<QPushButton*>(QStringLiteral("Command4"));
     QVERIFY(!write->isEnabled());
-    QCOMPARE(write->toolTip(), QString::fromUtf8(LoadSheetWindow::kWriteNeedsPlanTip));
+    QCOMPARE(write->toolTip(), QString::fromUtf8(kWriteNeedsPlanTip));
     QVERIFY(write->toolTip().contains(
         QStringLiteral("Read the stations from the aircraft's file first")));
     QTest::mouseClick(write, Qt::LeftButton);
@@ -471,7 +497,7 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
     // An aircraft with a plan enables it, with its own tooltip back.
     Generate(0, "24");
     QVERIFY(write->isEnabled());
-    QCOMPARE(write->toolTip(), QString::fromUtf8(LoadSheetWindow::kWriteTip));
+    QCOMPARE(write->toolTip(), QString::fromUtf8(kWriteTip));
     QtFileChooser::SetTestAnswer({});
   }
 
@@ -486,11 +512,11 @@ class LoadSheetFlowTest final : public testing::MainWindowFixture {
   void Generate(int entry, const char* count) {
     PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), entry);
     dialogs_->Forget();
-    Label("lblLoad")->SetCaption("Business");
     auto* typed = form_->findChild<QLineEdit*>(QStringLiteral("txtPax"));
     typed->clear();
     QTest::keyClicks(typed, QLatin1String(count));
-    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    // Choosing the profile makes the load with the count typed.
+    ChooseProfile(*form_, QStringLiteral("Business"));
   }
 
   static QStringList Lines(QWidget* sheet) {

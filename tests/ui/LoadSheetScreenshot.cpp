@@ -44,14 +44,15 @@ int main(int argc, char* argv[]) {
   options.tripFuel = 12000;
 
   std::ostringstream messages;
-  const balvestra::cli::LoadResult result = balvestra::cli::BuildLoad(options, messages);
+  const balvestra::cli::LoadResult result =
+      balvestra::cli::BuildLoad(options, balvestra::SystemFileSystem(), messages);
   if (!result.load) return Fail("no load: " + messages.str());
   const balvestra::cli::BuiltLoad& load = *result.load;
 
   const balvestra::LoadSheet& sheet = load.sheet;
   if (!sheet.planned) return Fail("\"" + options.aircraft + "\" has no station plan");
 
-  balvestra::LoadSheetWindow window;
+  balvestra::LoadSheetWindow window(balvestra::SystemFileSystem());
   window.ShowSheet(sheet);
   window.ShowFuel(options.fuel, options.tripFuel);
   // As the program shows it: ready to send (nothing is sent, and no choice

@@ -17,8 +17,10 @@
 #include <map>
 #include <sstream>
 
+#include "PlanFixture.h"
 #include "dialogs/MemoryDialogs.h"
 #include "UiTestSupport.h"
+#include "dialogs/MemoryDialogs.h"
 #include "loadsheet/LoadSheet.h"
 #include "loadsheet/SideView.h"
 #include "report/LoadTrimSheet.h"
@@ -31,6 +33,8 @@
 
 namespace balvestra {
 namespace {
+
+using testsupport::LookupIn;
 
 // Ten Coach seats at one station, so that every draw seats a passenger there:
 // three passengers of 150 + 10 lbs and 40 lbs of baggage each give the cabin
@@ -50,15 +54,12 @@ LoadSheet Sheet(const std::map<std::string, std::string, std::less<>>& keys,
                 std::optional<double> fuel = std::nullopt,
                 std::optional<double> trip = std::nullopt) {
   const PlanReading reading =
-      ReadStationPlan("Test Hopper", {0, 0, 10}, [&keys](std::string_view key) {
-        const auto found = keys.find(key);
-        return found == keys.end() ? std::nullopt : std::optional(found->second);
-      });
+      ReadStationPlan("Test Hopper", {0, 0, 10}, LookupIn(keys));
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(5); });
   SheetLoad load{"Weekend",
-                 {{ClassCode::Coach, 150, 10, 40},
-                  {ClassCode::Coach, 150, 10, 40},
-                  {ClassCode::Coach, 150, 10, 40}},
+                 {{SeatClass::Coach, 150, 10, 40},
+                  {SeatClass::Coach, 150, 10, 40},
+                  {SeatClass::Coach, 150, 10, 40}},
                  "station_load.0=600.000, 0.000, 0.000, 0.000"};
   load.fuel = fuel;
   load.tripFuel = trip;
@@ -72,8 +73,8 @@ class LoadSheetWindowTest final : public QObject {
 
  private slots:
   void init() {
-    testing::UseFreshSettings();
-    window_ = new LoadSheetWindow();
+    testsupport::UseFreshSettings();
+    window_ = new LoadSheetWindow(SystemFileSystem());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
   }
@@ -137,7 +138,7 @@ class LoadSheetWindowTest final : public QObject {
     QVERIFY(!window_->findChild<QTableWidget*>(QStringLiteral("tblStations"))->isVisible());
     auto* note = window_->findChild<QLabel*>(QStringLiteral("lblNote"));
     QVERIFY(note->isVisible());
-    QCOMPARE(note->text(), QString::fromUtf8(LoadSheetWindow::kNoStationsNote));
+    QCOMPARE(note->text(), QString::fromUtf8(kNoStationsNote));
     QCOMPARE(Label("lblPayload"), QStringLiteral("600 lbs   272.16 kg"));
     QVERIFY(!window_->findChild<QtLabel*>(QStringLiteral("lblZfw"))->isVisible());
     QVERIFY(!window_->findChild<QtLabel*>(QStringLiteral("lblCgMac"))->isVisible());
@@ -227,7 +228,7 @@ class LoadSheetWindowTest final : public QObject {
   void theFuelFieldsHandTheirPoundsToTheOwner() {
     MemoryFileChooser chooser;
     MemoryMessageBox messages;
-    LoadSheetWindow window(chooser, messages);
+    LoadSheetWindow window(chooser, messages, SystemFileSystem());
     window.ShowSheet(Sheet(kPlanKeys));
     std::vector<std::pair<std::optional<double>, std::optional<double>>> handed;
     window.onFuelChanged = [&handed](std::optional<double> fuel, std::optional<double> trip) {
@@ -262,7 +263,7 @@ class LoadSheetWindowTest final : public QObject {
   void opensAFlightPlanOrSaysWhyNot() {
     MemoryFileChooser chooser;
     MemoryMessageBox messages;
-    LoadSheetWindow window(chooser, messages);
+    LoadSheetWindow window(chooser, messages, SystemFileSystem());
     window.ShowSheet(Sheet(kPlanKeys));
     std::vector<FlightPlan> handed;
     window.onFlightPlan = [&handed](const FlightPlan& plan) { handed.push_back(plan); };
@@ -324,7 +325,7 @@ class LoadSheetWindowTest final : public QObject {
   void savesTheSheetAsPdfOrSaysWhyNot() {
     MemoryFileChooser chooser;
     MemoryMessageBox messages;
-    LoadSheetWindow window(chooser, messages);
+    LoadSheetWindow window(chooser, messages, SystemFileSystem());
     window.ShowSheet(Sheet(kPlanKeys, 300));
     auto* save = window.findChild<QPushButton*>(QStringLiteral("Command6"));
     QCOMPARE(save->text(), QStringLiteral("Save as PDF..."));

@@ -9,11 +9,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
 #include <cstdio>
 #include <string>
 
@@ -22,8 +20,6 @@
 #include "ui/QtDialogs.h"
 
 namespace {
-
-constexpr int kRunTimeoutMs = 5000;
 
 int Fail(const QString& message) {
   std::fprintf(stderr, "balvestra_screenshot: %s\n", qPrintable(message));
@@ -35,16 +31,6 @@ QWidget* OpenWindow(const QString& objectName) {
     if (window->isVisible() && window->objectName() == objectName) return window;
   }
   return nullptr;
-}
-
-// Lets the event loop run until the timer has fired and its run is done, or
-// the time is up.
-void WaitForTheTimedRun(QTimer& timer) {
-  QEventLoop loop;
-  // Queued, so the run (the timer's own first handler) ends before the loop.
-  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-  QTimer::singleShot(kRunTimeoutMs, &loop, &QEventLoop::quit);
-  loop.exec();
 }
 
 }  // namespace
@@ -67,7 +53,8 @@ int main(int argc, char* argv[]) {
   });
 
   balvestra::Mt64RandomSource random;
-  balvestra::MainWindow form1(QCoreApplication::applicationDirPath(), random);
+  balvestra::MainWindow form1(QCoreApplication::applicationDirPath(), random,
+                              balvestra::SystemFileSystem());
   if (!message.empty() || form1.ProgramEnded()) {
     return Fail(QStringLiteral("Configs.ini beside the program could not be read: ") +
                 QString::fromStdString(message));
@@ -87,9 +74,8 @@ int main(int argc, char* argv[]) {
     return Fail(
         QStringLiteral("the load profile chooser did not open with its \"Vacation\" button"));
   }
+  // The chooser makes the load as it closes.
   vacation->click();
-
-  WaitForTheTimedRun(*form1.findChild<QTimer*>(QStringLiteral("timLoad")));
   const auto* manifest = form1.findChild<QListWidget*>(QStringLiteral("lstPaxs"));
   if (!message.empty()) return Fail(QString::fromStdString(message));
   if (manifest->count() == 0) return Fail(QStringLiteral("the \"Vacation\" load did not arrive"));

@@ -13,11 +13,11 @@
 
 namespace balvestra {
 
-using testing::kThreeAircraft;
-using testing::OpenWindow;
-using testing::PickEntry;
-using testing::ProgramDirectory;
-using testing::ScriptedDialogs;
+using testsupport::kThreeAircraft;
+using testsupport::OpenWindow;
+using testsupport::PickEntry;
+using testsupport::ProgramDirectory;
+using testsupport::ScriptedDialogs;
 
 class MainWindowTest final : public QObject {
   Q_OBJECT
@@ -25,7 +25,7 @@ class MainWindowTest final : public QObject {
  private slots:
   void windowHasItsCaptionAndClientSize() {
     ProgramDirectory directory(kThreeAircraft);
-    MainWindow form(directory.Path(), random_);
+    MainWindow form(directory.Path(), random_, SystemFileSystem());
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Balvestra  ---  v1.0"));
     QCOMPARE(form.size(), QSize(754, 509));
@@ -33,23 +33,20 @@ class MainWindowTest final : public QObject {
 
   void everyControlCarriesItsName() {
     ProgramDirectory directory(kThreeAircraft);
-    MainWindow form(directory.Path(), random_);
+    MainWindow form(directory.Path(), random_, SystemFileSystem());
     const char* const names[] = {
-        "Command1",      "Command2",     "Command3",      "Command4",
-        "Command5",      "Command6",     "Command7",      "Command8",
-        "Command9",      "Command10",    "Command11",     "Command12",
-        "cboAircraft",   "txtPasNum",    "txtPax",        "lstPaxs",
-        "lstPAX",        "lstWeight",    "lstCOWeight",   "lstBaggage",
-        "lblPassengers", "lblPasWeight", "lblCOweight",   "lblPayloadWeight",
-        "lblBAGweight",  "lblTotalPL",   "lblVerteilung", "lblAdded",
-        "lblAdded2",     "lblLoad",      "Label1",        "Label2",
-        "Label3",        "Label4",       "Label5",        "Label6",
-        "Label7",        "Label8",       "Label9",        "Label11",
-        "Line1",         "Line2",        "Shape1",        "Shape2"};
+        "Command1",      "Command2",      "Command3",    "Command4",         "Command5",
+        "Command6",      "Command7",      "Command8",    "Command9",         "Command10",
+        "Command11",     "Command12",     "cboAircraft", "txtPasNum",        "txtPax",
+        "lstPaxs",       "lstPAX",        "lstWeight",   "lstCOWeight",      "lstBaggage",
+        "lblPassengers", "lblPasWeight",  "lblCOweight", "lblPayloadWeight", "lblBAGweight",
+        "lblTotalPL",    "lblVerteilung", "lblAdded",    "lblAdded2",        "Label1",
+        "Label2",        "Label3",        "Label4",      "Label5",           "Label6",
+        "Label7",        "Label8",        "Label9",      "Label11",          "Line1",
+        "Line2",         "Shape1",        "Shape2"};
     for (const char* name : names) {
       QVERIFY2(form.findChild<QWidget*>(QLatin1String(name)), name);
     }
-    QVERIFY(form.findChild<QTimer*>(QStringLiteral("timLoad")));
   }
 
   void captions_data() {
@@ -85,7 +82,7 @@ class MainWindowTest final : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     ProgramDirectory directory(kThreeAircraft);
-    MainWindow form(directory.Path(), random_);
+    MainWindow form(directory.Path(), random_, SystemFileSystem());
     QWidget* control = form.findChild<QWidget*>(name);
     QVERIFY(control);
     if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -111,7 +108,7 @@ class MainWindowTest final : public QObject {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     ProgramDirectory directory(kThreeAircraft);
-    MainWindow form(directory.Path(), random_);
+    MainWindow form(directory.Path(), random_, SystemFileSystem());
     QWidget* control = form.findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
@@ -120,18 +117,12 @@ class MainWindowTest final : public QObject {
   void startsInItsDesignedState() {
     ProgramDirectory directory(kThreeAircraft);
     ScriptedDialogs dialogs;
-    MainWindow form(directory.Path(), random_);
+    MainWindow form(directory.Path(), random_, SystemFileSystem());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     QVERIFY(dialogs.Messages().empty());
     QVERIFY(!form.findChild<QLineEdit*>(QStringLiteral("txtPasNum"))->isEnabled());
-    auto* lblLoad = form.findChild<QtLabel*>(QStringLiteral("lblLoad"));
-    QCOMPARE(lblLoad->Caption(), std::string("LOADTYPE"));
-    QVERIFY(!lblLoad->isVisible());
-    auto* timLoad = form.findChild<QTimer*>(QStringLiteral("timLoad"));
-    QCOMPARE(timLoad->interval(), 100);
-    QVERIFY(!timLoad->isActive());
     for (QPushButton* button : form.findChildren<QPushButton*>()) {
       QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->objectName()));
     }
@@ -147,7 +138,7 @@ class MainWindowTest final : public QObject {
 
   void listsTheAircraftAndShowsTheSeatsOfTheChosenOne() {
     ProgramDirectory directory(kThreeAircraft);
-    MainWindow form(directory.Path(), random_);
+    MainWindow form(directory.Path(), random_, SystemFileSystem());
     auto* combo = form.findChild<QtComboBox*>(QStringLiteral("cboAircraft"));
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->itemText(0), QStringLiteral("Test Jet 150"));
@@ -164,7 +155,7 @@ class MainWindowTest final : public QObject {
   void missingConfigurationShowsOneMessageAndListsNothing() {
     ProgramDirectory directory(nullptr);
     ScriptedDialogs dialogs;
-    MainWindow form(directory.Path(), random_);
+    MainWindow form(directory.Path(), random_, SystemFileSystem());
     QCOMPARE(dialogs.Messages().size(), std::size_t{1});
     QCOMPARE(form.findChild<QComboBox*>(QStringLiteral("cboAircraft"))->count(), 0);
     QVERIFY(!form.ProgramEnded());
@@ -173,7 +164,7 @@ class MainWindowTest final : public QObject {
   void emptyValueAtStartEndsTheProgramBeforeTheWindowShows() {
     ProgramDirectory directory("[Misc]\nNumOfAircraft=1\n[1]\nName=\n");
     ScriptedDialogs dialogs;
-    MainWindow form(directory.Path(), random_);
+    MainWindow form(directory.Path(), random_, SystemFileSystem());
     QCOMPARE(dialogs.Messages().size(), std::size_t{1});
     QCOMPARE(dialogs.Messages()[0].text, std::string("Error loading data from Configs.ini"));
     QCOMPARE(dialogs.Messages()[0].title, std::string("Balvestra"));
@@ -185,7 +176,7 @@ class MainWindowTest final : public QObject {
   void emptyValueAtAChoiceEndsTheProgramWithAFailure() {
     ProgramDirectory directory("[Misc]\nNumOfAircraft=1\n[1]\nName=Jet\nFirst=\n");
     ScriptedDialogs dialogs;
-    MainWindow form(directory.Path(), random_);
+    MainWindow form(directory.Path(), random_, SystemFileSystem());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     PickEntry(*form.findChild<QComboBox*>(QStringLiteral("cboAircraft")), 0);
@@ -198,7 +189,7 @@ class MainWindowTest final : public QObject {
   void anAircraftGoneFromTheFileClearsTheMaximumAndSaysSo() {
     ProgramDirectory directory(kThreeAircraft);
     ScriptedDialogs dialogs;
-    MainWindow form(directory.Path(), random_);
+    MainWindow form(directory.Path(), random_, SystemFileSystem());
     auto* combo = form.findChild<QComboBox*>(QStringLiteral("cboAircraft"));
     auto* maximum = form.findChild<QLineEdit*>(QStringLiteral("txtPasNum"));
     PickEntry(*combo, 1);
@@ -225,7 +216,7 @@ class MainWindowTest final : public QObject {
   void exitAsksFirstAndYesEndsEverything() {
     ProgramDirectory directory(kThreeAircraft);
     ScriptedDialogs dialogs;
-    MainWindow form(directory.Path(), random_);
+    MainWindow form(directory.Path(), random_, SystemFileSystem());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* exit = form.findChild<QPushButton*>(QStringLiteral("Command9"));
@@ -258,7 +249,7 @@ class MainWindowTest final : public QObject {
   void closeBoxClosesWithoutAskingAndTakesTheChooserAlong() {
     ProgramDirectory directory(kThreeAircraft);
     ScriptedDialogs dialogs;
-    MainWindow form(directory.Path(), random_);
+    MainWindow form(directory.Path(), random_, SystemFileSystem());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
@@ -272,7 +263,7 @@ class MainWindowTest final : public QObject {
 
   void focusStartsOnGenerateAndFollowsTheDesignedOrder() {
     ProgramDirectory directory(kThreeAircraft);
-    MainWindow form(directory.Path(), random_);
+    MainWindow form(directory.Path(), random_, SystemFileSystem());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));

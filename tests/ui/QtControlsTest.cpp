@@ -234,23 +234,6 @@ class QtControlsTest final : public QObject {
     });
     QCOMPARE(input.Show("Type in Passenger's Number:", "PAX INFO"), std::string());
   }
-
-  void timerTicksOncePerEnablingWhenTheHandlerDisablesIt() {
-    QtTimer timer;
-    timer.SetIntervalMs(10);
-    int ticks = 0;
-    timer.SetTickHandler([&] {
-      ++ticks;
-      timer.SetEnabled(false);
-    });
-    QVERIFY(!timer.Enabled());
-    timer.SetEnabled(true);
-    QVERIFY(timer.Enabled());
-    QTRY_COMPARE(ticks, 1);
-    QTest::qWait(50);
-    QCOMPARE(ticks, 1);
-    QVERIFY(!timer.Enabled());
-  }
 };
 
 }  // namespace balvestra

@@ -17,7 +17,7 @@
 
 namespace balvestra {
 
-using testing::OpenWindow;
+using testsupport::OpenWindow;
 
 namespace {
 
@@ -49,7 +49,7 @@ QStringList ButtonsOutOfSight(const QWidget& window) {
 
 }  // namespace
 
-class ScreenFitTest final : public testing::MainWindowFixture {
+class ScreenFitTest final : public testsupport::MainWindowFixture {
   Q_OBJECT
 
  private slots:
@@ -74,8 +74,8 @@ class ScreenFitTest final : public testing::MainWindowFixture {
   }
 
   void theWidestLoadSheetKeepsEveryButtonOnTheScreen() {
-    LoadSheetWindow sheet;
-    sheet.ShowSheet(testing::WideSheet());
+    LoadSheetWindow sheet(SystemFileSystem());
+    sheet.ShowSheet(testsupport::WideSheet());
     PlaceBeside(sheet, *form_);
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
@@ -86,8 +86,8 @@ class ScreenFitTest final : public testing::MainWindowFixture {
   }
 
   void theLoadSheetGrowsItsTableAndSideViewWithTheWindow() {
-    LoadSheetWindow sheet;
-    sheet.ShowSheet(testing::WideSheet());
+    LoadSheetWindow sheet(SystemFileSystem());
+    sheet.ShowSheet(testsupport::WideSheet());
     sheet.resize(760, 400);
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));

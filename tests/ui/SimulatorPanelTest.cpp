@@ -43,9 +43,9 @@ LoadSheet Sheet() {
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(5); });
   return ComputeLoadSheet(reading,
                           {"Weekend",
-                           {{ClassCode::Coach, 150, 10, 40},
-                            {ClassCode::Coach, 150, 10, 40},
-                            {ClassCode::Coach, 150, 10, 40}},
+                           {{SeatClass::Coach, 150, 10, 40},
+                            {SeatClass::Coach, 150, 10, 40},
+                            {SeatClass::Coach, 150, 10, 40}},
                            "station_load.0=600.000, 0.000, 0.000, 0.000"},
                           seatDraws);
 }
@@ -111,7 +111,7 @@ class SimulatorPanelTest final : public QObject {
  private slots:
   void init() {
     saved_.clear();
-    window_ = new LoadSheetWindow();
+    window_ = new LoadSheetWindow(SystemFileSystem());
     window_->ShowSheet(Sheet());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));

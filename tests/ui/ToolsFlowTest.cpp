@@ -13,16 +13,17 @@
 
 namespace balvestra {
 
-using testing::kThreeAircraft;
-using testing::OpenWindow;
-using testing::PickEntry;
-using testing::ProgramDirectory;
-using testing::ScriptedDialogs;
+using testsupport::ChooseProfile;
+using testsupport::kThreeAircraft;
+using testsupport::OpenWindow;
+using testsupport::PickEntry;
+using testsupport::ProgramDirectory;
+using testsupport::ScriptedDialogs;
 
 // The manifest tools and the entry window, driven through Form1's controls on
 // a load of three First-class passengers ("First Only": 3/0/0 seats, three
 // typed, Business profile: body weights 150..199).
-class ToolsFlowTest final : public testing::MainWindowFixture {
+class ToolsFlowTest final : public testsupport::MainWindowFixture {
   Q_OBJECT
 
  private slots:
@@ -194,9 +195,8 @@ class ToolsFlowTest final : public testing::MainWindowFixture {
  private:
   void GenerateThreeFirstClassPassengers() {
     PickEntry(*form_->findChild<QComboBox*>(QStringLiteral("cboAircraft")), 2);
-    Label("lblLoad")->SetCaption("Business");
     QTest::keyClicks(form_->findChild<QLineEdit*>(QStringLiteral("txtPax")), QStringLiteral("3"));
-    Click("Command1");
+    ChooseProfile(*form_, QStringLiteral("Business"));
     QCOMPARE(List("lstPaxs")->count(), 3);
   }
 

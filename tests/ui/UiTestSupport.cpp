@@ -3,15 +3,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <map>
 #include <string>
 
+#include "PlanFixture.h"
+#include "app/Session.h"
 #include "loadsheet/StationPlan.h"
 #include "ui/UnitSetting.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 const char* const kThreeAircraft =
     "[Misc]\n"
@@ -65,7 +68,7 @@ ProgramDirectory::ProgramDirectory(const char* configContents) {
 
 std::unique_ptr<MainWindow> ShowMainWindow(const ProgramDirectory& directory,
                                            IRandomSource& random) {
-  auto form = std::make_unique<MainWindow>(directory.Path(), random);
+  auto form = std::make_unique<MainWindow>(directory.Path(), random, SystemFileSystem());
   form->show();
   if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
   return form;
@@ -100,13 +103,10 @@ std::map<std::string, std::string, std::less<>> WideBodyKeys() {
 
 LoadSheet WideSheet() {
   const auto keys = WideBodyKeys();
-  const PlanReading reading =
-      ReadStationPlan("Wide Body", {0, 0, 120}, [&keys](std::string_view key) {
-        const auto found = keys.find(key);
-        return found == keys.end() ? std::nullopt : std::optional(found->second);
-      });
-  SheetLoad load{"Vacation", {}, "station_load.0=888888.000, 0.000, 0.000, 0.000"};
-  for (int i = 0; i < 120; ++i) load.passengers.push_back({ClassCode::Coach, 229, 49, 104});
+  const PlanReading reading = ReadStationPlan("Wide Body", {0, 0, 120}, LookupIn(keys));
+  // The longest "Profile:" the sheet shows.
+  SheetLoad load{kTypedCountProfile, {}, "station_load.0=888888.000, 0.000, 0.000, 0.000"};
+  for (int i = 0; i < 120; ++i) load.passengers.push_back({SeatClass::Coach, 229, 49, 104});
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(5); });
   return ComputeLoadSheet(reading, load, seatDraws);
 }
@@ -158,4 +158,17 @@ void PickEntry(QComboBox& combo, int index) {
   emit combo.activated(index);
 }
 
-}  // namespace balvestra::testing
+void ChooseProfile(QWidget& form, const QString& caption) {
+  QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
+  QWidget* chooser = OpenWindow("Form2");
+  if (!chooser) qFatal("the profile chooser did not open");
+  for (QPushButton* button : chooser->findChildren<QPushButton*>()) {
+    if (button->text() == caption) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+  }
+  qFatal("the profile chooser has no button %s", qPrintable(caption));
+}
+
+}  // namespace balvestra::testsupport

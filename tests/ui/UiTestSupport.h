@@ -15,7 +15,7 @@
 #include "ui/MainWindow.h"
 #include "ui/QtDialogs.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // Answers every message and input box while it lives, in place of a dialog,
 // and records what each box was asked to show. Message boxes take the next
@@ -98,7 +98,8 @@ class MainWindowFixture : public QObject {
 QString UseFreshSettings();
 
 // A load sheet as large as windows meet: ten cabin stations and two holds
-// with long names, every figure over its limit, 120 passengers.
+// with long names, every figure over its limit, 120 passengers, the longest
+// profile line.
 LoadSheet WideSheet();
 
 // A Configs.ini holding the aircraft of WideSheet, "Wide Body", with its plan.
@@ -113,4 +114,10 @@ QWidget* OpenWindow(const char* objectName);
 // What a user does to pick entry `index` of a combo box from its list.
 void PickEntry(QComboBox& combo, int index);
 
-}  // namespace balvestra::testing
+// What a user does to choose a profile: "Load Profile" (Command10) on the
+// main window `form`, then the chooser's button captioned `caption`
+// ("Random", ..., "? ? ?"). The chooser closes and the main window makes its
+// load at once.
+void ChooseProfile(QWidget& form, const QString& caption);
+
+}  // namespace balvestra::testsupport

@@ -21,14 +21,14 @@
 
 namespace balvestra {
 
-using testing::OpenWindow;
-using testing::PickEntry;
+using testsupport::OpenWindow;
+using testsupport::PickEntry;
 
-class WindowKeysTest final : public testing::MainWindowFixture {
+class WindowKeysTest final : public testsupport::MainWindowFixture {
   Q_OBJECT
 
  private:
-  void Prepare() override { testing::CopyHowToUse(directory_.Path()); }
+  void Prepare() override { testsupport::CopyHowToUse(directory_.Path()); }
 
   // Opens `button` of the main window and returns the window `name` it opens.
   QWidget* Open(const char* button, const char* name) {

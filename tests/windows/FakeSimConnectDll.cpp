@@ -7,7 +7,7 @@
 
 namespace {
 
-using balvestra::testing::FakeSimConnect;
+using balvestra::testsupport::FakeSimConnect;
 using Dword = FakeSimConnect::Dword;
 using Hresult = FakeSimConnect::Hresult;
 using Handle = FakeSimConnect::Handle;

@@ -124,7 +124,8 @@ int main(int argc, char* argv[]) {
     arguments = arguments.mid(2);
   }
   balvestra::Mt64RandomSource random;
-  balvestra::MainWindow form(QCoreApplication::applicationDirPath(), random);
+  balvestra::MainWindow form(QCoreApplication::applicationDirPath(), random,
+                             balvestra::SystemFileSystem());
   if (!Step(!form.ProgramEnded(), "Configs.ini read")) return 1;
   return RunSession(form, arguments, screenshot) ? 0 : 1;
 }

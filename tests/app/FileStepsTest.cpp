@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
+#include "PlanFixture.h"
 #include "TempFolder.h"
-#include "aircraftfile/FileSteps.h"
 #include "aircraftfile/IntentRecord.h"
 #include "aircraftfile/StationsPatch.h"
+#include "app/FileSteps.h"
 #include "dialogs/MemoryDialogs.h"
 #include "generation/RandomSource.h"
 #include "loadsheet/LoadSheet.h"
@@ -25,6 +27,9 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+using testsupport::LookupIn;
+using testsupport::ReadBytes;
+using testsupport::SortedNames;
 
 constexpr const char* kFile =
     "[WEIGHT_AND_BALANCE]\r\n"
@@ -41,31 +46,11 @@ const std::map<std::string, std::string, std::less<>> kPlan = {
 
 // Three Coach passengers of 150 + 10 lbs with 40 lbs of bags each.
 LoadSheet Sheet(const std::map<std::string, std::string, std::less<>>& keys) {
-  const PlanReading reading =
-      ReadStationPlan("Tiny Twin", {0, 0, 3}, [&keys](std::string_view key) {
-        const auto found = keys.find(key);
-        return found == keys.end() ? std::nullopt : std::optional(found->second);
-      });
+  const PlanReading reading = ReadStationPlan("Tiny Twin", {0, 0, 3}, LookupIn(keys));
   Mt64RandomSource seatDraws([] { return SeatDrawSeed(1); });
-  const SheetPassenger passenger{ClassCode::Coach, 150, 10, 40};
+  const SheetPassenger passenger{SeatClass::Coach, 150, 10, 40};
   return ComputeLoadSheet(reading, {"Business", {passenger, passenger, passenger}, "single"},
                           seatDraws);
-}
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::vector<std::string> Names(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 class FileStepsTest : public ::testing::Test {
@@ -75,7 +60,7 @@ class FileStepsTest : public ::testing::Test {
     context_.aircraftFile = file_;
   }
 
-  testing::TempFolder folder_;
+  testsupport::TempFolder folder_;
   std::filesystem::path file_;
   AircraftFileContext context_;
   MemoryFileChooser chooser_;
@@ -84,27 +69,27 @@ class FileStepsTest : public ::testing::Test {
 
 TEST_F(FileStepsTest, WritesAfterOneQuestionAndReportsWhatItDid) {
   chooser_.ScriptAnswer(file_);
-  const std::optional<LoadWriteResult> result =
-      WriteLoadStep(Sheet(kPlan), context_, chooser_, messages_);
-  ASSERT_TRUE(result && result->written) << (result ? result->message : "not tried");
+  const std::optional<Result<LoadWriteResult>> result =
+      WriteLoadStep(Sheet(kPlan), context_, chooser_, messages_, SystemFileSystem());
+  ASSERT_TRUE(result && result->ok()) << (result ? WriteMessage(*result) : "not tried");
 
   ASSERT_EQ(chooser_.Requests().size(), 1u);
   EXPECT_EQ(chooser_.Requests()[0].start, file_) << "starts at AircraftFile=";
   ASSERT_EQ(messages_.Shown().size(), 2u);
   const ShownMessage& question = messages_.Shown()[0];
-  EXPECT_EQ(question.text, WriteQuestion(3, file_, result->backup));
+  EXPECT_EQ(question.text, WriteQuestion(3, file_, result->value().backup));
   EXPECT_THAT(question.text, StartsWith("Write the load of 3 passengers into \"" + file_.string() +
                                         "\"? A backup is kept as \""));
   EXPECT_EQ(question.buttons, MessageButtons::YesNo);
-  EXPECT_EQ(messages_.Shown()[1].text, result->message);
-  EXPECT_THAT(result->message, HasSubstr(result->backup.string()));
+  EXPECT_EQ(messages_.Shown()[1].text, result->value().message);
+  EXPECT_THAT(result->value().message, HasSubstr(result->value().backup.string()));
 
   std::string expected = kFile;
   expected.replace(expected.find("station_load.1 = 0,"), 19, "station_load.1 = 480,");
   expected.replace(expected.find("station_load.2 = 0.000,"), 23, "station_load.2 = 120.000,");
   EXPECT_EQ(ReadBytes(file_), expected);
-  EXPECT_EQ(ReadBytes(result->backup), kFile);
-  EXPECT_EQ(Names(file_.parent_path()).size(), 2u);
+  EXPECT_EQ(ReadBytes(result->value().backup), kFile);
+  EXPECT_EQ(SortedNames(file_.parent_path()).size(), 2u);
 }
 
 // A write an earlier run was cut off in is found and told before the question.
@@ -116,9 +101,9 @@ TEST_F(FileStepsTest, TellsOfAnInterruptedWriteFirst) {
   WriteIntent intent{target, SystemFileSystem().Resolve(backup), {}};
   folder_.Write("aircraft/flight_model.cfg.balvestra-intent", IntentText(intent));
   chooser_.ScriptAnswer(file_);
-  const std::optional<LoadWriteResult> result =
-      WriteLoadStep(Sheet(kPlan), context_, chooser_, messages_);
-  ASSERT_TRUE(result && result->written) << (result ? result->message : "not tried");
+  const std::optional<Result<LoadWriteResult>> result =
+      WriteLoadStep(Sheet(kPlan), context_, chooser_, messages_, SystemFileSystem());
+  ASSERT_TRUE(result && result->ok()) << (result ? WriteMessage(*result) : "not tried");
   ASSERT_EQ(messages_.Shown().size(), 3u);
   EXPECT_EQ(messages_.Shown()[0].text,
             "An earlier write into \"" + target.string() +
@@ -161,9 +146,9 @@ TEST_F(FileStepsTest, WritesNothingUnlessEveryStepAgrees) {
     MemoryMessageBox messages;
     chooser.ScriptAnswer(c.chosen);
     messages.ScriptAnswer(c.answer);
-    const std::optional<LoadWriteResult> result =
-        WriteLoadStep(c.sheet, context_, chooser, messages);
-    EXPECT_FALSE(result && result->written);
+    const std::optional<Result<LoadWriteResult>> result =
+        WriteLoadStep(c.sheet, context_, chooser, messages, SystemFileSystem());
+    EXPECT_FALSE(result && result->ok());
     EXPECT_EQ(chooser.Requests().size(), c.asksForAFile ? 1u : 0u);
     if (c.said.empty()) {
       EXPECT_TRUE(messages.Shown().empty());
@@ -172,14 +157,15 @@ TEST_F(FileStepsTest, WritesNothingUnlessEveryStepAgrees) {
       EXPECT_THAT(messages.Shown()[0].text, HasSubstr(c.said));
     }
     EXPECT_EQ(ReadBytes(file_), kFile);
-    EXPECT_EQ(Names(file_.parent_path()), std::vector<std::string>{"flight_model.cfg"});
+    EXPECT_EQ(SortedNames(file_.parent_path()), std::vector<std::string>{"flight_model.cfg"});
     EXPECT_EQ(ReadBytes(other), otherAircraft);
   }
 }
 
 TEST_F(FileStepsTest, ReadsAStationBlockOrSaysWhyNot) {
   chooser_.ScriptAnswer(file_);
-  const std::optional<std::string> block = ReadStationsStep(context_, chooser_, messages_);
+  const std::optional<std::string> block =
+      ReadStationsStep(context_, chooser_, messages_, SystemFileSystem());
   ASSERT_TRUE(block);
   EXPECT_THAT(*block,
               HasSubstr("Coach=3\r\n"
@@ -193,11 +179,11 @@ TEST_F(FileStepsTest, ReadsAStationBlockOrSaysWhyNot) {
   EXPECT_TRUE(messages_.Shown().empty());
 
   chooser_.ScriptAnswer(std::nullopt);
-  EXPECT_EQ(ReadStationsStep(context_, chooser_, messages_), std::nullopt);
+  EXPECT_EQ(ReadStationsStep(context_, chooser_, messages_, SystemFileSystem()), std::nullopt);
   EXPECT_TRUE(messages_.Shown().empty()) << "cancelling says nothing";
 
   chooser_.ScriptAnswer(folder_.Write("notes.txt", "no stations here\r\n"));
-  EXPECT_EQ(ReadStationsStep(context_, chooser_, messages_), std::nullopt);
+  EXPECT_EQ(ReadStationsStep(context_, chooser_, messages_, SystemFileSystem()), std::nullopt);
   ASSERT_EQ(messages_.Shown().size(), 1u);
   EXPECT_THAT(messages_.Shown()[0].text, HasSubstr("WEIGHT_AND_BALANCE"));
   EXPECT_EQ(ReadBytes(file_), kFile);

@@ -1,9 +1,10 @@
-#include "loadsheet/LoadOfState.h"
+#include "app/LoadOfState.h"
 
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include "generation/RandomSource.h"
 #include "generation/SeatAssignment.h"
 
 namespace balvestra {
@@ -12,9 +13,7 @@ PlanReading ReadAircraftPlan(IniReader& reader, const std::string& section,
                              const std::string& aircraft, const LoadState& state) {
   // All keys from one state of the file.
   const IniReader::Batch batch(reader);
-  const AircraftSeats seats{SeatsOf(state, ClassCode::First), SeatsOf(state, ClassCode::Business),
-                            SeatsOf(state, ClassCode::Coach)};
-  return ReadStationPlan(aircraft, seats, [&reader, &section](std::string_view key) {
+  return ReadStationPlan(aircraft, SeatsOf(state), [&reader, &section](std::string_view key) {
     return reader.Find(section, key);
   });
 }
@@ -27,10 +26,15 @@ SheetLoad SheetLoadOf(const LoadState& state, std::size_t passengers, std::strin
     const auto slot = static_cast<long long>(n);
     if (!PassengerSlots<LooseValue>::Contains(slot)) break;
     load.passengers.push_back(
-        {static_cast<ClassCode>(state.PaxClasses[slot]), state.PaxWeights[slot].NumberOrZero(),
+        {SeatClassOfCode(state.PaxClasses[slot]), state.PaxWeights[slot].NumberOrZero(),
          state.PaxCarryOns[slot].NumberOrZero(), static_cast<double>(state.PaxBaggages[slot])});
   }
   return load;
+}
+
+LoadSheet SheetOf(const PlanReading& plan, const SheetLoad& load, std::uint64_t seatSeed) {
+  Mt64RandomSource seatDraws([seatSeed] { return seatSeed; });
+  return ComputeLoadSheet(plan, load, seatDraws);
 }
 
 }  // namespace balvestra

@@ -7,7 +7,7 @@
 
 #include "loadsheet/StationPlan.h"
 
-namespace balvestra::testing {
+namespace balvestra::testsupport {
 
 // An aircraft section held as key -> value, looked up as the INI reader
 // would hand the values over.
@@ -39,6 +39,6 @@ inline SectionKeys ExampleJetKeys() {
   };
 }
 
-inline const AircraftSeats kExampleJetSeats{0, 12, 138};
+inline const PerClass<double> kExampleJetSeats{0, 12, 138};
 
-}  // namespace balvestra::testing
+}  // namespace balvestra::testsupport

@@ -9,7 +9,7 @@
 
 #include "generation/RandomSource.h"
 
-namespace balvestra {
+namespace balvestra::testsupport {
 
 // The largest draw a source can give: the double just below 1.
 inline const double kAlmostOne = std::nextafter(1.0, 0.0);
@@ -48,4 +48,4 @@ class ScriptedRandom final : public IRandomSource {
   int drawn_ = 0;
 };
 
-}  // namespace balvestra
+}  // namespace balvestra::testsupport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "config/IniReader.h"
@@ -20,5 +21,10 @@ PlanReading ReadAircraftPlan(IniReader& reader, const std::string& section,
 // The first `passengers` slots of a generated load, for the sheet.
 SheetLoad SheetLoadOf(const LoadState& state, std::size_t passengers, std::string profile,
                       std::string singleLine);
+
+// The load over the plan's stations, its seats drawn from a source seeded
+// with `seatSeed` (SeatDrawSeed of the load's seed): the same seed gives the
+// same station figures.
+LoadSheet SheetOf(const PlanReading& plan, const SheetLoad& load, std::uint64_t seatSeed);
 
 }  // namespace balvestra

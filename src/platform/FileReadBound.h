@@ -7,17 +7,17 @@
 #include <optional>
 #include <string>
 
-#include "platform/FileAccess.h"
+#include "platform/FileSystem.h"
 
-// What the POSIX and the Windows implementation of FileAccess.h share.
+// What the POSIX and the Windows FileSystem share of their reads.
 namespace balvestra::platform_detail {
 
-// A RegularFileStatus or FileContent that only says what is wrong.
-template <typename Result>
-Result Refused(FileProblem problem) {
-  Result result;
-  result.problem = problem;
-  return result;
+// A FileRead that only says what is wrong, in the problem's own words.
+inline FileRead Refused(FileProblem problem) {
+  FileRead read;
+  read.problem = problem;
+  read.error = ProblemText(problem);
+  return read;
 }
 
 // Reads an opened file to its end into `bytes`, refusing it as soon as it
@@ -50,6 +50,20 @@ std::optional<FileProblem> ReadAtMost(std::uint64_t expectedSize, std::uint64_t 
   }
   bytes.resize(filled);
   return std::nullopt;
+}
+
+// Reads an opened regular file of stamp `stamp` whole, at most `maxBytes`.
+template <typename ReadSome>
+FileRead ReadOpened(const FileStamp& stamp, std::uint64_t maxBytes, ReadSome readSome) {
+  if (stamp.size > maxBytes) return Refused(FileProblem::TooLarge);
+  FileRead read;
+  read.stamp = stamp;
+  if (const std::optional<FileProblem> problem =
+          ReadAtMost(stamp.size, maxBytes, read.bytes, readSome)) {
+    return Refused(*problem);
+  }
+  read.problem.reset();
+  return read;
 }
 
 }  // namespace balvestra::platform_detail

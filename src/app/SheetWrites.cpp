@@ -1,4 +1,4 @@
-#include "aircraftfile/SheetWrites.h"
+#include "app/SheetWrites.h"
 
 namespace balvestra {
 

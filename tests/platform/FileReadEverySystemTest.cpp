@@ -1,5 +1,5 @@
 // The file access seam's rules that hold on every system, so that the Windows
-// implementation is held to them too (FileAccessTest adds links, FIFOs,
+// implementation is held to them too (FileReadTest adds links, FIFOs,
 // sockets, sparse files and permissions, which are POSIX ones).
 
 #include <gtest/gtest.h>
@@ -11,38 +11,38 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "platform/FileAccess.h"
+#include "platform/FileSystem.h"
 
 namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using testsupport::TempFolder;
 
 constexpr std::uint64_t kBound = 64 * 1024;
 
 struct KindCase {
   const char* what;
   std::function<void(const fs::path& file)> make;
-  std::optional<FileProblem> looked;  // StatRegularFile
-  std::optional<FileProblem> read;    // ReadRegularFile, at most kBound bytes
+  std::optional<FileProblem> looked;  // FileSystem::Stamp
+  std::optional<FileProblem> read;    // FileSystem::Read, at most kBound bytes
   std::string content{};              // what a read yields when it succeeds
 };
 
 void PrintTo(const KindCase& row, std::ostream* out) { *out << row.what; }
 
-class FileAccessKindTest : public ::testing::TestWithParam<KindCase> {
+class FileReadKindTest : public ::testing::TestWithParam<KindCase> {
  protected:
   TempFolder folder;
   fs::path file = folder.Path() / "Configs.ini";
 };
 
-TEST_P(FileAccessKindTest, TellsWhatThePathLeadsTo) {
+TEST_P(FileReadKindTest, TellsWhatThePathLeadsTo) {
   const KindCase& row = GetParam();
   row.make(file);
-  const RegularFileStatus status = StatRegularFile(file);
+  const FileRead status = SystemFileSystem().Stamp(file);
   EXPECT_EQ(status.problem, row.looked) << "looked at";
-  const FileContent content = ReadRegularFile(file, kBound);
+  const FileRead content = SystemFileSystem().Read(file, kBound);
   EXPECT_EQ(content.problem, row.read) << "read";
   if (content.problem) {
     EXPECT_TRUE(content.bytes.empty());
@@ -57,7 +57,7 @@ TEST_P(FileAccessKindTest, TellsWhatThePathLeadsTo) {
 const std::string kFull(kBound, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, FileAccessKindTest,
+    Kinds, FileReadKindTest,
     ::testing::Values(
         KindCase{"a regular file with CR LF lines",
                  [](const fs::path& file) { TempFolder::WriteBytes(file, "[1]\r\nName=A320\r\n"); },
@@ -75,38 +75,38 @@ INSTANTIATE_TEST_SUITE_P(
                  FileProblem::Folder, FileProblem::Folder}),
     [](const auto& row) { return "case" + std::to_string(row.index); });
 
-TEST(FileAccessEverySystemTest, APathThroughAMissingFolderOrThroughAFileIsMissing) {
+TEST(FileReadEverySystemTest, APathThroughAMissingFolderOrThroughAFileIsMissing) {
   TempFolder folder;
   TempFolder::WriteBytes(folder.Path() / "plain", "x");
   for (const fs::path& path : {folder.Path() / "no such folder" / "Configs.ini",
                                folder.Path() / "plain" / "Configs.ini"}) {
-    EXPECT_EQ(StatRegularFile(path).problem, FileProblem::Missing) << path;
-    EXPECT_EQ(ReadRegularFile(path, kBound).problem, FileProblem::Missing) << path;
+    EXPECT_EQ(SystemFileSystem().Stamp(path).problem, FileProblem::Missing) << path;
+    EXPECT_EQ(SystemFileSystem().Read(path, kBound).problem, FileProblem::Missing) << path;
   }
 }
 
 // The stamp tells the reader when to read the file again: another file put in
 // its place differs by identity even with the same size, and a rewrite in
 // place by its time.
-TEST(FileAccessEverySystemTest, TheStampTellsAReplacedOrRewrittenFile) {
+TEST(FileReadEverySystemTest, TheStampTellsAReplacedOrRewrittenFile) {
   TempFolder folder;
   const fs::path file = folder.Path() / "Configs.ini", other = folder.Path() / "other.ini";
   TempFolder::WriteBytes(file, "[Misc]\r\n");
   TempFolder::WriteBytes(other, "[Misc]\r\n");
-  const FileStamp before = StatRegularFile(file).stamp;
+  const FileStamp before = SystemFileSystem().Stamp(file).stamp;
 
   fs::rename(other, file);
-  const FileStamp replaced = StatRegularFile(file).stamp;
+  const FileStamp replaced = SystemFileSystem().Stamp(file).stamp;
   EXPECT_EQ(replaced.size, before.size);
   EXPECT_NE(replaced.fileId, before.fileId) << "another file";
   EXPECT_EQ(replaced.volume, before.volume) << "on the same volume";
 
   TempFolder::WriteBytes(file, "[MISC]\r\n");
   fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(2));
-  const FileStamp rewritten = StatRegularFile(file).stamp;
+  const FileStamp rewritten = SystemFileSystem().Stamp(file).stamp;
   EXPECT_EQ(rewritten.fileId, replaced.fileId) << "the same file";
   EXPECT_NE(rewritten.modifiedNs, replaced.modifiedNs);
-  EXPECT_EQ(ReadRegularFile(file, kBound).bytes, "[MISC]\r\n");
+  EXPECT_EQ(SystemFileSystem().Read(file, kBound).bytes, "[MISC]\r\n");
 }
 
 }  // namespace

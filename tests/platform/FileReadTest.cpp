@@ -16,13 +16,13 @@
 #include "TempFolder.h"
 #include "Unprivileged.h"
 #include "Watchdog.h"
-#include "platform/FileAccess.h"
+#include "platform/FileSystem.h"
 
 namespace balvestra {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using testsupport::TempFolder;
 
 constexpr std::uint64_t kBound = 1024 * 1024;
 
@@ -80,30 +80,30 @@ struct PathCase {
   const char* what;
   // Makes the thing at `file`, in the empty folder `folder`.
   std::function<void(const fs::path& folder, const fs::path& file)> make;
-  std::optional<FileProblem> looked;  // StatRegularFile
-  std::optional<FileProblem> read;    // ReadRegularFile, at most kBound bytes
+  std::optional<FileProblem> looked;  // FileSystem::Stamp
+  std::optional<FileProblem> read;    // FileSystem::Read, at most kBound bytes
   std::string content{};              // what a read yields when it succeeds
 };
 
 void PrintTo(const PathCase& row, std::ostream* out) { *out << row.what; }
 
-class FileAccessTest : public ::testing::TestWithParam<PathCase> {
+class FileReadTest : public ::testing::TestWithParam<PathCase> {
  protected:
   TempFolder folder;
   fs::path file = folder.Path() / "Configs.ini";
 };
 
-TEST_P(FileAccessTest, TellsWhatThePathLeadsTo) {
+TEST_P(FileReadTest, TellsWhatThePathLeadsTo) {
   const PathCase& row = GetParam();
   row.make(folder.Path(), file);
   if (::testing::Test::HasFatalFailure()) return;
   const std::size_t descriptors = OpenDescriptorCount();
 
   // A pipe that made the read wait fails here in seconds.
-  const testing::Watchdog watchdog(5);
-  const RegularFileStatus status = StatRegularFile(file);
+  const testsupport::Watchdog watchdog(5);
+  const FileRead status = SystemFileSystem().Stamp(file);
   EXPECT_STREQ(Name(status.problem), Name(row.looked)) << "looked at";
-  const FileContent content = ReadRegularFile(file, kBound);
+  const FileRead content = SystemFileSystem().Read(file, kBound);
   EXPECT_STREQ(Name(content.problem), Name(row.read)) << "read";
   EXPECT_EQ(OpenDescriptorCount(), descriptors) << "the file must be closed again";
   if (content.problem) {
@@ -118,7 +118,7 @@ TEST_P(FileAccessTest, TellsWhatThePathLeadsTo) {
 std::string Zeros(std::size_t count) { return std::string(count, '\0'); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, FileAccessTest,
+    Kinds, FileReadTest,
     ::testing::Values(PathCase{"a regular file",
                                [](const fs::path&, const fs::path& file) {
                                  TempFolder::WriteBytes(file, "[1]\r\nName=A320\r\n");
@@ -192,38 +192,39 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                FileProblem::LinkLoop, FileProblem::LinkLoop}));
 
-TEST(FileAccessPermissionTest, AFileOrFolderItMayNotReadIsNotPermitted) {
+TEST(FileReadPermissionTest, AFileOrFolderItMayNotReadIsNotPermitted) {
   TempFolder folder;
   const fs::path unreadable = folder.Path() / "unreadable.ini";
   TempFolder::WriteBytes(unreadable, "[1]\n");
   const fs::path closed = folder.Path() / "closed";
   TempFolder::WriteBytes(closed / "Configs.ini", "[1]\n");
-  testing::AsUnprivilegedUser(folder.Path(), [&] {
+  testsupport::AsUnprivilegedUser(folder.Path(), [&] {
     fs::permissions(unreadable, fs::perms::none);
-    EXPECT_EQ(StatRegularFile(unreadable).problem, std::nullopt) << "it can be looked at";
-    EXPECT_EQ(ReadRegularFile(unreadable, kBound).problem, FileProblem::NotPermitted);
+    EXPECT_EQ(SystemFileSystem().Stamp(unreadable).problem, std::nullopt) << "it can be looked at";
+    EXPECT_EQ(SystemFileSystem().Read(unreadable, kBound).problem, FileProblem::NotPermitted);
     fs::permissions(closed, fs::perms::none);
-    EXPECT_EQ(StatRegularFile(closed / "Configs.ini").problem, FileProblem::NotPermitted);
-    EXPECT_EQ(ReadRegularFile(closed / "Configs.ini", kBound).problem, FileProblem::NotPermitted);
+    EXPECT_EQ(SystemFileSystem().Stamp(closed / "Configs.ini").problem, FileProblem::NotPermitted);
+    EXPECT_EQ(SystemFileSystem().Read(closed / "Configs.ini", kBound).problem,
+              FileProblem::NotPermitted);
     fs::permissions(closed, fs::perms::owner_all);
   });
 }
 
 // Some files hold more than the system says (it reports 0 bytes for those
 // under /proc); the read goes on to their end, and stops at the bound.
-TEST(FileAccessReadTest, ReadsWhatAFileHoldsBeyondItsReportedSize) {
+TEST(FileReadBoundTest, ReadsWhatAFileHoldsBeyondItsReportedSize) {
   const fs::path status = "/proc/self/status";
-  ASSERT_EQ(StatRegularFile(status).stamp.size, 0u);
-  const FileContent whole = ReadRegularFile(status, kBound);
+  ASSERT_EQ(SystemFileSystem().Stamp(status).stamp.size, 0u);
+  const FileRead whole = SystemFileSystem().Read(status, kBound);
   ASSERT_EQ(whole.problem, std::nullopt);
   EXPECT_TRUE(whole.bytes.starts_with("Name:")) << whole.bytes.substr(0, 40);
   EXPECT_TRUE(whole.bytes.ends_with("\n"));
-  EXPECT_EQ(ReadRegularFile(status, 16).problem, FileProblem::TooLarge);
+  EXPECT_EQ(SystemFileSystem().Read(status, 16).problem, FileProblem::TooLarge);
 }
 
 // A file another program holds a write lease on cannot be opened until that
 // program lets go (up to 45 s by default): the open refuses instead of waiting.
-TEST(FileAccessReadTest, DoesNotWaitForAFileAnotherProgramHoldsALeaseOn) {
+TEST(FileReadBoundTest, DoesNotWaitForAFileAnotherProgramHoldsALeaseOn) {
   TempFolder folder;
   const fs::path file = folder.Path() / "Configs.ini";
   TempFolder::WriteBytes(file, "[1]\nName=A320\n");
@@ -240,12 +241,12 @@ TEST(FileAccessReadTest, DoesNotWaitForAFileAnotherProgramHoldsALeaseOn) {
     GTEST_SKIP() << "this file system takes no leases: " << std::strerror(errno);
   }
 
-  EXPECT_EQ(ReadRegularFile(file, kBound).problem, FileProblem::ReadFailed);
+  EXPECT_EQ(SystemFileSystem().Read(file, kBound).problem, FileProblem::ReadFailed);
 
   ::fcntl(holder, F_SETLEASE, F_UNLCK);
   ::close(holder);
   ::sigaction(SIGIO, &previous, nullptr);
-  EXPECT_EQ(ReadRegularFile(file, kBound).bytes, "[1]\nName=A320\n");
+  EXPECT_EQ(SystemFileSystem().Read(file, kBound).bytes, "[1]\nName=A320\n");
 }
 
 }  // namespace

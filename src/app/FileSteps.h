@@ -6,6 +6,7 @@
 
 #include "aircraftfile/LoadWrite.h"
 #include "aircraftfile/StationsGuess.h"
+#include "config/IniReader.h"
 #include "core/LoadState.h"
 #include "dialogs/Dialogs.h"
 #include "loadsheet/LoadSheet.h"
@@ -18,14 +19,21 @@ namespace balvestra {
 
 // What the window knows of the sheet's aircraft besides the sheet.
 struct AircraftFileContext {
-  SeatCounts seats;
+  PerClass<int> seats;
   // AircraftFile= of its section in Configs.ini: where the chooser starts.
   std::filesystem::path aircraftFile;
 };
 
+// The context of the aircraft chosen into `state` from `section`: its whole
+// seats and its AircraftFile= as written (UTF-8, no 50-character cut), a
+// relative one taken from the folder of Configs.ini, not from wherever the
+// program was started.
+AircraftFileContext FileContextOf(IniReader& reader, const std::string& section,
+                                  const LoadState& state);
+
 // The seats of the aircraft chosen into `state` in whole seats, as the guess
 // shares them out (a hand-written 2.5 counts 2).
-SeatCounts WholeSeatCounts(const LoadState& state);
+PerClass<int> WholeSeatCounts(const LoadState& state);
 
 inline constexpr const char* kChooseFileTitle =
     "Choose the aircraft's aircraft.cfg or flight_model.cfg";
@@ -34,7 +42,8 @@ inline constexpr const char* kChooseFileTitle =
 // from the chosen file, lines joined by CR LF; nothing when cancelled, or when
 // the file cannot give one (a message box then says why).
 std::optional<std::string> ReadStationsStep(const AircraftFileContext& context,
-                                            IFileChooser& chooser, IMessageBox& messages);
+                                            IFileChooser& chooser, IMessageBox& messages,
+                                            FileSystem& files);
 
 // "Write into the aircraft's file...": for a sheet with stations, the chosen
 // file is checked against the plan, the user asked once ("Write the load of N
@@ -43,10 +52,19 @@ std::optional<std::string> ReadStationsStep(const AircraftFileContext& context,
 // aircraft has no usable plan (a message says what to do), the chooser is
 // cancelled, a check fails or the answer is No. The result when it was
 // written, or tried.
-std::optional<LoadWriteResult> WriteLoadStep(const LoadSheet& sheet,
-                                             const AircraftFileContext& context,
-                                             IFileChooser& chooser, IMessageBox& messages,
-                                             FileSystem& files = SystemFileSystem());
+std::optional<Result<LoadWriteResult>> WriteLoadStep(const LoadSheet& sheet,
+                                                     const AircraftFileContext& context,
+                                                     IFileChooser& chooser, IMessageBox& messages,
+                                                     FileSystem& files);
+
+inline constexpr const char* kSavePdfTitle = "Save the load sheet as PDF";
+inline constexpr const char* kPdfFilter = "PDF files (*.pdf)";
+
+// "Save as PDF...": the file chosen (starting at `start`) gets `bytes` by
+// SaveFile; a message box says why when it cannot. Nothing happens when the
+// chooser is cancelled. True when saved.
+bool SavePdfStep(const std::string& bytes, const std::filesystem::path& start,
+                 IFileChooser& chooser, IMessageBox& messages, FileSystem& files);
 
 // The question asked before writing.
 std::string WriteQuestion(int passengers, const std::filesystem::path& file,
