@@ -170,6 +170,14 @@ TEST_F(CliSimTest, AnAircraftWithoutAPlanSendsNothing) {
             "Nothing was sent: No Plan has no station plan in Configs.ini (Station1=, "
             "Station2=, ...); --stations-from flightgear makes one from the running aircraft.\n");
   EXPECT_TRUE(server_.Requests().empty());
+  // The other simulators do not tell their stations: the aircraft's file does.
+  const ProcessResult xplane =
+      Run({"--aircraft", "No Plan", "--seed", "7", "--send", "xplane:127.0.0.1:1"});
+  EXPECT_EQ(xplane.exitCode, 1);
+  EXPECT_EQ(xplane.err,
+            "Nothing was sent: No Plan has no station plan in Configs.ini (Station1=, "
+            "Station2=, ...); --stations-from FILE makes one from the aircraft's aircraft.cfg or "
+            "flight_model.cfg.\n");
 }
 
 TEST_F(CliSimTest, TheOptionsAreCheckedBeforeAnythingIsSent) {
