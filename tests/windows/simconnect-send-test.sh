@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# The conditions given to check are evaluated there, so they stand in single quotes.
+# shellcheck disable=SC2016
 # balvestra-cli.exe --send simconnect under Wine, against SimConnect.dll of
 # our own (tests/windows/FakeSimConnectDll.cpp, which follows SimConnect's
 # documented interface; no simulator): the portable folder is copied with the
@@ -19,15 +21,8 @@ windows_path() { local path="$1"; printf 'Z:%s' "${path//\//\\}"; }
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() {
-  if eval "$2"; then
-    passed=$((passed + 1)); echo "ok: $1"
-  else
-    failed=$((failed + 1)); echo "FAIL: $1"
-  fi
-}
+# shellcheck source=Checks.sh
+source "$(dirname "$0")/Checks.sh"
 
 program="$work/Balvestra"
 cp -r "$portable" "$program"
