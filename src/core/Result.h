@@ -15,13 +15,15 @@ struct Error {
 };
 
 // The one shape of "a value, or why there is none" for everything that can
-// fail. A value may still carry its own warnings; an Error means nothing was
-// done, or nothing usable came of it.
-template <typename T>
+// fail. A value may still carry its own warnings; an error means nothing was
+// done, or nothing usable came of it. Where a caller must tell failures apart
+// (a simulator that is not running from one that answers nonsense), E is a
+// typed error of its own: a struct with a `message` and what else it needs.
+template <typename T, typename E = Error>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : state_(std::move(value)) {}          // NOLINT: implicit by design
-  Result(Error error) : state_(std::move(error)) {}      // NOLINT: implicit by design
+  Result(T value) : state_(std::move(value)) {}      // NOLINT: implicit by design
+  Result(E error) : state_(std::move(error)) {}      // NOLINT: implicit by design
 
   bool ok() const { return state_.index() == 0; }
   explicit operator bool() const { return ok(); }
@@ -36,16 +38,16 @@ class [[nodiscard]] Result {
   T& operator*() & { return value(); }
   const T& operator*() const& { return value(); }
 
-  const Error& error() const { return std::get<1>(state_); }
+  const E& error() const { return std::get<1>(state_); }
   const std::string& message() const { return error().message; }
 
  private:
-  std::variant<T, Error> state_;
+  std::variant<T, E> state_;
 };
 
 // For operations that give nothing but success or an Error.
 template <>
-class [[nodiscard]] Result<void> {
+class [[nodiscard]] Result<void, Error> {
  public:
   Result() = default;
   Result(Error error) : error_(std::move(error)), failed_(true) {}  // NOLINT: implicit by design

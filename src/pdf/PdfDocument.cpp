@@ -185,7 +185,7 @@ std::string PdfDocument::Bytes() const {
   // Objects: 1 catalog, 2 page tree, 3 information, 4-6 fonts, then a page
   // and its content stream for each page.
   const std::size_t pageCount = pages_.empty() ? 1 : pages_.size();
-  const std::size_t firstPage = 4 + kBaseFonts.size();
+  constexpr std::size_t firstPage = 4 + kBaseFonts.size();
   const std::size_t objectCount = firstPage - 1 + 2 * pageCount;
   std::vector<std::size_t> offsets(objectCount + 1, 0);
   // The second line's bytes above 127 tell programs that the file is binary.
@@ -194,7 +194,7 @@ std::string PdfDocument::Bytes() const {
     offsets[number] = file.size();
     file += std::to_string(number) + " 0 obj\n";
   };
-  const auto pageObject = [firstPage](std::size_t page) { return firstPage + 2 * page; };
+  const auto pageObject = [](std::size_t page) { return firstPage + 2 * page; };
 
   begin(1);
   file += "<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";

@@ -56,5 +56,20 @@ TEST(ResultTest, HoldsAValueOrTheMessageOfItsError) {
   EXPECT_EQ(refused.message(), "refused");
 }
 
+// A caller that must tell failures apart reads the kind of a typed error.
+TEST(ResultTest, ATypedErrorKeepsItsKindBesideTheMessage) {
+  enum class Why { NotRunning, NotThatProgram };
+  struct LinkError {
+    Why why;
+    std::string message;
+  };
+  const Result<int, LinkError> refused = LinkError{Why::NotRunning, "nothing answers at :8080"};
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().why, Why::NotRunning);
+  EXPECT_EQ(refused.message(), "nothing answers at :8080");
+  const Result<int, LinkError> answered = 7;
+  EXPECT_EQ(*answered, 7);
+}
+
 }  // namespace
 }  // namespace balvestra
