@@ -32,9 +32,10 @@ Json Number(double value) {
 
 Json Optional(const std::optional<double>& value) { return value ? Number(*value) : nullptr; }
 
-// The guess as data: what the block says, for scripts.
+}  // namespace
+
 std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
-                      const std::filesystem::path& file) {
+                      const GuessSource& source) {
   Json stations = Json::array();
   for (std::size_t i = 0; i < guess.stations.size(); ++i) {
     const PlannedStation& station = guess.stations[i];
@@ -76,27 +77,28 @@ std::string GuessJson(const StationsGuess& guess, const std::string& aircraft,
             {"lbs_per_gal", Number(guess.tanks.poundsPerGallon)},
             {"from", guess.tanks.fuelFrom}};
   }
-  const Json document{{"aircraft", aircraft},
-                      {"file", PathText(file)},
-                      {"seats", seats},
-                      {"stations", stations},
-                      {"figures",
-                       {{"empty_weight", Optional(figures.emptyWeight)},
-                        {"empty_arm", Optional(figures.emptyArm)},
-                        {"mac", Optional(figures.macChord)},
-                        {"mac_leading_edge", Optional(figures.macLeadingEdge)},
-                        {"cg_limits", limits},
-                        {"max_gross_weight", Optional(figures.maxGrossWeight)},
-                        {"max_zfw", Optional(figures.maxZfw)},
-                        {"max_payload", Optional(figures.maxPayload)}}},
-                      {"tanks", tanks},
-                      {"fuel", fuel},
-                      {"notes", guess.notes},
-                      {"block", BlockText(guess)}};
+  Json document{{"aircraft", aircraft},
+                {"file", source.file ? Json(PathText(*source.file)) : Json(nullptr)}};
+  if (!source.simulator.empty()) {
+    document["simulator"] = {{"name", source.simulator}, {"address", source.address}};
+  }
+  document.update(Json{{"seats", seats},
+                       {"stations", stations},
+                       {"figures",
+                        {{"empty_weight", Optional(figures.emptyWeight)},
+                         {"empty_arm", Optional(figures.emptyArm)},
+                         {"mac", Optional(figures.macChord)},
+                         {"mac_leading_edge", Optional(figures.macLeadingEdge)},
+                         {"cg_limits", limits},
+                         {"max_gross_weight", Optional(figures.maxGrossWeight)},
+                         {"max_zfw", Optional(figures.maxZfw)},
+                         {"max_payload", Optional(figures.maxPayload)}}},
+                       {"tanks", tanks},
+                       {"fuel", fuel},
+                       {"notes", guess.notes},
+                       {"block", BlockText(guess)}});
   return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
-
-}  // namespace
 
 int PrintStationsBlock(const CliOptions& options, FileSystem& files, std::ostream& out,
                        std::ostream& err) {
@@ -115,7 +117,7 @@ int PrintStationsBlock(const CliOptions& options, FileSystem& files, std::ostrea
     return kExitLoadFailed;
   }
   if (options.format == OutputFormat::Json) {
-    out << GuessJson(*guess, chosen->listedName, options.stationsFrom);
+    out << GuessJson(*guess, chosen->listedName, GuessSource{options.stationsFrom, {}, {}});
   } else {
     out << BlockText(*guess);
   }

@@ -30,7 +30,7 @@ constexpr const char* kInterface =
     "                [--units lbs|kg] [--cargo LBS] [--fuel AMOUNT [--trip-fuel AMOUNT]]\n"
     "                [--pax-weights random|easa|faa|faa-winter] [--apply FILE] [--pdf FILE]\n"
     "                [--strict]\n"
-    "                [--send flightgear|xplane|xplane11[:HOST:PORT]]\n"
+    "                [--send flightgear|xplane|xplane11[:HOST:PORT] | simconnect]\n"
     "                [--board-minutes M] [--deboard]\n"
     "  balvestra-cli [--config FILE] --aircraft NAME --simbrief FILE [--seed N] ...\n"
     "  balvestra-cli [--config FILE] --stations-from FILE|flightgear[:HOST:PORT]\n"
@@ -213,8 +213,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      "Also send the station weights into the running simulator and read them "
                      "back (the aircraft needs a station plan); HOST defaults to 127.0.0.1, "
                      "PORT to 8080 (FlightGear's --httpd), 8086 (X-Plane 12) or 49000 "
-                     "(X-Plane 11)")
-          ->type_name("flightgear|xplane|xplane11[:HOST:PORT]");
+                     "(X-Plane 11); simconnect (or msfs, p3d, fsx) for Microsoft Flight "
+                     "Simulator, Prepar3D and FSX on Windows, through SimConnect.dll")
+          ->type_name("flightgear|xplane|xplane11[:HOST:PORT]|simconnect");
   CLI::Option* boardOption =
       app.add_option("--board-minutes", boardMinutes,
                      "With --send: board over M minutes (0 to 120), in steps of about 10 s, "
@@ -292,17 +293,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     std::string why;
     options.stationsFromSim = sim::ParseSimTarget(stationsFrom, why);
     if (!options.stationsFromSim) return Refuse(err, "--stations-from: " + why);
-    if (formatOption->count() > 0 && format != "text") {
-      return Refuse(err, "--format: the plan from a running FlightGear prints as text only");
-    }
   }
   if (sendOption->count() > 0) {
     std::string why;
     options.send = sim::ParseSimTarget(send, why);
     if (!options.send) {
       return Refuse(
-          err, "--send: " +
-                   (why.empty() ? Quoted(send) + " is not flightgear, xplane or xplane11" : why));
+          err, "--send: " + (why.empty() ? Quoted(send) +
+                                               " is not flightgear, xplane, xplane11 or simconnect "
+                                               "(msfs, p3d, fsx)"
+                                         : why));
     }
   }
   for (const CLI::Option* boarding : {boardOption, deboardOption}) {

@@ -1,5 +1,6 @@
 #include "cli/SimCommands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "aircraftfile/AircraftFile.h"
 #include "aircraftfile/StationsGuess.h"
+#include "cli/AircraftFileCommands.h"
 #include "app/FileSteps.h"
 #include "cli/ExitCodes.h"
 #include "cli/TextLines.h"
@@ -63,9 +65,14 @@ std::optional<sim::SimReport> SendToSimulator(const BuiltLoad& load, const sim::
                                               http::HttpTransport& transport, std::ostream& err,
                                               std::optional<double> boardMinutes, bool deboard) {
   if (!load.sheet.planned) {
+    // Only FlightGear tells its stations to --stations-from; for the others the
+    // aircraft's own file does.
     err << "Nothing was sent: " << load.aircraft
-        << " has no station plan in Configs.ini (Station1=, Station2=, ...); --stations-from "
-        << sim::SimWord(target.kind) << " makes one from the running aircraft.\n";
+        << " has no station plan in Configs.ini (Station1=, Station2=, ...); "
+        << (target.kind == sim::SimKind::FlightGear
+                ? "--stations-from flightgear makes one from the running aircraft.\n"
+                : "--stations-from FILE makes one from the aircraft's aircraft.cfg or "
+                  "flight_model.cfg.\n");
     return std::nullopt;
   }
   if (load.sheet.stations.empty()) {
@@ -143,10 +150,12 @@ int PrintSimStationsBlock(const CliOptions& options, FileSystem& files,
   for (const std::string& line : guess.lines) {
     if (line == "; The aircraft's figures from the file:") {
       inFigures = true;
-      lines.push_back(
-          "; The aircraft's figures: add EmptyWeight= (lbs), EmptyArm= (ft forward of the flight "
+      const std::string note =
+          "The aircraft's figures: add EmptyWeight= (lbs), EmptyArm= (ft forward of the flight "
           "model's origin, its inches aft / -12), MAC= and CGLimits= from the aircraft's "
-          "documents");
+          "documents";
+      lines.push_back("; " + note);
+      guess.notes.push_back(note);
       continue;
     }
     if (inFigures && line.rfind("Station", 0) != 0 && line.rfind("; station_load", 0) != 0) {
@@ -156,9 +165,18 @@ int PrintSimStationsBlock(const CliOptions& options, FileSystem& files,
     lines.push_back(line);
   }
   guess.lines = std::move(lines);
+  // The notes are the block's comments: those about the figures went with them.
+  std::erase_if(guess.notes, [&](const std::string& note) {
+    return std::find(guess.lines.begin(), guess.lines.end(), "; " + note) == guess.lines.end();
+  });
   const std::string block = BlockText(guess);
   if (block.empty()) return noStations();
-  out << block;
+  if (options.format == OutputFormat::Json) {
+    out << GuessJson(guess, chosen->listedName,
+                     GuessSource{std::nullopt, "FlightGear", options.stationsFromSim->Address()});
+  } else {
+    out << block;
+  }
   return kExitDone;
 }
 

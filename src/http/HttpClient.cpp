@@ -1,5 +1,7 @@
 #include "http/HttpClient.h"
 
+#include <cctype>
+
 #include "platform/TcpSocket.h"
 
 namespace balvestra::http {
@@ -32,11 +34,31 @@ HttpOutcome Failure(HttpFailure failure, std::string detail) {
 SocketHttpTransport::SocketHttpTransport(std::string host, int port, HttpLimits limits)
     : host_(std::move(host)), port_(port), limits_(limits) {}
 
+SocketHttpTransport::~SocketHttpTransport() = default;
+
 HttpOutcome SocketHttpTransport::Exchange(const HttpRequest& request) {
-  platform::TcpConnect connection = platform::ConnectTcp(host_, port_, limits_.connectTimeout);
-  if (!connection.stream) {
-    return Failure(FromTcp(connection.problem),
-                   std::string(platform::TcpProblemText(connection.problem)));
+  const std::string bytes = RequestBytes(request, host_, port_, true);
+  const bool reused = stream_ != nullptr;
+  bool answered = false;
+  HttpOutcome outcome = Try(bytes, answered);
+  // A kept connection the server closed while idle: the request never
+  // reached it, so it goes again on a new connection.
+  if (!outcome.response && reused && !answered) outcome = Try(bytes, answered);
+  return outcome;
+}
+
+HttpOutcome SocketHttpTransport::Try(const std::string& bytes, bool& answered) {
+  answered = false;
+  // Whatever goes wrong, the connection is not used again.
+  std::unique_ptr<platform::TcpStream> stream = std::move(stream_);
+  if (!stream) {
+    platform::TcpConnect connection = platform::ConnectTcp(host_, port_, limits_.connectTimeout);
+    if (!connection.stream) {
+      return Failure(FromTcp(connection.problem),
+                     std::string(platform::TcpProblemText(connection.problem)));
+    }
+    ++connections_;
+    stream = std::move(connection.stream);
   }
   const Clock::time_point start = Clock::now();
   const auto left = [&] {
@@ -44,8 +66,7 @@ HttpOutcome SocketHttpTransport::Exchange(const HttpRequest& request) {
     return spent >= limits_.answerTimeout ? std::chrono::milliseconds{0}
                                           : limits_.answerTimeout - spent;
   };
-  if (const auto problem =
-          connection.stream->SendAll(RequestBytes(request, host_, port_), left())) {
+  if (const auto problem = stream->SendAll(bytes, left())) {
     return Failure(FromTcp(*problem), std::string(platform::TcpProblemText(*problem)));
   }
   std::string received;
@@ -53,15 +74,26 @@ HttpOutcome SocketHttpTransport::Exchange(const HttpRequest& request) {
   const std::size_t maxBytes = limits_.maxBody + (128u << 10);
   for (;;) {
     const std::optional<platform::TcpProblem> problem =
-        connection.stream->Receive(received, maxBytes + 1 - received.size(), left());
+        stream->Receive(received, maxBytes + 1 - received.size(), left());
+    answered = !received.empty();
     const bool closed = problem == platform::TcpProblem::Closed;
     if (problem && !closed) {
       return Failure(FromTcp(*problem), std::string(platform::TcpProblemText(*problem)));
     }
     ParsedResponse parsed = ParseResponse(received, closed, limits_.maxBody);
     switch (parsed.state) {
-      case ParseState::Done:
+      case ParseState::Done: {
+        // Kept for the next exchange only when the answer ended by its own
+        // length, nothing came after it, and the server did not say close.
+        const auto connection = parsed.response.headers.find("connection");
+        std::string said = connection == parsed.response.headers.end() ? "" : connection->second;
+        for (char& c : said) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const bool serverCloses = said.find("close") != std::string::npos;
+        if (!closed && parsed.delimited && parsed.consumed == received.size() && !serverCloses) {
+          stream_ = std::move(stream);
+        }
         return {std::move(parsed.response), HttpFailure::None, {}};
+      }
       case ParseState::Broken:
         if (closed && received.empty()) return Failure(HttpFailure::Closed, "no answer");
         return Failure(HttpFailure::NotHttp, parsed.why);

@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "http/HttpMessage.h"
+#include "platform/TcpSocket.h"
 
 namespace balvestra::http {
 
@@ -42,16 +44,32 @@ struct HttpLimits {
   std::size_t maxBody = 4u << 20;
 };
 
-// Over a TCP connection of its own for each request (the server closes it).
+// Over one TCP connection kept open from one exchange to the next while the
+// server keeps it (HTTP/1.1 keep-alive): a new one when the server closes it
+// or its answer ends with the close. A request on a kept connection that the
+// server has closed meanwhile (no byte of an answer came) goes once more on a
+// new one.
 class SocketHttpTransport : public HttpTransport {
  public:
   SocketHttpTransport(std::string host, int port, HttpLimits limits = {});
+  ~SocketHttpTransport() override;
+  SocketHttpTransport(const SocketHttpTransport&) = delete;
+  SocketHttpTransport& operator=(const SocketHttpTransport&) = delete;
+
   HttpOutcome Exchange(const HttpRequest& request) override;
 
+  // How many connections were made so far (for the tests).
+  int Connections() const { return connections_; }
+
  private:
+  // One try; `answered` tells whether any byte of an answer came.
+  HttpOutcome Try(const std::string& bytes, bool& answered);
+
   std::string host_;
   int port_ = 0;
   HttpLimits limits_;
+  std::unique_ptr<platform::TcpStream> stream_;
+  int connections_ = 0;
 };
 
 }  // namespace balvestra::http

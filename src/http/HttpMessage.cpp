@@ -104,7 +104,23 @@ ParsedResponse Dechunk(std::string_view bytes, bool closed, std::size_t maxBody,
     if (!size) return Broken("a broken chunk");
     if (*size > maxBody - response.body.size()) return {ParseState::TooLarge, {}, {}};
     const std::size_t dataAt = lineEnd + 2;
-    if (*size == 0) return {ParseState::Done, std::move(response), {}};
+    if (*size == 0) {
+      // Trailer lines, if any, up to the empty line that ends the answer.
+      std::size_t trailer = dataAt;
+      for (;;) {
+        const std::size_t end = bytes.find("\r\n", trailer);
+        if (end == std::string_view::npos) {
+          if (bytes.size() - trailer > kMaxHeaderBytes) return {ParseState::TooLarge, {}, {}};
+          // A server that closes here has sent the body whole.
+          if (closed) return {ParseState::Done, std::move(response), {}, bytes.size(), false};
+          return ParsedResponse{};
+        }
+        if (end == trailer) {
+          return {ParseState::Done, std::move(response), {}, end + 2, true};
+        }
+        trailer = end + 2;
+      }
+    }
     if (bytes.size() < dataAt + *size + 2) {
       return closed ? Broken("the answer ends early") : ParsedResponse{};
     }
@@ -116,11 +132,12 @@ ParsedResponse Dechunk(std::string_view bytes, bool closed, std::size_t maxBody,
 
 }  // namespace
 
-std::string RequestBytes(const HttpRequest& request, std::string_view host, int port) {
+std::string RequestBytes(const HttpRequest& request, std::string_view host, int port,
+                         bool keepAlive) {
   std::string bytes = request.method + " " + EscapedTarget(request.target) + " HTTP/1.1\r\n";
   bytes += "Host: " + CleanHost(host) + ":" + std::to_string(port) + "\r\n";
   bytes += "Accept: application/json\r\n";
-  bytes += "Connection: close\r\n";
+  bytes += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
   if (!request.body.empty() || request.method == "POST" || request.method == "PATCH" ||
       request.method == "PUT") {
     bytes += "Content-Type: " + request.contentType + "\r\n";
@@ -146,12 +163,14 @@ ParsedResponse ParseResponse(std::string_view bytes, bool closed, std::size_t ma
   const std::string_view body = bytes.substr(headEnd + 4);
   // 1xx, 204 and 304 answers have no body.
   if (response.status < 200 || response.status == 204 || response.status == 304) {
-    return {ParseState::Done, std::move(response), {}};
+    return {ParseState::Done, std::move(response), {}, headEnd + 4, true};
   }
   const auto encoding = response.headers.find("transfer-encoding");
   if (encoding != response.headers.end() &&
       Lower(encoding->second).find("chunked") != std::string::npos) {
-    return Dechunk(body, closed, maxBody, std::move(response));
+    ParsedResponse parsed = Dechunk(body, closed, maxBody, std::move(response));
+    parsed.consumed += headEnd + 4;
+    return parsed;
   }
   const auto length = response.headers.find("content-length");
   if (length != response.headers.end()) {
@@ -162,12 +181,12 @@ ParsedResponse ParseResponse(std::string_view bytes, bool closed, std::size_t ma
       return closed ? Broken("the answer ends early") : ParsedResponse{};
     }
     response.body = std::string(body.substr(0, *size));
-    return {ParseState::Done, std::move(response), {}};
+    return {ParseState::Done, std::move(response), {}, headEnd + 4 + *size, true};
   }
   if (body.size() > maxBody) return {ParseState::TooLarge, {}, {}};
   if (!closed) return {};
   response.body = std::string(body);
-  return {ParseState::Done, std::move(response), {}};
+  return {ParseState::Done, std::move(response), {}, bytes.size(), false};
 }
 
 }  // namespace balvestra::http

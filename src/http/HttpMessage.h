@@ -22,10 +22,12 @@ struct HttpResponse {
 };
 
 // The bytes of an HTTP/1.1 request to `host`:`port`, asking the server to
-// close the connection after its answer. Characters that could end a line or
-// the request line (CR, LF, blanks, other controls) are percent-escaped in
-// the target and dropped from the host.
-std::string RequestBytes(const HttpRequest& request, std::string_view host, int port);
+// close the connection after its answer, or with `keepAlive` to keep it open
+// for the next request. Characters that could end a line or the request line
+// (CR, LF, blanks, other controls) are percent-escaped in the target and
+// dropped from the host.
+std::string RequestBytes(const HttpRequest& request, std::string_view host, int port,
+                         bool keepAlive = false);
 
 // How far the bytes received so far make an answer.
 enum class ParseState { NeedMore, Done, Broken, TooLarge };
@@ -34,6 +36,11 @@ struct ParsedResponse {
   ParseState state = ParseState::NeedMore;
   HttpResponse response;  // when Done
   std::string why;        // when Broken: a few words
+  // When Done: how many of the bytes the answer took, and whether its own
+  // length or chunks ended it (not the close), so that the connection can
+  // carry another exchange.
+  std::size_t consumed = 0;
+  bool delimited = false;
 };
 
 // Reads an answer from the bytes received so far. `closed`: the server has

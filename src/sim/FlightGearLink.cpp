@@ -20,12 +20,6 @@ constexpr double kArmTolerance = 0.1;     // inches
 
 std::string Weight(double pounds) { return WeightFigure(pounds, WeightUnit::Pounds); }
 
-std::string StationTitle(const SimStationLoad& station) {
-  std::string title = "station_load." + std::to_string(station.index);
-  if (!station.name.empty()) title += " (" + station.name + ")";
-  return title;
-}
-
 std::string WeightPath(int index) { return "/payload/weight[" + std::to_string(index) + "]"; }
 
 std::string StartHint(const std::string& address) {
@@ -110,16 +104,6 @@ const SimStationReading* FindStation(const std::vector<SimStationReading>& stati
   return nullptr;
 }
 
-std::string Folded(std::string_view text) {
-  std::string folded;
-  for (const char c : text) {
-    if (std::isalnum(static_cast<unsigned char>(c))) {
-      folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-  }
-  return folded;
-}
-
 // The flight model's figures: total weight and CG.
 struct Figures {
   std::optional<double> totalWeight;
@@ -147,7 +131,8 @@ void Check(const SimLoad& load, const std::vector<SimStationReading>& stations, 
     const SimStationReading* station = FindStation(stations, planned.index);
     if (!station) {
       report.refusals.push_back("FlightGear's aircraft has no payload station " +
-                                WeightPath(planned.index) + " for " + StationTitle(planned) + ".");
+                                WeightPath(planned.index) + " for " + SimStationTitle(planned) +
+                                ".");
       continue;
     }
     if (!station->weight) {
@@ -155,19 +140,19 @@ void Check(const SimLoad& load, const std::vector<SimStationReading>& stations, 
       continue;
     }
     if (station->maxPounds && planned.weight > *station->maxPounds + 1e-9) {
-      report.refusals.push_back(StationTitle(planned) + ": " + Weight(planned.weight) +
+      report.refusals.push_back(SimStationTitle(planned) + ": " + Weight(planned.weight) +
                                 " is more than FlightGear's limit of " +
                                 Weight(*station->maxPounds) + " (" + WeightPath(planned.index) +
                                 "/max-lb).");
     }
     if (!planned.name.empty() && !station->name.empty() &&
-        Folded(planned.name) != Folded(station->name)) {
-      report.warnings.push_back(StationTitle(planned) + " is \"" + station->name +
+        FoldedName(planned.name) != FoldedName(station->name)) {
+      report.warnings.push_back(SimStationTitle(planned) + " is \"" + station->name +
                                 "\" in FlightGear: is it the aircraft the plan was made for?");
     }
     if (station->longitudinal &&
         std::fabs(*station->longitudinal - planned.longitudinal) * kInchesPerFoot > kArmTolerance) {
-      report.warnings.push_back(StationTitle(planned) + " stands at " +
+      report.warnings.push_back(SimStationTitle(planned) + " stands at " +
                                 ArmText(*station->longitudinal) + " ft in FlightGear, at " +
                                 ArmText(planned.longitudinal) + " ft in the plan.");
     }
@@ -287,9 +272,9 @@ SimReport SendToFlightGear(const SimLoad& load, http::HttpTransport& transport,
     if (station) reading = *station;
     reading.index = planned.index;
     if (!reading.weight) {
-      report.warnings.push_back(StationTitle(planned) + ": FlightGear reads back no weight.");
+      report.warnings.push_back(SimStationTitle(planned) + ": FlightGear reads back no weight.");
     } else if (std::fabs(*reading.weight - planned.weight) > kWeightTolerance) {
-      report.warnings.push_back(StationTitle(planned) + ": sent " + Weight(planned.weight) +
+      report.warnings.push_back(SimStationTitle(planned) + ": sent " + Weight(planned.weight) +
                                 ", FlightGear reads back " + Weight(*reading.weight) + ".");
     }
     report.stations.push_back(std::move(reading));

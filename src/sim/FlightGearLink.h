@@ -19,6 +19,11 @@ namespace balvestra::sim {
 // for many aircraft, arm-in (inches aft of the flight model's origin); the
 // JSBSim flight model reports the total weight and CG under
 // /fdm/jsbsim/inertia; a pause sets /sim/freeze/clock.
+// The POST answers "{}" (FlightGear's JsonUriHandler), so the read-back is
+// a GET of its own. The server keeps the connection ("Connection:
+// keep-alive"), which the transport uses, but FlightGear 2020.3 leaves
+// requests sent together (pipelined) unanswered: the exchanges go one after
+// another.
 
 // How long to wait for the flight model to take up the new weights.
 struct ReadBackWait {

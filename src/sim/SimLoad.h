@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "loadsheet/LoadSheet.h"
@@ -25,6 +26,13 @@ struct SimLoad {
 };
 
 SimLoad SimLoadOf(const LoadSheet& sheet);
+
+// "station_load.3 (Hold)": how the links' messages name a plan station.
+std::string SimStationTitle(const SimStationLoad& station);
+
+// A station's name with only its letters and digits, in lower case: names
+// that differ in case, blanks or punctuation only are the same station.
+std::string FoldedName(std::string_view name);
 
 // One station as the simulator has it.
 struct SimStationReading {

@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::array<SimKind, 3> kKinds = {SimKind::FlightGear, SimKind::XPlane12,
                                            SimKind::XPlane11};
+// The words for SimConnect: one for the three simulators that speak it.
+constexpr std::array<std::string_view, 4> kSimConnectWords = {"simconnect", "msfs", "p3d", "fsx"};
 
 std::optional<int> PortNumber(std::string_view text) {
   int port = 0;
@@ -43,6 +45,7 @@ std::string NotOfForm(std::string_view text, SimKind kind);
 }  // namespace
 
 std::string SimTarget::Address() const {
+  if (kind == SimKind::SimConnect) return "this computer";
   const std::string shown = host.find(':') != std::string::npos ? "[" + host + "]" : host;
   return shown + ":" + std::to_string(port);
 }
@@ -53,6 +56,8 @@ std::string_view SimName(SimKind kind) {
       return "X-Plane 12";
     case SimKind::XPlane11:
       return "X-Plane 11";
+    case SimKind::SimConnect:
+      return "SimConnect";
     case SimKind::FlightGear:
       break;
   }
@@ -65,6 +70,8 @@ std::string_view SimWord(SimKind kind) {
       return "xplane";
     case SimKind::XPlane11:
       return "xplane11";
+    case SimKind::SimConnect:
+      return "simconnect";
     case SimKind::FlightGear:
       break;
   }
@@ -77,6 +84,8 @@ int DefaultPort(SimKind kind) {
       return 8086;
     case SimKind::XPlane11:
       return 49000;
+    case SimKind::SimConnect:
+      return 0;
     case SimKind::FlightGear:
       break;
   }
@@ -91,6 +100,16 @@ bool NamesSimulator(std::string_view text, SimKind kind) {
 
 std::optional<SimTarget> ParseSimTarget(std::string_view text, std::string& why) {
   why.clear();
+  for (const std::string_view word : kSimConnectWords) {
+    if (text == word) return SimTarget{SimKind::SimConnect, {}, 0};
+    if (text.substr(0, word.size()) == word && text.size() > word.size() &&
+        text[word.size()] == ':') {
+      why = Quoted(text).append(
+          ": SimConnect takes no address (it finds the simulator on this "
+          "computer, or where SimConnect.cfg says)");
+      return std::nullopt;
+    }
+  }
   for (const SimKind kind : kKinds) {
     if (!NamesSimulator(text, kind)) continue;
     SimTarget target{kind, "127.0.0.1", DefaultPort(kind)};

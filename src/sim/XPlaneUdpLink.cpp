@@ -30,12 +30,6 @@ std::string StationRef(int index) {
   return std::string(kStations) + "[" + std::to_string(index) + "]";
 }
 
-std::string Title(const SimStationLoad& station) {
-  std::string title = "station_load." + std::to_string(station.index);
-  if (!station.name.empty()) title += " (" + station.name + ")";
-  return title;
-}
-
 template <typename Number>
 void Append(std::string& bytes, Number value) {
   char raw[sizeof value];
@@ -149,7 +143,8 @@ SimReport SendToXPlane11(const SimLoad& load, DatagramLink& link, const std::str
   for (const SimStationLoad& station : load.stations) {
     if (station.index < 0 || station.index >= kStationCount) {
       report.refusals.push_back("X-Plane has no payload station " + std::to_string(station.index) +
-                                " for " + Title(station) + " (" + kStations + " has 9, 0 to 8).");
+                                " for " + SimStationTitle(station) + " (" + kStations +
+                                " has 9, 0 to 8).");
     }
   }
   if (!report.refusals.empty()) {
@@ -198,10 +193,10 @@ SimReport SendToXPlane11(const SimLoad& load, DatagramLink& link, const std::str
       reading.weight = found->second / kKilogramsPerPound;
     }
     if (!reading.weight) {
-      report.warnings.push_back(Title(station) + ": X-Plane reads back no weight.");
+      report.warnings.push_back(SimStationTitle(station) + ": X-Plane reads back no weight.");
     } else if (std::fabs(*reading.weight - station.weight) > kWeightTolerance) {
       report.warnings.push_back(
-          Title(station) + ": sent " + WeightFigure(station.weight, WeightUnit::Pounds) +
+          SimStationTitle(station) + ": sent " + WeightFigure(station.weight, WeightUnit::Pounds) +
           ", X-Plane reads back " + WeightFigure(*reading.weight, WeightUnit::Pounds) + ".");
     }
     report.stations.push_back(std::move(reading));

@@ -20,12 +20,6 @@ constexpr const char* kTotal = "sim/flightmodel/weight/m_total";
 constexpr const char* kPaused = "sim/time/paused";
 constexpr std::size_t kMaxStations = 1000;
 
-std::string Title(const SimStationLoad& station) {
-  std::string title = "station_load." + std::to_string(station.index);
-  if (!station.name.empty()) title += " (" + station.name + ")";
-  return title;
-}
-
 std::string StartHint(const std::string& address) {
   const std::size_t colon = address.rfind(':');
   const std::string port = colon == std::string::npos ? "8086" : address.substr(colon + 1);
@@ -165,8 +159,8 @@ SimReport SendToXPlane12(const SimLoad& load, http::HttpTransport& transport,
     if (station.index < 0 || static_cast<std::size_t>(station.index) >= kilograms->size()) {
       report.refusals.push_back("X-Plane's aircraft has no payload station " +
                                 std::to_string(station.index) + " (" + kStations + " has " +
-                                std::to_string(kilograms->size()) + ") for " + Title(station) +
-                                ".");
+                                std::to_string(kilograms->size()) + ") for " +
+                                SimStationTitle(station) + ".");
     }
   }
   if (!report.refusals.empty()) return report;
@@ -199,10 +193,10 @@ SimReport SendToXPlane12(const SimLoad& load, http::HttpTransport& transport,
       reading.weight = (*readBack)[static_cast<std::size_t>(station.index)] / kKilogramsPerPound;
     }
     if (!reading.weight) {
-      report.warnings.push_back(Title(station) + ": X-Plane reads back no weight.");
+      report.warnings.push_back(SimStationTitle(station) + ": X-Plane reads back no weight.");
     } else if (std::fabs(*reading.weight - station.weight) > kWeightTolerance) {
       report.warnings.push_back(
-          Title(station) + ": sent " + WeightFigure(station.weight, WeightUnit::Pounds) +
+          SimStationTitle(station) + ": sent " + WeightFigure(station.weight, WeightUnit::Pounds) +
           ", X-Plane reads back " + WeightFigure(*reading.weight, WeightUnit::Pounds) + ".");
     }
     report.stations.push_back(std::move(reading));

@@ -15,6 +15,7 @@
 #include "loadsheet/SheetNumbers.h"
 #include "loadsheet/SheetText.h"
 #include "sim/Boarding.h"
+#include "sim/SimConnectLibrary.h"
 #include "sim/SimSend.h"
 #include "sim/UdpDatagramLink.h"
 
@@ -40,8 +41,16 @@ struct SimulatorPanel::Shared {
 
 namespace {
 
-constexpr sim::SimKind kChoices[] = {sim::SimKind::FlightGear, sim::SimKind::XPlane12,
-                                     sim::SimKind::XPlane11};
+// SimConnect only where it can be: a choice that could never send is left out.
+const std::vector<sim::SimKind>& Choices() {
+  static const std::vector<sim::SimKind> choices = [] {
+    std::vector<sim::SimKind> kinds = {sim::SimKind::FlightGear, sim::SimKind::XPlane12,
+                                       sim::SimKind::XPlane11};
+    if (sim::SimConnectExistsHere()) kinds.push_back(sim::SimKind::SimConnect);
+    return kinds;
+  }();
+  return choices;
+}
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -61,7 +70,9 @@ class QSettingsChoiceStore final : public SimulatorChoiceStore {
   }
 };
 
+// SimConnect has no address to give: it finds the simulator itself.
 QString DefaultAddress(sim::SimKind kind) {
+  if (kind == sim::SimKind::SimConnect) return {};
   return QStringLiteral("127.0.0.1:%1").arg(sim::DefaultPort(kind));
 }
 
@@ -93,7 +104,7 @@ SimulatorPanel::SimulatorPanel(QWidget* parent)
   row->addWidget(caption);
   simulatorChoice_ = new QComboBox(this);
   simulatorChoice_->setObjectName(QStringLiteral("cboSimulator"));
-  for (const sim::SimKind kind : kChoices) {
+  for (const sim::SimKind kind : Choices()) {
     simulatorChoice_->addItem(Text(std::string(sim::SimName(kind))),
                               Text(std::string(sim::SimWord(kind))));
   }
@@ -151,10 +162,12 @@ SimulatorPanel::SimulatorPanel(QWidget* parent)
   root->addWidget(figureList_);
 
   simulatorChoice_->setCurrentIndex(0);
-  addressField_->setText(DefaultAddress(kChoices[0]));
+  addressField_->setText(DefaultAddress(Choices()[0]));
   // Only a choice the user makes is remembered.
   connect(simulatorChoice_, &QComboBox::activated, this, [this](int at) {
-    addressField_->setText(DefaultAddress(kChoices[at]));
+    const sim::SimKind kind = Choices()[static_cast<std::size_t>(at)];
+    addressField_->setText(DefaultAddress(kind));
+    addressField_->setEnabled(kind != sim::SimKind::SimConnect);
     ChoiceChanged();
   });
   // A typed address is kept once the user leaves the box or presses Enter.
@@ -183,9 +196,11 @@ void SimulatorPanel::Use(SimulatorSender sender, std::unique_ptr<SimulatorChoice
   if (const auto remembered = store_->Load()) {
     const int at = simulatorChoice_->findData(Text(remembered->first));
     if (at >= 0) {
+      const sim::SimKind kind = Choices()[static_cast<std::size_t>(at)];
       simulatorChoice_->setCurrentIndex(at);
-      addressField_->setText(remembered->second.empty() ? DefaultAddress(kChoices[at])
+      addressField_->setText(remembered->second.empty() ? DefaultAddress(kind)
                                                         : Text(remembered->second));
+      addressField_->setEnabled(kind != sim::SimKind::SimConnect);
     }
   }
 }

@@ -170,6 +170,14 @@ TEST_F(CliSimTest, AnAircraftWithoutAPlanSendsNothing) {
             "Nothing was sent: No Plan has no station plan in Configs.ini (Station1=, "
             "Station2=, ...); --stations-from flightgear makes one from the running aircraft.\n");
   EXPECT_TRUE(server_.Requests().empty());
+  // The other simulators do not tell their stations: the aircraft's file does.
+  const ProcessResult xplane =
+      Run({"--aircraft", "No Plan", "--seed", "7", "--send", "xplane:127.0.0.1:1"});
+  EXPECT_EQ(xplane.exitCode, 1);
+  EXPECT_EQ(xplane.err,
+            "Nothing was sent: No Plan has no station plan in Configs.ini (Station1=, "
+            "Station2=, ...); --stations-from FILE makes one from the aircraft's aircraft.cfg or "
+            "flight_model.cfg.\n");
 }
 
 TEST_F(CliSimTest, TheOptionsAreCheckedBeforeAnythingIsSent) {
@@ -179,7 +187,10 @@ TEST_F(CliSimTest, TheOptionsAreCheckedBeforeAnythingIsSent) {
   };
   const Case cases[] = {
       {{"--aircraft", "Test Jet", "--send", "prepar3d"},
-       "--send: \"prepar3d\" is not flightgear, xplane or xplane11"},
+       "--send: \"prepar3d\" is not flightgear, xplane, xplane11 or simconnect (msfs, p3d, "
+       "fsx)"},
+      {{"--aircraft", "Test Jet", "--send", "msfs:127.0.0.1:500"},
+       "--send: \"msfs:127.0.0.1:500\": SimConnect takes no address"},
       {{"--aircraft", "Test Jet", "--send", "flightgear:localhost:0"},
        "--send: \"flightgear:localhost:0\": the port is not a whole number from 1 to 65535"},
       {{"--send", "flightgear"}, "give --list or --aircraft NAME"},
@@ -214,6 +225,56 @@ TEST_F(CliSimTest, StationsFromFlightGearMakeAPlanOfTheRunningAircraft) {
             "; The aircraft's figures: add EmptyWeight= (lbs), EmptyArm= (ft forward of the "
             "flight model's origin, its inches aft / -12), MAC= and CGLimits= from the aircraft's "
             "documents\n");
+}
+
+// The json has the keys of --stations-from FILE's, in its order, with "file"
+// null and the simulator named; the block is the one the text prints.
+TEST_F(CliSimTest, StationsFromFlightGearAsJsonAreTheFilesFormWithTheSimulatorNamed) {
+  sim_.stations[0].weight = 12.5;
+  sim_.stations[2].maxPounds.reset();
+  const ProcessResult text = Run({"--aircraft", "Test Jet", "--stations-from", Target()});
+  const ProcessResult result =
+      Run({"--aircraft", "Test Jet", "--stations-from", Target(), "--format", "json"});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const json document = json::parse(result.out);
+  std::vector<std::string> keys;
+  const nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(result.out);
+  for (const auto& [key, value] : ordered.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"aircraft", "file", "simulator", "seats", "stations",
+                                            "figures", "tanks", "fuel", "notes", "block"}));
+  EXPECT_EQ(document.at("aircraft"), "Test Jet");
+  // The payload stations are all the running aircraft gives: no tanks, no fuel type.
+  EXPECT_EQ(document.at("tanks"), json::array());
+  EXPECT_EQ(document.at("fuel"), nullptr);
+  EXPECT_EQ(document.at("file"), nullptr);
+  EXPECT_EQ(document.at("simulator"), json({{"name", "FlightGear"}, {"address", Address()}}));
+  EXPECT_EQ(document.at("seats"), json({{"first", 0}, {"business", 4}, {"coach", 20}}));
+  EXPECT_EQ(document.at("block"), text.out);
+  const json& stations = document.at("stations");
+  ASSERT_EQ(stations.size(), 3u);
+  EXPECT_EQ(stations[0].at("key"), "Station1");
+  EXPECT_EQ(stations[0].at("index"), 1);
+  EXPECT_EQ(stations[0].at("name"), "Business cabin");
+  EXPECT_EQ(stations[0].at("carries"), "business");
+  EXPECT_EQ(stations[0].at("seats"), 4);
+  EXPECT_EQ(stations[0].at("max"), 2000);
+  EXPECT_EQ(stations[0].at("weight"), 12.5);
+  EXPECT_EQ(stations[0].at("arm"), 10);
+  EXPECT_EQ(stations[0].at("line"), "station_load.1 = 12.5, 10.000, 0.000, 0.000, Business cabin");
+  EXPECT_EQ(stations[1].at("max"), 8000);
+  EXPECT_EQ(stations[2].at("carries"), "baggage");
+  EXPECT_EQ(stations[2].at("max"), nullptr);
+  EXPECT_EQ(document.at("notes"),
+            json::array({"The aircraft's figures: add EmptyWeight= (lbs), EmptyArm= (ft forward "
+                         "of the flight model's origin, its inches aft / -12), MAC= and "
+                         "CGLimits= from the aircraft's documents"}));
+  for (const auto& [key, value] : document.at("figures").items()) {
+    EXPECT_EQ(value, nullptr) << key << ": FlightGear tells none of the aircraft's figures";
+  }
+  // In the bytes: two-space indents, the simulator after the file.
+  EXPECT_THAT(result.out, HasSubstr("{\n  \"aircraft\": \"Test Jet\",\n  \"file\": null,\n"
+                                    "  \"simulator\": {\n    \"name\": \"FlightGear\",\n"));
 }
 
 TEST_F(CliSimTest, BoardingSendsTheLoadInStepsAndDeboardingTakesItOffAgain) {
@@ -270,6 +331,23 @@ TEST_F(CliSimTest, XPlaneElevenGetsTheStationsOverUdp) {
   EXPECT_THAT(result.out, HasSubstr("\nSimulator: X-Plane 11 at 127.0.0.1:" + port +
                                     "\nstation_load.1 (Business cabin): "));
   EXPECT_GT(xplane.Value(balvestra::testsupport::FakeXPlane11::Station(2)), 0);
+}
+
+// Linux has no SimConnect: the option says so, sends nothing and exits 1. (The
+// Windows build sends through a SimConnect.dll of our own under Wine:
+// tests/windows/simconnect-send-test.sh.)
+TEST_F(CliSimTest, SimConnectIsNotAvailableOnLinuxAndSaysSo) {
+  for (const char* word : {"simconnect", "msfs"}) {
+    SCOPED_TRACE(word);
+    const ProcessResult result = Run({"--aircraft", "Test Jet", "--seed", "7", "--send", word});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err,
+              "SimConnect is not available here: it exists only on Windows, for Microsoft "
+              "Flight Simulator, Prepar3D and FSX. Send to FlightGear or X-Plane, or write the "
+              "load into the aircraft's file.\n");
+    EXPECT_THAT(result.out,
+                HasSubstr("\nSimulator: SimConnect at this computer\nNothing was sent.\n"));
+  }
 }
 
 }  // namespace

@@ -33,7 +33,43 @@ TEST(HttpClientTest, TheRequestArrivesAsBuiltAndTheAnswerComesBack) {
   EXPECT_EQ(outcome.response->status, 200);
   EXPECT_EQ(outcome.response->body, "{\"value\":1}");
   ASSERT_EQ(server.Requests().size(), 1u);
-  EXPECT_EQ(server.Requests()[0].bytes, RequestBytes(request, "127.0.0.1", server.Port()));
+  EXPECT_EQ(server.Requests()[0].bytes, RequestBytes(request, "127.0.0.1", server.Port(), true));
+}
+
+TEST(HttpClientTest, OneConnectionCarriesTheExchangesWhileTheServerKeepsIt) {
+  FakeHttpServer keeps([](const ReceivedRequest& request) {
+    return HttpAnswer("{\"target\":\"" + request.target + "\"}", 200, "OK", true);
+  });
+  SocketHttpTransport transport("127.0.0.1", keeps.Port(), kShort);
+  HttpRequest request;
+  for (const char* target : {"/a", "/b", "/c"}) {
+    request.target = target;
+    const HttpOutcome outcome = transport.Exchange(request);
+    ASSERT_TRUE(outcome.response) << outcome.detail;
+    EXPECT_EQ(outcome.response->body, std::string("{\"target\":\"") + target + "\"}");
+  }
+  EXPECT_EQ(transport.Connections(), 1);
+  EXPECT_EQ(keeps.Connections(), 1);
+  ASSERT_EQ(keeps.Requests().size(), 3u);
+  EXPECT_NE(keeps.Requests()[0].bytes.find("\r\nConnection: keep-alive\r\n"), std::string::npos);
+
+  // An answer that says close: a new connection for each exchange.
+  FakeHttpServer closes([](const ReceivedRequest&) { return HttpAnswer("{}"); });
+  SocketHttpTransport closing("127.0.0.1", closes.Port(), kShort);
+  for (int round = 0; round < 2; ++round) ASSERT_TRUE(closing.Exchange(request).response);
+  EXPECT_EQ(closing.Connections(), 2);
+
+  // A server that drops a kept connection unannounced: the next request goes
+  // again on a new one, once, and gets its answer.
+  FakeHttpServer drops([](const ReceivedRequest&) { return HttpAnswer("{}", 200, "OK", true); });
+  drops.hangsUpAfterAnswer = true;
+  SocketHttpTransport dropped("127.0.0.1", drops.Port(), kShort);
+  for (int round = 0; round < 3; ++round) {
+    const HttpOutcome outcome = dropped.Exchange(request);
+    ASSERT_TRUE(outcome.response) << round << ": " << outcome.detail;
+  }
+  EXPECT_EQ(drops.Requests().size(), 3u);
+  EXPECT_EQ(dropped.Connections(), 3);
 }
 
 TEST(HttpClientTest, ALargeAnswerInManyPiecesIsReadWhole) {

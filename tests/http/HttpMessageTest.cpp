@@ -109,6 +109,45 @@ TEST(HttpMessageTest, AnswersAreReadByLengthChunksOrCloseAndBrokenOnesAreTold) {
   }
 }
 
+// A kept connection carries the next answer right after this one: the parse
+// says how many bytes this one took, and whether its length ended it.
+TEST(HttpMessageTest, AnAnswerSaysWhereItEndsSoThatTheConnectionCanCarryTheNext) {
+  struct EndCase {
+    const char* label;
+    std::string bytes;
+    bool closed;
+    ParseState state;
+    std::size_t consumed;
+    bool delimited;
+  };
+  const std::string chunked =
+      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n";
+  const std::string length = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}";
+  const EndCase cases[] = {
+      {"length", length, false, ParseState::Done, length.size(), true},
+      {"length, the next answer behind", length + "HTTP/1.1", false, ParseState::Done,
+       length.size(), true},
+      {"chunked, whole", chunked + "\r\n", false, ParseState::Done, chunked.size() + 2, true},
+      {"chunked, with a trailer", chunked + "X-T: 1\r\n\r\n", false, ParseState::Done,
+       chunked.size() + 10, true},
+      {"chunked, the last empty line still to come", chunked, false, ParseState::NeedMore, 0,
+       false},
+      {"chunked, closed before the last empty line", chunked, true, ParseState::Done,
+       chunked.size(), false},
+      {"until closed", "HTTP/1.0 200 OK\r\n\r\n{}", true, ParseState::Done, 21, false},
+      {"no body for 204", "HTTP/1.1 204 No Content\r\n\r\n", false, ParseState::Done, 27, true},
+  };
+  for (const EndCase& answer : cases) {
+    SCOPED_TRACE(answer.label);
+    const ParsedResponse parsed = ParseResponse(answer.bytes, answer.closed, 1024);
+    EXPECT_EQ(parsed.state, answer.state);
+    if (parsed.state != ParseState::Done) continue;
+    EXPECT_EQ(parsed.response.body, answer.label[0] == 'n' ? "" : "{}");
+    EXPECT_EQ(parsed.consumed, answer.consumed);
+    EXPECT_EQ(parsed.delimited, answer.delimited);
+  }
+}
+
 TEST(HttpMessageTest, TheStatusAndTheHeadersAreRead) {
   const ParsedResponse parsed = ParseResponse(
       "HTTP/1.1 404 Not Found\r\nContent-Type:  application/json \r\nContent-Length: 2\r\n\r\n{}",

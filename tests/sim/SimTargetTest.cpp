@@ -21,6 +21,10 @@ TEST(SimTargetTest, TheAddressDefaultsToTheLoopbackAndTheSimulatorsOwnPort) {
       {"xplane", SimKind::XPlane12, "127.0.0.1:8086"},
       {"xplane11", SimKind::XPlane11, "127.0.0.1:49000"},
       {"xplane11:10.0.0.2:49001", SimKind::XPlane11, "10.0.0.2:49001"},
+      {"simconnect", SimKind::SimConnect, "this computer"},
+      {"msfs", SimKind::SimConnect, "this computer"},
+      {"p3d", SimKind::SimConnect, "this computer"},
+      {"fsx", SimKind::SimConnect, "this computer"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.text);
@@ -33,10 +37,11 @@ TEST(SimTargetTest, TheAddressDefaultsToTheLoopbackAndTheSimulatorsOwnPort) {
 }
 
 TEST(SimTargetTest, AnythingButAHostAndAPortIsRefusedWithAReason) {
-  for (const char* text : {"flightgear:", "flightgear:0", "flightgear:65536", "flightgear:80a",
-                           "flightgear:h:", "flightgear::80", "flightgear:a b:80",
-                           "flightgear:$(reboot):80", "flightgear:-x:80", "flightgear:a/b:80",
-                           "flightgear:[::1:80", "flightgear:[]:80", "xplane:host:port"}) {
+  for (const char* text :
+       {"flightgear:", "flightgear:0", "flightgear:65536", "flightgear:80a",
+        "flightgear:h:", "flightgear::80", "flightgear:a b:80", "flightgear:$(reboot):80",
+        "flightgear:-x:80", "flightgear:a/b:80", "flightgear:[::1:80", "flightgear:[]:80",
+        "xplane:host:port", "simconnect:127.0.0.1:500", "msfs:1", "fsx:"}) {
     SCOPED_TRACE(text);
     std::string why;
     EXPECT_FALSE(ParseSimTarget(text, why));
@@ -44,7 +49,7 @@ TEST(SimTargetTest, AnythingButAHostAndAPortIsRefusedWithAReason) {
   }
   std::string why;
   EXPECT_FALSE(ParseSimTarget("flightgears", why));
-  EXPECT_FALSE(ParseSimTarget("msfs:1", why));
+  EXPECT_FALSE(ParseSimTarget("msfs2020", why));
   EXPECT_TRUE(why.empty()) << "not a simulator at all: " << why;
   EXPECT_FALSE(NamesSimulator("./flightgear", SimKind::FlightGear));
   EXPECT_TRUE(NamesSimulator("flightgear:x", SimKind::FlightGear));

@@ -5,7 +5,8 @@
 // /sim/freeze/clock and /fdm/jsbsim/inertia, POST /json/ setting
 // /payload/weight[N]/weight-lb. The flight model's total weight and CG follow
 // the stations after `lagReads` reads of the inertia node, as the real one
-// takes them up on its next frame.
+// takes them up on its next frame. Its answers keep the connection open, as
+// FlightGear's server does ("Connection: keep-alive").
 
 #include <cmath>
 #include <memory>
@@ -41,16 +42,18 @@ class FakeFlightGear {
     const std::lock_guard<std::mutex> lock(*mutex_);
     std::string path = request.target.substr(0, request.target.find('?'));
     if (request.method == "POST") {
-      if (path != "/json/") return HttpAnswer("{}", 404, "Not Found");
+      if (path != "/json/") return HttpAnswer("{}", 404, "Not Found", true);
       Post(nlohmann::json::parse(request.body, nullptr, false));
-      return HttpAnswer("{}");
+      return HttpAnswer("{}", 200, "OK", true);
     }
-    if (path == "/json/payload") return HttpAnswer(Payload().dump());
+    if (path == "/json/payload") return HttpAnswer(Payload().dump(), 200, "OK", true);
     if (path == "/json/sim/freeze/clock") {
-      return HttpAnswer(Leaf("/sim/freeze/clock", "clock", 0, paused, "bool").dump());
+      return HttpAnswer(Leaf("/sim/freeze/clock", "clock", 0, paused, "bool").dump(), 200, "OK",
+                        true);
     }
-    if (path == "/json/fdm/jsbsim/inertia" && jsbsim) return HttpAnswer(Inertia().dump());
-    return HttpAnswer("{}", 404, "Not Found");
+    if (path == "/json/fdm/jsbsim/inertia" && jsbsim)
+      return HttpAnswer(Inertia().dump(), 200, "OK", true);
+    return HttpAnswer("{}", 404, "Not Found", true);
   }
 
   int Posts() const {

@@ -20,6 +20,7 @@
 
 #include "loadsheet/LoadSheet.h"
 #include "ui/LoadSheetWindow.h"
+#include "sim/SimConnectLibrary.h"
 #include "ui/SimulatorPanel.h"
 
 namespace balvestra {
@@ -202,6 +203,27 @@ class SimulatorPanelTest final : public QObject {
     QTest::keyClick(address, Qt::Key_Return);
     QCOMPARE(saved_.size(), std::size_t{2});
     QCOMPARE(saved_.back(), (std::pair<std::string, std::string>{"flightgear", "10.1.1.1:5500"}));
+  }
+
+  // SimConnect is in the list only where it can exist (Windows), and takes no
+  // address; Linux leaves it out.
+  void offersSimConnectOnlyWhereItCanExist() {
+    window_->UseSimulator(nullptr, std::make_unique<MemoryStore>(std::nullopt, saved_));
+    QComboBox* simulators = Find<QComboBox>("cboSimulator");
+    const int at = simulators->findData(QStringLiteral("simconnect"));
+    QCOMPARE(at >= 0, sim::SimConnectExistsHere());
+    QCOMPARE(simulators->count(), sim::SimConnectExistsHere() ? 4 : 3);
+    if (at < 0) return;
+    QCOMPARE(simulators->itemText(at), QStringLiteral("SimConnect"));
+    simulators->setFocus();
+    while (simulators->currentIndex() != at) QTest::keyClick(simulators, Qt::Key_Down);
+    QLineEdit* address = Find<QLineEdit>("txtSimulatorAddress");
+    QCOMPARE(address->text(), QString());
+    QVERIFY(!address->isEnabled());
+    QCOMPARE(saved_.back(), (std::pair<std::string, std::string>{"simconnect", ""}));
+    QTest::keyClick(simulators, Qt::Key_Up);
+    QVERIFY(address->isEnabled());
+    QCOMPARE(address->text(), QStringLiteral("127.0.0.1:49000"));
   }
 
   void boardsInStepsAndStopLeavesWhatBoarded() {

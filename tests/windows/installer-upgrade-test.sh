@@ -25,15 +25,8 @@ unset WINEPATH
 readonly kVersionN=1.0.0 kVersionN1=1.0.1
 readonly kUserAircraft="Balvestra Test 737-700" kShippedAircraft="Balvestra Test A220-300"
 readonly kUninstallKey='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Balvestra'
-passed=0
-failed=0
-check() {
-  if eval "$2"; then
-    passed=$((passed + 1)); echo "ok: $1"
-  else
-    failed=$((failed + 1)); echo "FAIL: $1"
-  fi
-}
+# shellcheck source=Checks.sh
+source "$tests_dir/Checks.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 

@@ -6,7 +6,8 @@
 #   - balvestra-cli against the Linux build, byte for byte apart from CR LF;
 #   - the portable folder in a non-ASCII program folder: the CLI through PATH,
 #     a window session on a virtual display, balvestra.exe itself;
-#   - the installer: an upgrade keeps the user's Configs.ini; the uninstaller.
+#   - the installer: an upgrade keeps the user's Configs.ini; the uninstaller;
+#   - balvestra-cli --send simconnect against SimConnect.dll of our own.
 # Each step's time is printed; the exit status is 0 only when all passed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -60,10 +61,12 @@ step "the portable folder under Wine" \
   tests/windows/window-smoke-test.sh "$dist/Balvestra" build/windows build/dev/bin/balvestra-cli
 step "the installer's upgrade under Wine" \
   tests/windows/installer-upgrade-test.sh "$dist/Balvestra" build/windows/packaging/windows/balvestra.ico
+step "--send simconnect under Wine" \
+  tests/windows/simconnect-send-test.sh "$dist/Balvestra" build/windows/bin/SimConnect.dll
 
 echo "=== times"
 printf '  %s\n' "${timings[@]}"
 echo "=== sizes"
 du -sh "$dist/Balvestra" "$dist"/*.zip "$dist"/*-setup.exe | sed 's/^/  /'
-((failures == 0)) || { echo "Windows tests: $failures of 4 steps failed"; exit 1; }
-echo "Windows tests: all 4 steps passed"
+((failures == 0)) || { echo "Windows tests: $failures of 5 steps failed"; exit 1; }
+echo "Windows tests: all 5 steps passed"

@@ -32,15 +32,8 @@ source_dir="$(realpath "$windows_dir/../..")"
 windows_path() { local path="$1"; printf 'Z:%s' "${path//\//\\}"; }
 export LC_ALL=C.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH
-passed=0
-failed=0
-check() {
-  if eval "$2"; then
-    passed=$((passed + 1)); echo "ok: $1"
-  else
-    failed=$((failed + 1)); echo "FAIL: $1"
-  fi
-}
+# shellcheck source=Checks.sh
+source "$tests_dir/Checks.sh"
 balvestra_pid=""
 cleanup() {
   [[ -n "$balvestra_pid" ]] && kill "$balvestra_pid" 2>/dev/null
