@@ -102,15 +102,18 @@ TEST(HttpClientTest, EachFailureIsToldAndNoneWaitsLongerThanAllowed) {
     std::string host;
     int port;
     HttpFailure failure;
+    std::string message;  // the words the simulator links put in their messages
   };
   const Case cases[] = {
-      {"refused", "127.0.0.1", closedPort, HttpFailure::Refused},
-      {"no answer in time", "127.0.0.1", silent.Port(), HttpFailure::TimedOut},
-      {"closed without an answer", "127.0.0.1", hangsUp.Port(), HttpFailure::Closed},
-      {"too large", "127.0.0.1", huge.Port(), HttpFailure::TooLarge},
-      {"not HTTP", "127.0.0.1", notHttp.Port(), HttpFailure::NotHttp},
-      {"a port out of range", "127.0.0.1", 70000, HttpFailure::BadAddress},
-      {"no host", "", 80, HttpFailure::BadAddress},
+      {"refused", "127.0.0.1", closedPort, HttpFailure::Refused, "connection refused"},
+      {"no answer in time", "127.0.0.1", silent.Port(), HttpFailure::TimedOut,
+       "no answer in time"},
+      {"closed without an answer", "127.0.0.1", hangsUp.Port(), HttpFailure::Closed, "no answer"},
+      {"too large", "127.0.0.1", huge.Port(), HttpFailure::TooLarge, "the answer is too large"},
+      {"not HTTP", "127.0.0.1", notHttp.Port(), HttpFailure::NotHttp, "not an HTTP answer"},
+      {"a port out of range", "127.0.0.1", 70000, HttpFailure::BadAddress,
+       "the address cannot be resolved"},
+      {"no host", "", 80, HttpFailure::BadAddress, "the address cannot be resolved"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.label);
@@ -120,7 +123,7 @@ TEST(HttpClientTest, EachFailureIsToldAndNoneWaitsLongerThanAllowed) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds{5000});
     ASSERT_FALSE(outcome);
     EXPECT_EQ(outcome.error().kind, test.failure) << outcome.message();
-    EXPECT_FALSE(outcome.message().empty());
+    EXPECT_EQ(outcome.message(), test.message);
   }
 }
 
