@@ -59,11 +59,11 @@ struct Server {
 
 // One request sent and the answer read to the close, as bytes.
 std::string BareExchange(int port, const std::string& request) {
-  platform::TcpConnect connection = platform::ConnectTcp("127.0.0.1", port, milliseconds{3000});
-  if (!connection.stream) return {};
-  connection.stream->SendAll(request, milliseconds{3000});
+  auto connection = platform::ConnectTcp("127.0.0.1", port, milliseconds{3000});
+  if (!connection) return {};
+  (*connection)->SendAll(request, milliseconds{3000});
   std::string answer;
-  while (!connection.stream->Receive(answer, 1 << 20, milliseconds{3000})) {
+  while (!(*connection)->Receive(answer, 1 << 20, milliseconds{3000})) {
   }
   benchmark::DoNotOptimize(answer);
   return answer;
@@ -109,19 +109,18 @@ void BM_BareExchanges(benchmark::State& state) {
     requests.push_back(request.bytes);
     answerSizes.push_back(BareExchange(server.http.Port(), Closing(request.bytes)).size());
   }
-  platform::TcpConnect connection =
-      platform::ConnectTcp("127.0.0.1", server.http.Port(), milliseconds{3000});
-  if (!connection.stream) {
+  auto connection = platform::ConnectTcp("127.0.0.1", server.http.Port(), milliseconds{3000});
+  if (!connection) {
     state.SkipWithError("no connection");
     return;
   }
   std::string answer;
   for (auto _ : state) {
     for (std::size_t at = 0; at < requests.size(); ++at) {
-      connection.stream->SendAll(requests[at], milliseconds{3000});
+      (*connection)->SendAll(requests[at], milliseconds{3000});
       answer.clear();
       while (answer.size() < answerSizes[at] &&
-             !connection.stream->Receive(answer, 1 << 20, milliseconds{3000})) {
+             !(*connection)->Receive(answer, 1 << 20, milliseconds{3000})) {
       }
       benchmark::DoNotOptimize(answer);
     }

@@ -108,15 +108,14 @@ void Session::SetFuel(std::optional<double> fuel, std::optional<double> trip) {
   tripFuel_ = trip;
 }
 
-FlightPlanBoarding Session::BoardFlightPlan(const FlightPlan& plan,
-                                            const std::string& aircraftText) {
-  FlightPlanBoarding boarding;
+Result<FlightPlanBoarding> Session::BoardFlightPlan(const FlightPlan& plan,
+                                                    const std::string& aircraftText) {
   const double seats = SeatsOf(state_).Sum();
   if (plan.passengers > seats) {
-    boarding.refusal = "The flight plan is for " + std::to_string(plan.passengers) +
-                       " passengers, but " + aircraftText + " has " + PlainText(seats) + " seats.";
-    return boarding;
+    return Fail("The flight plan is for " + std::to_string(plan.passengers) + " passengers, but " +
+                aircraftText + " has " + PlainText(seats) + " seats.");
   }
+  FlightPlanBoarding boarding;
   if (!PlanAircraftMayMatch(plan, aircraftText)) {
     boarding.warning = "The flight plan is for " + plan.aircraftType +
                        (plan.aircraftName.empty() ? "" : " (" + plan.aircraftName + ")") +

@@ -10,6 +10,7 @@
 #include "config/Catalogue.h"
 #include "config/IniReader.h"
 #include "core/LoadState.h"
+#include "core/Result.h"
 #include "core/Totals.h"
 #include "flightplan/FlightPlan.h"
 #include "generation/GenerationRun.h"
@@ -39,11 +40,10 @@ struct GeneratedLoad {
   std::string weightsMessage;
 };
 
-// What a flight plan does before its passengers board.
+// What a flight plan does before its passengers board. BoardFlightPlan's
+// error says why it cannot board (more passengers than the aircraft has
+// seats); nothing was changed then.
 struct FlightPlanBoarding {
-  // Why it cannot board: more passengers than the aircraft has seats.
-  // Nothing was changed then.
-  std::string refusal;
   // Told before the load is made: the plan looks meant for another aircraft.
   std::string warning;
   // The count that goes into "Specific # of PAX:".
@@ -115,7 +115,7 @@ class Session {
   // Checks a flight plan against the chosen aircraft; unless refused, its
   // fuel, trip fuel and cargo are taken, its passengers are the count to
   // board, and the next load that places everyone is the plan's.
-  FlightPlanBoarding BoardFlightPlan(const FlightPlan& plan, const std::string& aircraftText);
+  Result<FlightPlanBoarding> BoardFlightPlan(const FlightPlan& plan, const std::string& aircraftText);
 
  private:
   // Gives the run's passengers the chosen weights; why not, or "".

@@ -58,23 +58,23 @@ std::vector<std::string> Closest(const std::vector<std::string>& listed, const s
 
 }  // namespace
 
-AircraftPick PickAircraft(const std::vector<std::string>& listed, const std::string& asked,
-                          const std::filesystem::path& configFile) {
+Result<std::string> PickAircraft(const std::vector<std::string>& listed, const std::string& asked,
+                                 const std::filesystem::path& configFile) {
   // A name longer than a value keeps is listed cut: the cut name stands for it.
   const std::string wanted(FirstCharacters(asked, kConfigBufferSize - 1));
-  if (std::find(listed.begin(), listed.end(), wanted) != listed.end()) return {wanted, {}};
+  if (std::find(listed.begin(), listed.end(), wanted) != listed.end()) return wanted;
 
   std::vector<std::string> beginning;
   for (const std::string& name : std::set<std::string>(listed.begin(), listed.end())) {
     if (name.starts_with(asked)) beginning.push_back(name);
   }
-  if (beginning.size() == 1) return {beginning.front(), {}};
+  if (beginning.size() == 1) return beginning.front();
 
   std::string refusal = "--aircraft: ";
   if (beginning.size() > 1) {
     refusal += "\"" + asked + "\" is the beginning of " + std::to_string(beginning.size()) +
                " aircraft types: " + QuotedList(beginning) + "; give the whole name";
-    return {std::nullopt, refusal};
+    return Fail(refusal);
   }
   refusal += "no aircraft type \"" + asked + "\" in " + PathText(configFile);
   if (CharacterCount(asked) > kConfigBufferSize - 1) {
@@ -83,7 +83,7 @@ AircraftPick PickAircraft(const std::vector<std::string>& listed, const std::str
   }
   const std::vector<std::string> closest = Closest(listed, asked);
   refusal += closest.empty() ? "; it lists no aircraft" : "; the closest: " + QuotedList(closest);
-  return {std::nullopt, refusal};
+  return Fail(refusal);
 }
 
 }  // namespace balvestra::cli

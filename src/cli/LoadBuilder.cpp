@@ -190,15 +190,16 @@ std::optional<ChosenAircraft> ChooseListed(IniReader& reader, const CliOptions& 
   const std::optional<AircraftListing> listing = ListOrReport(reader, options, err);
   if (!listing) return std::nullopt;
   // A script picks nothing from a list: the name must say which aircraft.
-  const AircraftPick pick = PickAircraft(listing->names, options.aircraft, options.configFile);
-  if (!pick.name) {
-    WriteUsageError(err, pick.refusal);
+  const Result<std::string> pick =
+      PickAircraft(listing->names, options.aircraft, options.configFile);
+  if (!pick) {
+    WriteUsageError(err, pick.message());
     exitCode = kExitUsage;
     return std::nullopt;
   }
   ChosenAircraft chosen;
-  chosen.listedName = *pick.name;
-  chosen.choice = ChooseAircraft(chosen.state, reader, *pick.name);
+  chosen.listedName = *pick;
+  chosen.choice = ChooseAircraft(chosen.state, reader, *pick);
   switch (chosen.choice.outcome) {
     case ChooseOutcome::Matched:
       // What the window shows on choosing is a warning here: the work goes on.

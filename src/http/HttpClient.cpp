@@ -25,8 +25,12 @@ HttpFailure FromTcp(platform::TcpProblem problem) {
   return HttpFailure::Failed;
 }
 
-HttpOutcome Failure(HttpFailure failure, std::string detail) {
-  return {std::nullopt, failure, std::move(detail)};
+HttpError Failure(HttpFailure failure, std::string message) {
+  return {failure, std::move(message)};
+}
+
+HttpError FromTcpError(const platform::TcpError& error) {
+  return {FromTcp(error.kind), error.message};
 }
 
 }  // namespace
@@ -36,29 +40,26 @@ SocketHttpTransport::SocketHttpTransport(std::string host, int port, HttpLimits 
 
 SocketHttpTransport::~SocketHttpTransport() = default;
 
-HttpOutcome SocketHttpTransport::Exchange(const HttpRequest& request) {
+Result<HttpResponse, HttpError> SocketHttpTransport::Exchange(const HttpRequest& request) {
   const std::string bytes = RequestBytes(request, host_, port_, true);
   const bool reused = stream_ != nullptr;
   bool answered = false;
-  HttpOutcome outcome = Try(bytes, answered);
+  Result<HttpResponse, HttpError> outcome = Try(bytes, answered);
   // A kept connection the server closed while idle: the request never
   // reached it, so it goes again on a new connection.
-  if (!outcome.response && reused && !answered) outcome = Try(bytes, answered);
+  if (!outcome && reused && !answered) outcome = Try(bytes, answered);
   return outcome;
 }
 
-HttpOutcome SocketHttpTransport::Try(const std::string& bytes, bool& answered) {
+Result<HttpResponse, HttpError> SocketHttpTransport::Try(const std::string& bytes, bool& answered) {
   answered = false;
   // Whatever goes wrong, the connection is not used again.
   std::unique_ptr<platform::TcpStream> stream = std::move(stream_);
   if (!stream) {
-    platform::TcpConnect connection = platform::ConnectTcp(host_, port_, limits_.connectTimeout);
-    if (!connection.stream) {
-      return Failure(FromTcp(connection.problem),
-                     std::string(platform::TcpProblemText(connection.problem)));
-    }
+    auto connection = platform::ConnectTcp(host_, port_, limits_.connectTimeout);
+    if (!connection) return FromTcpError(connection.error());
     ++connections_;
-    stream = std::move(connection.stream);
+    stream = std::move(connection).value();
   }
   const Clock::time_point start = Clock::now();
   const auto left = [&] {
@@ -67,7 +68,7 @@ HttpOutcome SocketHttpTransport::Try(const std::string& bytes, bool& answered) {
                                           : limits_.answerTimeout - spent;
   };
   if (const auto problem = stream->SendAll(bytes, left())) {
-    return Failure(FromTcp(*problem), std::string(platform::TcpProblemText(*problem)));
+    return FromTcpError(platform::TcpErrorOf(*problem));
   }
   std::string received;
   // Room for the head and the chunk lines beside the body.
@@ -78,7 +79,7 @@ HttpOutcome SocketHttpTransport::Try(const std::string& bytes, bool& answered) {
     answered = !received.empty();
     const bool closed = problem == platform::TcpProblem::Closed;
     if (problem && !closed) {
-      return Failure(FromTcp(*problem), std::string(platform::TcpProblemText(*problem)));
+      return FromTcpError(platform::TcpErrorOf(*problem));
     }
     ParsedResponse parsed = ParseResponse(received, closed, limits_.maxBody);
     switch (parsed.state) {
@@ -92,7 +93,7 @@ HttpOutcome SocketHttpTransport::Try(const std::string& bytes, bool& answered) {
         if (!closed && parsed.delimited && parsed.consumed == received.size() && !serverCloses) {
           stream_ = std::move(stream);
         }
-        return {std::move(parsed.response), HttpFailure::None, {}};
+        return std::move(parsed.response);
       }
       case ParseState::Broken:
         if (closed && received.empty()) return Failure(HttpFailure::Closed, "no answer");

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "core/Result.h"
 #include "http/HttpMessage.h"
 #include "platform/TcpSocket.h"
 
@@ -13,7 +13,6 @@ namespace balvestra::http {
 
 // Why an exchange gave no answer.
 enum class HttpFailure {
-  None,
   BadAddress,  // the host cannot be resolved or the port is out of range
   Refused,     // nothing listens there
   TimedOut,    // no connection, or no whole answer, in time
@@ -23,10 +22,9 @@ enum class HttpFailure {
   Failed,      // another error of the system
 };
 
-struct HttpOutcome {
-  std::optional<HttpResponse> response;  // set when an answer came
-  HttpFailure failure = HttpFailure::None;
-  std::string detail;  // a few words on the failure
+struct HttpError {
+  HttpFailure kind = HttpFailure::Failed;
+  std::string message;  // a few words on the failure
 };
 
 // One request, one answer. The simulator links take this as a parameter, so
@@ -34,7 +32,7 @@ struct HttpOutcome {
 class HttpTransport {
  public:
   virtual ~HttpTransport() = default;
-  virtual HttpOutcome Exchange(const HttpRequest& request) = 0;
+  virtual Result<HttpResponse, HttpError> Exchange(const HttpRequest& request) = 0;
 };
 
 struct HttpLimits {
@@ -56,14 +54,14 @@ class SocketHttpTransport : public HttpTransport {
   SocketHttpTransport(const SocketHttpTransport&) = delete;
   SocketHttpTransport& operator=(const SocketHttpTransport&) = delete;
 
-  HttpOutcome Exchange(const HttpRequest& request) override;
+  Result<HttpResponse, HttpError> Exchange(const HttpRequest& request) override;
 
   // How many connections were made so far (for the tests).
   int Connections() const { return connections_; }
 
  private:
   // One try; `answered` tells whether any byte of an answer came.
-  HttpOutcome Try(const std::string& bytes, bool& answered);
+  Result<HttpResponse, HttpError> Try(const std::string& bytes, bool& answered);
 
   std::string host_;
   int port_ = 0;

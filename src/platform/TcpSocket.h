@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Result.h"
+
 namespace balvestra::platform {
 
 // Why a connection could not be made or used.
@@ -45,14 +47,19 @@ class TcpStream {
   std::unique_ptr<Handle> handle_;
 };
 
-struct TcpConnect {
-  std::unique_ptr<TcpStream> stream;  // set when connected
-  TcpProblem problem = TcpProblem::Failed;
+// Why no connection was made: the kind, and its phrase (TcpProblemText).
+struct TcpError {
+  TcpProblem kind = TcpProblem::Failed;
+  std::string message;
 };
+
+// The error of `problem`, with its phrase as the message.
+TcpError TcpErrorOf(TcpProblem problem);
 
 // Connects to `host` (a name or a numeric IPv4/IPv6 address) at `port`,
 // giving up after `timeout`. Each resolved address is tried in turn.
-TcpConnect ConnectTcp(const std::string& host, int port, std::chrono::milliseconds timeout);
+Result<std::unique_ptr<TcpStream>, TcpError> ConnectTcp(const std::string& host, int port,
+                                                        std::chrono::milliseconds timeout);
 
 // A listening socket on the loopback address, for the programs' own local
 // fakes of the simulators in tests and benchmarks.

@@ -18,4 +18,6 @@ std::string_view TcpProblemText(TcpProblem problem) {
   return "the connection failed";
 }
 
+TcpError TcpErrorOf(TcpProblem problem) { return {problem, std::string(TcpProblemText(problem))}; }
+
 }  // namespace balvestra::platform

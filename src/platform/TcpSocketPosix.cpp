@@ -151,8 +151,9 @@ std::optional<TcpProblem> TcpStream::Receive(std::string& into, std::size_t maxB
   }
 }
 
-TcpConnect ConnectTcp(const std::string& host, int port, std::chrono::milliseconds timeout) {
-  if (port < 1 || port > 65535 || host.empty()) return {nullptr, TcpProblem::BadAddress};
+Result<std::unique_ptr<TcpStream>, TcpError> ConnectTcp(const std::string& host, int port,
+                                                        std::chrono::milliseconds timeout) {
+  if (port < 1 || port > 65535 || host.empty()) return TcpErrorOf(TcpProblem::BadAddress);
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
@@ -160,7 +161,7 @@ TcpConnect ConnectTcp(const std::string& host, int port, std::chrono::millisecon
   addrinfo* found = nullptr;
   const std::string service = std::to_string(port);
   if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0 || !found) {
-    return {nullptr, TcpProblem::BadAddress};
+    return TcpErrorOf(TcpProblem::BadAddress);
   }
   const Clock::time_point start = Clock::now();
   TcpProblem problem = TcpProblem::Failed;
@@ -169,10 +170,10 @@ TcpConnect ConnectTcp(const std::string& host, int port, std::chrono::millisecon
     fd = ConnectOne(*address, detail::Remaining(start, timeout), problem);
   }
   ::freeaddrinfo(found);
-  if (fd < 0) return {nullptr, problem};
+  if (fd < 0) return TcpErrorOf(problem);
   auto handle = std::make_unique<TcpStream::Handle>();
   handle->fd = fd;
-  return {std::make_unique<TcpStream>(std::move(handle)), TcpProblem::Failed};
+  return std::make_unique<TcpStream>(std::move(handle));
 }
 
 TcpListener::TcpListener(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}

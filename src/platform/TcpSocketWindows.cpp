@@ -153,9 +153,10 @@ std::optional<TcpProblem> TcpStream::Receive(std::string& into, std::size_t maxB
   }
 }
 
-TcpConnect ConnectTcp(const std::string& host, int port, std::chrono::milliseconds timeout) {
-  if (port < 1 || port > 65535 || host.empty()) return {nullptr, TcpProblem::BadAddress};
-  if (!WinsockReady()) return {nullptr, TcpProblem::Failed};
+Result<std::unique_ptr<TcpStream>, TcpError> ConnectTcp(const std::string& host, int port,
+                                                        std::chrono::milliseconds timeout) {
+  if (port < 1 || port > 65535 || host.empty()) return TcpErrorOf(TcpProblem::BadAddress);
+  if (!WinsockReady()) return TcpErrorOf(TcpProblem::Failed);
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
@@ -164,7 +165,7 @@ TcpConnect ConnectTcp(const std::string& host, int port, std::chrono::millisecon
   addrinfo* found = nullptr;
   const std::string service = std::to_string(port);
   if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0 || !found) {
-    return {nullptr, TcpProblem::BadAddress};
+    return TcpErrorOf(TcpProblem::BadAddress);
   }
   const Clock::time_point start = Clock::now();
   TcpProblem problem = TcpProblem::Failed;
@@ -174,10 +175,10 @@ TcpConnect ConnectTcp(const std::string& host, int port, std::chrono::millisecon
     socket = ConnectOne(*address, detail::Remaining(start, timeout), problem);
   }
   ::freeaddrinfo(found);
-  if (socket == INVALID_SOCKET) return {nullptr, problem};
+  if (socket == INVALID_SOCKET) return TcpErrorOf(problem);
   auto handle = std::make_unique<TcpStream::Handle>();
   handle->socket = socket;
-  return {std::make_unique<TcpStream>(std::move(handle)), TcpProblem::Failed};
+  return std::make_unique<TcpStream>(std::move(handle));
 }
 
 TcpListener::TcpListener(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}

@@ -30,16 +30,16 @@ std::string StartHint(const std::string& address) {
          "flightgear:HOST:PORT.";
 }
 
-std::string NoAnswer(const std::string& address, const http::HttpOutcome& outcome) {
-  switch (outcome.failure) {
+std::string NoAnswer(const std::string& address, const http::HttpError& failure) {
+  switch (failure.kind) {
     case http::HttpFailure::NotHttp:
     case http::HttpFailure::TooLarge:
       return "The answer at " + address + " is not FlightGear's property server (" +
-             outcome.detail + "). " + StartHint(address);
+             failure.message + "). " + StartHint(address);
     default:
       break;
   }
-  return "FlightGear does not answer at " + address + " (" + outcome.detail + "). " +
+  return "FlightGear does not answer at " + address + " (" + failure.message + "). " +
          StartHint(address);
 }
 
@@ -59,18 +59,18 @@ NodeAnswer GetNode(http::HttpTransport& transport, const std::string& path, int 
                    const std::string& address, std::string& error) {
   http::HttpRequest request;
   request.target = "/json" + path + (depth > 0 ? "?d=" + std::to_string(depth) : "");
-  const http::HttpOutcome outcome = transport.Exchange(request);
-  if (!outcome.response) {
-    error = NoAnswer(address, outcome);
+  const auto outcome = transport.Exchange(request);
+  if (!outcome) {
+    error = NoAnswer(address, outcome.error());
     return {};
   }
-  if (outcome.response->status == 404) return {std::nullopt, true};
-  if (outcome.response->status != 200) {
+  if (outcome->status == 404) return {std::nullopt, true};
+  if (outcome->status != 200) {
     error = NotFlightGear(
-        address, "HTTP status " + std::to_string(outcome.response->status) + " for " + path);
+        address, "HTTP status " + std::to_string(outcome->status) + " for " + path);
     return {};
   }
-  std::optional<PropertyNode> node = ReadPropertyJson(outcome.response->body, depth + 1);
+  std::optional<PropertyNode> node = ReadPropertyJson(outcome->body, depth + 1);
   if (!node) error = NotFlightGear(address, "no property JSON for " + path);
   return {std::move(node), false};
 }
@@ -231,14 +231,14 @@ SimReport SendToFlightGear(const SimLoad& load, http::HttpTransport& transport,
   }
   if (!report.refusals.empty()) return report;
 
-  const http::HttpOutcome posted = transport.Exchange(WeightsRequest(load));
-  if (!posted.response) {
-    report.error = NoAnswer(address, posted);
+  const auto posted = transport.Exchange(WeightsRequest(load));
+  if (!posted) {
+    report.error = NoAnswer(address, posted.error());
     return report;
   }
-  if (posted.response->status != 200) {
+  if (posted->status != 200) {
     report.error = NotFlightGear(
-        address, "HTTP status " + std::to_string(posted.response->status) + " for the weights");
+        address, "HTTP status " + std::to_string(posted->status) + " for the weights");
     return report;
   }
   report.sent = true;

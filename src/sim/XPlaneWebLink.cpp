@@ -38,28 +38,28 @@ std::string NotXPlane(const std::string& address, const std::string& why) {
 // `error` set otherwise.
 std::optional<Json> Data(http::HttpTransport& transport, const http::HttpRequest& request,
                          const std::string& address, std::string& error) {
-  const http::HttpOutcome outcome = transport.Exchange(request);
-  if (!outcome.response) {
-    if (outcome.failure == http::HttpFailure::NotHttp ||
-        outcome.failure == http::HttpFailure::TooLarge) {
-      error = NotXPlane(address, outcome.detail);
+  const auto outcome = transport.Exchange(request);
+  if (!outcome) {
+    if (outcome.error().kind == http::HttpFailure::NotHttp ||
+        outcome.error().kind == http::HttpFailure::TooLarge) {
+      error = NotXPlane(address, outcome.message());
     } else {
-      error = "X-Plane does not answer at " + address + " (" + outcome.detail + "). " +
+      error = "X-Plane does not answer at " + address + " (" + outcome.message() + "). " +
               StartHint(address);
     }
     return std::nullopt;
   }
-  if (outcome.response->status == 403) {
+  if (outcome->status == 403) {
     error = "X-Plane at " + address +
             " refuses its web API (incoming traffic is disabled in "
             "Settings, Network).";
     return std::nullopt;
   }
-  if (outcome.response->status != 200) {
-    error = NotXPlane(address, "HTTP status " + std::to_string(outcome.response->status));
+  if (outcome->status != 200) {
+    error = NotXPlane(address, "HTTP status " + std::to_string(outcome->status));
     return std::nullopt;
   }
-  Json json = Json::parse(outcome.response->body, nullptr, false);
+  Json json = Json::parse(outcome->body, nullptr, false);
   if (json.is_discarded() || !json.is_object() || !json.contains("data")) {
     error = NotXPlane(address, "no \"data\" in the answer");
     return std::nullopt;

@@ -241,19 +241,20 @@ void MainWindow::FuelChanged(std::optional<double> fuel, std::optional<double> t
 }
 
 void MainWindow::BoardFlightPlan(const FlightPlan& plan) {
-  const FlightPlanBoarding boarding =
+  const Result<FlightPlanBoarding> boarding =
       session_.BoardFlightPlan(plan, widgets_.aircraftChoice->Text());
-  for (const std::string& message : {boarding.refusal, boarding.warning}) {
-    if (!message.empty()) {
-      messages_.Show(message, "Balvestra", MessageButtons::Ok, MessageIcon::None);
-    }
+  if (!boarding) {
+    messages_.Show(boarding.message(), "Balvestra", MessageButtons::Ok, MessageIcon::None);
+    return;
   }
-  if (!boarding.refusal.empty()) return;
+  if (!boarding->warning.empty()) {
+    messages_.Show(boarding->warning, "Balvestra", MessageButtons::Ok, MessageIcon::None);
+  }
   if (loadSheet_) {
     loadSheet_->ShowFuel(session_.Fuel(), session_.TripFuel());
     loadSheet_->ShowCargo(session_.Cargo());
   }
-  widgets_.passengerCountField->SetText(boarding.typedCount);
+  widgets_.passengerCountField->SetText(boarding->typedCount);
   GenerateClicked();
 }
 

@@ -162,25 +162,27 @@ TEST_F(SessionTest, AFlightPlanIsCheckedAgainstTheAircraftBeforeItBoards) {
   plan.takeoffFuel = 9000;
   plan.landingFuel = 3000;
   plan.cargo = 1200;
-  const FlightPlanBoarding refused = session_.BoardFlightPlan(plan, "Plain Jet");
-  EXPECT_EQ(refused.refusal, "The flight plan is for 17 passengers, but Plain Jet has 16 seats.");
-  EXPECT_EQ(refused.typedCount, "");
+  const Result<FlightPlanBoarding> refused = session_.BoardFlightPlan(plan, "Plain Jet");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.message(), "The flight plan is for 17 passengers, but Plain Jet has 16 seats.");
   EXPECT_EQ(session_.Fuel(), std::nullopt);
   EXPECT_EQ(session_.Cargo(), 0);
 
   plan.passengers = 12;
-  const FlightPlanBoarding boarding = session_.BoardFlightPlan(plan, "Plain Jet");
-  EXPECT_EQ(boarding.refusal, "");
-  EXPECT_EQ(boarding.warning,
+  const Result<FlightPlanBoarding> boarding = session_.BoardFlightPlan(plan, "Plain Jet");
+  ASSERT_TRUE(boarding) << boarding.message();
+  EXPECT_EQ(boarding->warning,
             "The flight plan is for B738, which does not look like Plain Jet. The load is made "
             "all the same.");
-  EXPECT_EQ(boarding.typedCount, "12");
+  EXPECT_EQ(boarding->typedCount, "12");
   EXPECT_EQ(session_.Fuel(), 9000);
   EXPECT_EQ(session_.TripFuel(), 6000);
   EXPECT_EQ(session_.Cargo(), 1200);
 
   plan.aircraftType = "";
-  EXPECT_EQ(session_.BoardFlightPlan(plan, "Plain Jet").warning, "");
+  const Result<FlightPlanBoarding> matching = session_.BoardFlightPlan(plan, "Plain Jet");
+  ASSERT_TRUE(matching) << matching.message();
+  EXPECT_EQ(matching->warning, "");
 }
 
 // A choice of passenger weights weighs the last load anew from the weights
@@ -226,7 +228,7 @@ TEST_F(SessionTest, TheBoardedPlansFlightGoesWithItsLoadOnly) {
   plan.flightNumber = "TST42";
   plan.origin = "EDDM";
   plan.destination = "EDDH";
-  ASSERT_EQ(session_.BoardFlightPlan(plan, aircraft_).refusal, "");
+  ASSERT_TRUE(session_.BoardFlightPlan(plan, aircraft_).ok());
   EXPECT_FALSE(session_.Flight());
   ASSERT_EQ(Generate("3").run.outcome, RunOutcome::Placed);
   ASSERT_TRUE(session_.Flight());
@@ -235,7 +237,7 @@ TEST_F(SessionTest, TheBoardedPlansFlightGoesWithItsLoadOnly) {
   EXPECT_FALSE(session_.Flight());
 
   plan.passengers = 99;  // refused: the next load is no plan's
-  EXPECT_NE(session_.BoardFlightPlan(plan, aircraft_).refusal, "");
+  EXPECT_FALSE(session_.BoardFlightPlan(plan, aircraft_).ok());
   ASSERT_EQ(Generate("3").run.outcome, RunOutcome::Placed);
   EXPECT_FALSE(session_.Flight());
 }

@@ -28,10 +28,10 @@ TEST(HttpClientTest, TheRequestArrivesAsBuiltAndTheAnswerComesBack) {
   request.method = "POST";
   request.target = "/json/";
   request.body = "{\"name\":\"payload\"}";
-  const HttpOutcome outcome = transport.Exchange(request);
-  ASSERT_TRUE(outcome.response) << outcome.detail;
-  EXPECT_EQ(outcome.response->status, 200);
-  EXPECT_EQ(outcome.response->body, "{\"value\":1}");
+  const auto outcome = transport.Exchange(request);
+  ASSERT_TRUE(outcome) << outcome.message();
+  EXPECT_EQ(outcome->status, 200);
+  EXPECT_EQ(outcome->body, "{\"value\":1}");
   ASSERT_EQ(server.Requests().size(), 1u);
   EXPECT_EQ(server.Requests()[0].bytes, RequestBytes(request, "127.0.0.1", server.Port(), true));
 }
@@ -44,9 +44,9 @@ TEST(HttpClientTest, OneConnectionCarriesTheExchangesWhileTheServerKeepsIt) {
   HttpRequest request;
   for (const char* target : {"/a", "/b", "/c"}) {
     request.target = target;
-    const HttpOutcome outcome = transport.Exchange(request);
-    ASSERT_TRUE(outcome.response) << outcome.detail;
-    EXPECT_EQ(outcome.response->body, std::string("{\"target\":\"") + target + "\"}");
+    const auto outcome = transport.Exchange(request);
+    ASSERT_TRUE(outcome) << outcome.message();
+    EXPECT_EQ(outcome->body, std::string("{\"target\":\"") + target + "\"}");
   }
   EXPECT_EQ(transport.Connections(), 1);
   EXPECT_EQ(keeps.Connections(), 1);
@@ -56,7 +56,7 @@ TEST(HttpClientTest, OneConnectionCarriesTheExchangesWhileTheServerKeepsIt) {
   // An answer that says close: a new connection for each exchange.
   FakeHttpServer closes([](const ReceivedRequest&) { return HttpAnswer("{}"); });
   SocketHttpTransport closing("127.0.0.1", closes.Port(), kShort);
-  for (int round = 0; round < 2; ++round) ASSERT_TRUE(closing.Exchange(request).response);
+  for (int round = 0; round < 2; ++round) ASSERT_TRUE(closing.Exchange(request).ok());
   EXPECT_EQ(closing.Connections(), 2);
 
   // A server that drops a kept connection unannounced: the next request goes
@@ -65,8 +65,8 @@ TEST(HttpClientTest, OneConnectionCarriesTheExchangesWhileTheServerKeepsIt) {
   drops.hangsUpAfterAnswer = true;
   SocketHttpTransport dropped("127.0.0.1", drops.Port(), kShort);
   for (int round = 0; round < 3; ++round) {
-    const HttpOutcome outcome = dropped.Exchange(request);
-    ASSERT_TRUE(outcome.response) << round << ": " << outcome.detail;
+    const auto outcome = dropped.Exchange(request);
+    ASSERT_TRUE(outcome) << round << ": " << outcome.message();
   }
   EXPECT_EQ(drops.Requests().size(), 3u);
   EXPECT_EQ(dropped.Connections(), 3);
@@ -77,9 +77,9 @@ TEST(HttpClientTest, ALargeAnswerInManyPiecesIsReadWhole) {
   FakeHttpServer server([&](const ReceivedRequest&) { return HttpAnswer(body); });
   SocketHttpTransport transport("127.0.0.1", server.Port(),
                                 {milliseconds{1000}, milliseconds{3000}, 1 << 20});
-  const HttpOutcome outcome = transport.Exchange({});
-  ASSERT_TRUE(outcome.response) << outcome.detail;
-  EXPECT_EQ(outcome.response->body, body);
+  const auto outcome = transport.Exchange({});
+  ASSERT_TRUE(outcome) << outcome.message();
+  EXPECT_EQ(outcome->body, body);
 }
 
 TEST(HttpClientTest, EachFailureIsToldAndNoneWaitsLongerThanAllowed) {
@@ -102,25 +102,28 @@ TEST(HttpClientTest, EachFailureIsToldAndNoneWaitsLongerThanAllowed) {
     std::string host;
     int port;
     HttpFailure failure;
+    std::string message;  // the words the simulator links put in their messages
   };
   const Case cases[] = {
-      {"refused", "127.0.0.1", closedPort, HttpFailure::Refused},
-      {"no answer in time", "127.0.0.1", silent.Port(), HttpFailure::TimedOut},
-      {"closed without an answer", "127.0.0.1", hangsUp.Port(), HttpFailure::Closed},
-      {"too large", "127.0.0.1", huge.Port(), HttpFailure::TooLarge},
-      {"not HTTP", "127.0.0.1", notHttp.Port(), HttpFailure::NotHttp},
-      {"a port out of range", "127.0.0.1", 70000, HttpFailure::BadAddress},
-      {"no host", "", 80, HttpFailure::BadAddress},
+      {"refused", "127.0.0.1", closedPort, HttpFailure::Refused, "connection refused"},
+      {"no answer in time", "127.0.0.1", silent.Port(), HttpFailure::TimedOut,
+       "no answer in time"},
+      {"closed without an answer", "127.0.0.1", hangsUp.Port(), HttpFailure::Closed, "no answer"},
+      {"too large", "127.0.0.1", huge.Port(), HttpFailure::TooLarge, "the answer is too large"},
+      {"not HTTP", "127.0.0.1", notHttp.Port(), HttpFailure::NotHttp, "not an HTTP answer"},
+      {"a port out of range", "127.0.0.1", 70000, HttpFailure::BadAddress,
+       "the address cannot be resolved"},
+      {"no host", "", 80, HttpFailure::BadAddress, "the address cannot be resolved"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.label);
     SocketHttpTransport transport(test.host, test.port, kShort);
     const auto start = std::chrono::steady_clock::now();
-    const HttpOutcome outcome = transport.Exchange({});
+    const auto outcome = transport.Exchange({});
     EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds{5000});
-    EXPECT_FALSE(outcome.response);
-    EXPECT_EQ(outcome.failure, test.failure) << outcome.detail;
-    EXPECT_FALSE(outcome.detail.empty());
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error().kind, test.failure) << outcome.message();
+    EXPECT_EQ(outcome.message(), test.message);
   }
 }
 

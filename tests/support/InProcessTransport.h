@@ -21,17 +21,17 @@ class InProcessTransport : public http::HttpTransport {
   explicit InProcessTransport(std::function<std::string(const ReceivedRequest&)> answer)
       : answer_(std::move(answer)) {}
 
-  http::HttpOutcome Exchange(const http::HttpRequest& request) override {
+  Result<http::HttpResponse, http::HttpError> Exchange(const http::HttpRequest& request) override {
     ReceivedRequest received{http::RequestBytes(request, "127.0.0.1", 8080), request.method,
                              request.target, request.body};
     requests.push_back(received);
     const std::string bytes = answer_(received);
-    if (bytes.empty()) return {std::nullopt, http::HttpFailure::Refused, "connection refused"};
+    if (bytes.empty()) return http::HttpError{http::HttpFailure::Refused, "connection refused"};
     const http::ParsedResponse parsed = http::ParseResponse(bytes, true, 1 << 20);
     if (parsed.state != http::ParseState::Done) {
-      return {std::nullopt, http::HttpFailure::NotHttp, parsed.why};
+      return http::HttpError{http::HttpFailure::NotHttp, parsed.why};
     }
-    return {parsed.response, http::HttpFailure::None, {}};
+    return parsed.response;
   }
 
   std::vector<ReceivedRequest> requests;

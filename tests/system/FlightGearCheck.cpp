@@ -23,9 +23,9 @@ using nlohmann::json;
 std::optional<double> Property(balvestra::http::HttpTransport& transport, const std::string& path) {
   balvestra::http::HttpRequest request;
   request.target = "/json" + path;
-  const balvestra::http::HttpOutcome outcome = transport.Exchange(request);
-  if (!outcome.response || outcome.response->status != 200) return std::nullopt;
-  const json node = json::parse(outcome.response->body, nullptr, false);
+  const auto outcome = transport.Exchange(request);
+  if (!outcome || outcome->status != 200) return std::nullopt;
+  const json node = json::parse(outcome->body, nullptr, false);
   if (!node.is_object() || !node.contains("value") || !node["value"].is_number()) {
     return std::nullopt;
   }

@@ -27,6 +27,18 @@ FakeSimConnect& Simulator() {
 
 #define EXPORT extern "C" __declspec(dllexport)
 
+// Declared before they are defined: exports, not functions a header names.
+EXPORT Hresult SimConnect_Open(Handle* handle, const char* name, void*, Dword, void*, Dword);
+EXPORT Hresult SimConnect_Close(Handle handle);
+EXPORT Hresult SimConnect_AddToDataDefinition(Handle handle, Dword definition, const char* name,
+                                              const char* units, Dword type, float, Dword);
+EXPORT Hresult SimConnect_RequestDataOnSimObject(Handle handle, Dword request, Dword definition,
+                                                 Dword, Dword, Dword, Dword, Dword, Dword);
+EXPORT Hresult SimConnect_SetDataOnSimObject(Handle handle, Dword definition, Dword, Dword, Dword,
+                                             Dword size, void* data);
+EXPORT Hresult SimConnect_GetNextDispatch(Handle handle, balvestra::sim::simconnect::Recv** data,
+                                          Dword* size);
+
 EXPORT Hresult SimConnect_Open(Handle* handle, const char* name, void*, Dword, void*, Dword) {
   return Simulator().Open(handle, name);
 }
