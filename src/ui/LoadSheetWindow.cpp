@@ -19,6 +19,7 @@
 #include "report/LoadTrimSheet.h"
 #include "tools/HelpSections.h"
 #include "ui/Accessibility.h"
+#include "ui/CopyCloseButtons.h"
 #include "ui/HelpWindow.h"
 #include "ui/Placement.h"
 #include "ui/QtControls.h"
@@ -339,18 +340,11 @@ void LoadSheetWindow::BuildControls() {
   buttons->addWidget(printButton_);
   buttons->addStretch();
   buttons->addWidget(kilogramsCheckBox_);
-  copyButton_ = new WrappingButton(QStringLiteral("Copy"), this);
-  copyButton_->setObjectName(QStringLiteral("Command1"));
-  copyButton_->setMinimumSize(TwipsSize(1215, 495));
-  SetToolTipAndDescription(*copyButton_,
-                           QStringLiteral("Puts the lines to paste on the clipboard."));
+  const CopyCloseButtons added = AddCopyCloseButtons(
+      *this, *buttons, QStringLiteral("Puts the lines to paste on the clipboard."));
+  copyButton_ = added.copy;
+  closeButton_ = added.close;
   connect(copyButton_, &QPushButton::clicked, this, &LoadSheetWindow::CopyLines);
-  buttons->addWidget(copyButton_);
-  closeButton_ = new WrappingButton(QStringLiteral("Close"), this);
-  closeButton_->setObjectName(QStringLiteral("Command2"));
-  closeButton_->setMinimumSize(TwipsSize(1215, 495));
-  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-  buttons->addWidget(closeButton_);
   outer->addLayout(buttons);
 
   setTabOrder(paxWeightsChoice_, stationTable_);

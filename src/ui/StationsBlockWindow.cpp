@@ -8,6 +8,7 @@
 
 #include "tools/HelpSections.h"
 #include "ui/Accessibility.h"
+#include "ui/CopyCloseButtons.h"
 #include "ui/HelpWindow.h"
 #include "ui/Placement.h"
 #include "ui/QtControls.h"
@@ -34,20 +35,14 @@ StationsBlockWindow::StationsBlockWindow(QWidget* parent) : QWidget(parent, Qt::
   root->addWidget(blockText_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  copyButton_ = new WrappingButton(QStringLiteral("Copy"), this);
-  copyButton_->setObjectName(QStringLiteral("Command1"));
-  copyButton_->setMinimumSize(TwipsSize(1215, 495));
-  SetToolTipAndDescription(*copyButton_, QStringLiteral("Puts the lines on the clipboard."));
+  const CopyCloseButtons added =
+      AddCopyCloseButtons(*this, *buttons, QStringLiteral("Puts the lines on the clipboard."));
+  copyButton_ = added.copy;
+  closeButton_ = added.close;
   connect(copyButton_, &QPushButton::clicked, this, [this] {
     QGuiApplication::clipboard()->setText(ToQString(block_));
     blockText_->selectAll();
   });
-  buttons->addWidget(copyButton_);
-  closeButton_ = new WrappingButton(QStringLiteral("Close"), this);
-  closeButton_->setObjectName(QStringLiteral("Command2"));
-  closeButton_->setMinimumSize(TwipsSize(1215, 495));
-  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-  buttons->addWidget(closeButton_);
   root->addLayout(buttons);
   InstallHelpKey(*this, kHelpStationsFromFile);
   resize(TwipsSize(11400, 4800));
