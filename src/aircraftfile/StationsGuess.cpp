@@ -449,7 +449,7 @@ class Guesser {
       guess.notes.push_back(note);
     }
     Figures(guess);
-    guess.tanks = GuessTanks(file_.fuel);
+    guess.tanks = GuessTanks(file_.fuel, FuelLineCapacityOf(file_.path));
     guess.lines.insert(guess.lines.end(), guess.tanks.lines.begin(), guess.tanks.lines.end());
     guess.notes.insert(guess.notes.end(), guess.tanks.notes.begin(), guess.tanks.notes.end());
   }

@@ -62,7 +62,12 @@ void Note(TanksGuess& guess, std::string note) {
 
 }  // namespace
 
-TanksGuess GuessTanks(const FileFuel& fuel) {
+FuelLineCapacity FuelLineCapacityOf(const std::filesystem::path& file) {
+  return ascii::Lowered(file.filename().string()) == "aircraft.cfg" ? FuelLineCapacity::Usable
+                                                                      : FuelLineCapacity::WholeTank;
+}
+
+TanksGuess GuessTanks(const FileFuel& fuel, FuelLineCapacity capacity) {
   TanksGuess guess;
   if (!fuel.hasFuelSection && !fuel.hasFuelSystem) {
     Note(guess,
@@ -74,12 +79,13 @@ TanksGuess GuessTanks(const FileFuel& fuel) {
   // The simulator takes [FUEL_SYSTEM]'s tanks where there are any.
   const bool system = !fuel.systemTanks.empty();
   const std::vector<FileTank>& tanks = system ? fuel.systemTanks : fuel.tanks;
+  const bool statedUsable = !system && capacity == FuelLineCapacity::Usable;
   for (const std::string& line : fuel.unreadable) {
     Note(guess, "Tanks: left out, " + OneLine(line));
   }
   std::vector<std::string> empty;
   for (const FileTank& tank : tanks) {
-    const double usable = tank.capacity - std::max(tank.unusable, 0.0);
+    const double usable = statedUsable ? tank.capacity : tank.capacity - std::max(tank.unusable, 0.0);
     const double pounds = std::round(usable * guess.poundsPerGallon);
     if (!std::isfinite(pounds) || !std::isfinite(tank.longitudinal) || !(pounds > 0)) {
       empty.push_back(OneLine(tank.name));
@@ -104,7 +110,9 @@ TanksGuess GuessTanks(const FileFuel& fuel) {
   }
   guess.source = system ? "[FUEL_SYSTEM]" : "[FUEL]";
   std::string note = "Tanks from " + guess.source + " in filling order (centre tanks last), " +
-                     "the usable fuel (capacity less unusable) as " + guess.fuel + " at " +
+                     (statedUsable ? "the usable fuel as aircraft.cfg states it"
+                                   : "the usable fuel (capacity less unusable)") +
+                     " as " + guess.fuel + " at " +
                      FigureText(guess.poundsPerGallon) + " lbs/gal (" + guess.fuelFrom + ")";
   if (system && !fuel.tanks.empty()) {
     note += "; the simulator takes these, not the tanks of [FUEL]";

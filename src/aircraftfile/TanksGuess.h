@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace balvestra {
 struct GuessedTank {
   std::string name;
   double arm = 0;      // longitudinal ft
-  double gallons = 0;  // usable US gallons: the capacity less the unusable fuel
+  double gallons = 0;  // usable US gallons
   double pounds = 0;   // usable lbs, whole, at the fuel's weight per gallon
 };
 
@@ -38,6 +39,18 @@ struct TanksGuess {
 // centre tank first. A tank without usable fuel (MSFS's "Center1 = 0, 0, 0,
 // 0, 0" placeholders) is left out, as is a line that cannot be read, with a
 // note. Without tanks the guess has none and a note says why.
-TanksGuess GuessTanks(const FileFuel& fuel);
+//
+// What a [FUEL] line's capacity field holds depends on the simulator the file
+// is for: FSX and Prepar3D keep [FUEL] in aircraft.cfg and give the usable
+// fuel there ("Usable(gallons), Unusable (gallons)"), so the unusable fuel is
+// not in it; Microsoft Flight Simulator keeps it in flight_model.cfg and
+// gives the whole tank ("total fuel capacity"), as [FUEL_SYSTEM]'s Capacity
+// does, so the unusable fuel comes off.
+enum class FuelLineCapacity { WholeTank, Usable };
+
+// Usable for a file named aircraft.cfg (any case), else WholeTank.
+FuelLineCapacity FuelLineCapacityOf(const std::filesystem::path& file);
+
+TanksGuess GuessTanks(const FileFuel& fuel, FuelLineCapacity capacity);
 
 }  // namespace balvestra

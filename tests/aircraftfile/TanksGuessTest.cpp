@@ -60,6 +60,33 @@ TEST(TanksGuessTest, ReadsFsxTanksCentreLastLessTheUnusableFuel) {
   EXPECT_EQ(guess.tanks.source, "[FUEL]");
 }
 
+// FSX and Prepar3D's aircraft.cfg state the usable fuel in a [FUEL] line;
+// Microsoft Flight Simulator's flight_model.cfg states the whole tank.
+TEST(TanksGuessTest, AnAircraftCfgStatesTheUsableFuelAFlightModelCfgTheWholeTank) {
+  EXPECT_EQ(FuelLineCapacityOf("SimObjects/Baron/aircraft.cfg"), FuelLineCapacity::Usable);
+  EXPECT_EQ(FuelLineCapacityOf("C:/FSX/Baron/AIRCRAFT.CFG"), FuelLineCapacity::Usable);
+  EXPECT_EQ(FuelLineCapacityOf("SimObjects/Baron/flight_model.cfg"), FuelLineCapacity::WholeTank);
+  EXPECT_EQ(FuelLineCapacityOf(""), FuelLineCapacity::WholeTank);
+
+  FileFuel fuel;
+  fuel.hasFuelSection = true;
+  fuel.fuelType = 1;
+  fuel.tanks = {{"LeftMain", -2.2, 68, 1}};
+  const TanksGuess usable = GuessTanks(fuel, FuelLineCapacity::Usable);
+  ASSERT_EQ(usable.lines.size(), 2u);
+  EXPECT_EQ(usable.lines[0],
+            "; Tanks from [FUEL] in filling order (centre tanks last), the usable fuel as "
+            "aircraft.cfg states it as avgas at 6 lbs/gal (fuel_type = 1)");
+  EXPECT_EQ(usable.lines[1], "Tank1=LeftMain, -2.2, 408");  // 68 gal * 6
+  const TanksGuess whole = GuessTanks(fuel, FuelLineCapacity::WholeTank);
+  EXPECT_EQ(whole.lines.back(), "Tank1=LeftMain, -2.2, 402");  // (68 - 1) gal * 6
+
+  // [FUEL_SYSTEM]'s Capacity is the whole tank whatever the file's name.
+  fuel.systemTanks = {{"LeftInner", -2.2, 68, 1}};
+  EXPECT_EQ(GuessTanks(fuel, FuelLineCapacity::Usable).lines.back(),
+            "Tank1=LeftInner, -2.2, 402");
+}
+
 TEST(TanksGuessTest, FuelSystemTanksWinOverTheOldForm) {
   const StationsGuess guess = Guess(
       "[FUEL]\nLeftMain = -96, -28, -4, 12546, 0\nfuel_type = 2\n"

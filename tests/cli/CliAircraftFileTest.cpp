@@ -101,10 +101,10 @@ TEST_F(CliAircraftFileTest, StationsFromPrintsAPlanToPasteAndWritesNothing) {
             "ft\n"
             "; CGLimits: the file states no CG_forward_limit and CG_aft_limit; add "
             "CGLimits=<fwd>, <aft> in % MAC\n"
-            "; Tanks from [FUEL] in filling order (centre tanks last), the usable fuel (capacity "
-            "less unusable) as jet fuel at 6.7 lbs/gal (fuel_type = 2)\n"
-            "Tank1=LeftMain, -2, 1327\n"
-            "Tank2=RightMain, -2, 1327\n"
+            "; Tanks from [FUEL] in filling order (centre tanks last), the usable fuel as "
+            "aircraft.cfg states it as jet fuel at 6.7 lbs/gal (fuel_type = 2)\n"
+            "Tank1=LeftMain, -2, 1340\n"
+            "Tank2=RightMain, -2, 1340\n"
             "Tank3=Center1, 1, 2010\n");
   EXPECT_EQ(ReadBytes(aircraft_), kAircraftCfg);
   EXPECT_EQ(SortedNames(aircraft_.parent_path()), std::vector<std::string>{"aircraft.cfg"});
@@ -130,7 +130,7 @@ TEST_F(CliAircraftFileTest, StationsFromAsJsonGivesTheSamePlanAsData) {
             R"({"empty_weight":20000,"empty_arm":null,"mac":null,"mac_leading_edge":null,)"
             R"("cg_limits":null,"max_gross_weight":null,"max_zfw":null,"max_payload":null})");
   EXPECT_EQ(guess.at("tanks")[0].dump(),
-            R"({"key":"Tank1","name":"LeftMain","arm":-2,"usable_gal":198,"usable_lbs":1327})");
+            R"({"key":"Tank1","name":"LeftMain","arm":-2,"usable_gal":200,"usable_lbs":1340})");
   EXPECT_EQ(guess.at("tanks").size(), 3u);
   EXPECT_EQ(guess.at("fuel").dump(),
             R"({"section":"[FUEL]","type":"jet fuel","lbs_per_gal":6.7,"from":"fuel_type = 2"})");
@@ -162,9 +162,9 @@ TEST_F(CliAircraftFileTest, ThePastedBlockFeedsTheFuel) {
   const nlohmann::json sheet = nlohmann::json::parse(load.out);
   const nlohmann::json& tanks = sheet.at("fuel").at("tanks");
   ASSERT_EQ(tanks.size(), 3u) << load.out;
-  EXPECT_EQ(tanks[0].dump(), R"({"arm":-2,"name":"LeftMain","weight":1327})");
-  EXPECT_EQ(tanks[1].at("weight"), 1327);
-  EXPECT_EQ(tanks[2].dump(), R"({"arm":1,"name":"Center1","weight":346})");
+  EXPECT_EQ(tanks[0].dump(), R"({"arm":-2,"name":"LeftMain","weight":1340})");
+  EXPECT_EQ(tanks[1].at("weight"), 1340);
+  EXPECT_EQ(tanks[2].dump(), R"({"arm":1,"name":"Center1","weight":320})");
   EXPECT_EQ(sheet.at("tow").get<double>() - sheet.at("lw").get<double>(), 500);
 }
 
