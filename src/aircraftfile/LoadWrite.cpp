@@ -297,6 +297,18 @@ Result<LoadWriteResult> WriteLocked(const AircraftFile& file, const PreparedLoad
   return result;
 }
 
+// The file read, checked against the writes and written, under the lock the
+// caller holds.
+Result<LoadWriteResult> ReadAndWriteLocked(const std::filesystem::path& path,
+                                           const std::vector<StationWrite>& writes,
+                                           FileSystem& files) {
+  const Result<AircraftFile> file = ReadAircraftFile(path, files);
+  if (!file) return Fail(file.message() + " Nothing was written.");
+  const Result<PreparedLoad> prepared = PrepareLoad(*file, writes, files);
+  if (!prepared) return prepared.error();
+  return WriteLocked(*file, *prepared, files);
+}
+
 }  // namespace
 
 Result<LoadWriteResult> WriteLoad(const AircraftFile& file, const PreparedLoad& prepared,
@@ -324,12 +336,7 @@ Result<LoadWriteResult> ApplyLoad(const std::filesystem::path& path,
     return prepared ? lock.error() : prepared.error();
   }
   const std::string finished = FinishInterruptedWriteLocked(files, target);
-  const Result<AircraftFile> file = ReadAircraftFile(path, files);
-  Result<LoadWriteResult> result = Fail(file ? "" : file.message() + " Nothing was written.");
-  if (file) {
-    const Result<PreparedLoad> prepared = PrepareLoad(*file, writes, files);
-    result = prepared ? WriteLocked(*file, *prepared, files) : prepared.error();
-  }
+  Result<LoadWriteResult> result = ReadAndWriteLocked(path, writes, files);
   if (finished.empty()) return result;
   if (!result) return Fail(finished + "\n" + result.message());
   result->message.insert(0, finished + "\n");
